@@ -34,6 +34,7 @@ struct OptionDescriptor {
   double min;
   double max;
   std::span<const std::string_view> choices;  // labels of an "option" choice
+  bool client_hidden;  // decoded by the engine, but the interface offers no editor
 };
 
 using OptionList = std::span<const OptionDescriptor>;
