@@ -425,6 +425,16 @@ class Emitter:
     def w(self, line=''):
         self.lines.append(line)
 
+    def wrap(self, items, indent=4, width=100):
+        line = ''
+        for it in items:
+            if line and indent + len(line) + 1 + len(it) > width:
+                self.w(' ' * indent + line)
+                line = ''
+            line = (line + ' ' + it) if line else it
+        if line:
+            self.w(' ' * indent + line)
+
     def choices(self, labels):
         key = tuple(labels)
         if key not in self.choice_lists:
@@ -468,8 +478,9 @@ def generate(vocab):
     char_rows = []
     for r in chars:
         cid = r['id']
-        e.w('constexpr DamageEntryInfo kEntries%s[] = {%s};' % (
-            cid, ', '.join('{%s, TalentGroup::%s}' % (cstr(i), g) for i, g in r['entries'])))
+        e.w('constexpr DamageEntryInfo kEntries%s[] = {' % cid)
+        e.wrap(['{%s, TalentGroup::%s},' % (cstr(i), g) for i, g in r['entries']])
+        e.w('};')
         cfg = e.options('kConfig%s' % cid, r['config'])
         skill = e.options('kSkillConfig%s' % cid, r['skill_config'])
         bonus = 'StatName::%s' % r['ascension_bonus_stat'] if r['ascension_bonus_stat'] else 'std::nullopt'

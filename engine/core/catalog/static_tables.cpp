@@ -6,9 +6,35 @@ namespace zelo {
 namespace {
 
 // ---- characters
-constexpr DamageEntryInfo kEntriesAetherAnemo[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal}, {"Charged12", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill}, {"E4", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2Pyro", TalentGroup::Burst}, {"Q2Cryo", TalentGroup::Burst}, {"Q2Electro", TalentGroup::Burst}, {"Q2Hydro", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesAlbedo[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal}, {"Charged12", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"ETransientBlossom", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"QFatalBlossom", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesAlhaitham[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal}, {"Charged12", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill}, {"E4", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesAetherAnemo[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal},
+    {"Charged12", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill},
+    {"E4", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2Pyro", TalentGroup::Burst},
+    {"Q2Cryo", TalentGroup::Burst}, {"Q2Electro", TalentGroup::Burst},
+    {"Q2Hydro", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesAlbedo[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal},
+    {"Charged12", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"ETransientBlossom", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst}, {"QFatalBlossom", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesAlhaitham[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal},
+    {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal},
+    {"Charged11", TalentGroup::Normal}, {"Charged12", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"E3", TalentGroup::Skill}, {"E4", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigAlhaitham[] = {
     {"c2_stack", "float", OptionKind::Float, 0.0, true, 0.0, 4.0, {}, false},
     {"c4_stack", "float", OptionKind::Float, 0.0, true, 0.0, 3.0, {}, false},
@@ -17,42 +43,132 @@ constexpr OptionDescriptor kConfigAlhaitham[] = {
 constexpr OptionDescriptor kSkillConfigAlhaitham[] = {
     {"under_e", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesAloy[] = {{"Normal11", TalentGroup::Normal}, {"Normal12", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesAloy[] = {
+    {"Normal11", TalentGroup::Normal}, {"Normal12", TalentGroup::Normal},
+    {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal},
+    {"Normal4", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal},
+    {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kSkillConfigAloy[] = {
     {"coil_count", "int", OptionKind::Int, 4.0, true, 0.0, 4.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesAmber[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesAratakiItto[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"KesagiriCombo", TalentGroup::Normal}, {"KesagiriFinal", TalentGroup::Normal}, {"Saichimonji", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}};
+constexpr DamageEntryInfo kEntriesAmber[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal},
+    {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesAratakiItto[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"KesagiriCombo", TalentGroup::Normal}, {"KesagiriFinal", TalentGroup::Normal},
+    {"Saichimonji", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill},
+};
 constexpr OptionDescriptor kSkillConfigAratakiItto[] = {
     {"after_q", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesBaizhu[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"EHeal1", TalentGroup::Skill}, {"QHeal1", TalentGroup::Burst}, {"Q1", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesBaizhu[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal},
+    {"Normal4", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"EHeal1", TalentGroup::Skill},
+    {"QHeal1", TalentGroup::Burst}, {"Q1", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigBaizhu[] = {
     {"hp_below_50", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesBarbara[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"EHeal1", TalentGroup::Skill}, {"EDmg", TalentGroup::Skill}, {"EHeal2", TalentGroup::Skill}, {"QHeal", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesBeidou[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesBennett[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal}, {"Charged12", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E21", TalentGroup::Skill}, {"E22", TalentGroup::Skill}, {"E31", TalentGroup::Skill}, {"E32", TalentGroup::Skill}, {"E4", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"QHeal", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesCandace[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesBarbara[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"EHeal1", TalentGroup::Skill}, {"EDmg", TalentGroup::Skill}, {"EHeal2", TalentGroup::Skill},
+    {"QHeal", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesBeidou[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal},
+    {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesBennett[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal},
+    {"Charged12", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E21", TalentGroup::Skill}, {"E22", TalentGroup::Skill},
+    {"E31", TalentGroup::Skill}, {"E32", TalentGroup::Skill}, {"E4", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst}, {"QHeal", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesCandace[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal},
+    {"Normal4", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigCandace[] = {
     {"c2_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
 };
 constexpr OptionDescriptor kSkillConfigCandace[] = {
     {"crown", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesCharlotte[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill}, {"E4", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"QHeal1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}, {"QHeal2", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesCharlotte[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"E3", TalentGroup::Skill}, {"E4", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+    {"QHeal1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}, {"QHeal2", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigCharlotte[] = {
     {"talent2_fontaine_count", "int", OptionKind::Int, 1.0, true, 0.0, 3.0, {}, false},
     {"talent2_non_fontaine_count", "int", OptionKind::Int, 1.0, true, 0.0, 3.0, {}, false},
     {"c2_count", "int", OptionKind::Int, 0.0, true, 0.0, 3.0, {}, false},
     {"c2_rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesChongyun[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesCollei[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesChongyun[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesCollei[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+    {"Q2", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigCollei[] = {
     {"background", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesCyno[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill}, {"QNormal1", TalentGroup::Burst}, {"QNormal2", TalentGroup::Burst}, {"QNormal3", TalentGroup::Burst}, {"QNormal4", TalentGroup::Burst}, {"QNormal5", TalentGroup::Burst}, {"QCharged1", TalentGroup::Burst}, {"QPlunging1", TalentGroup::Burst}, {"QPlunging2", TalentGroup::Burst}, {"QPlunging3", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesCyno[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill},
+    {"QNormal1", TalentGroup::Burst}, {"QNormal2", TalentGroup::Burst},
+    {"QNormal3", TalentGroup::Burst}, {"QNormal4", TalentGroup::Burst},
+    {"QNormal5", TalentGroup::Burst}, {"QCharged1", TalentGroup::Burst},
+    {"QPlunging1", TalentGroup::Burst}, {"QPlunging2", TalentGroup::Burst},
+    {"QPlunging3", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigCyno[] = {
     {"c2_stack", "float", OptionKind::Float, 4.0, true, 0.0, 5.0, {}, false},
     {"after_q", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
@@ -60,38 +176,110 @@ constexpr OptionDescriptor kConfigCyno[] = {
 constexpr OptionDescriptor kSkillConfigCyno[] = {
     {"under_judication", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesDehya[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesDehya[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"E3", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kSkillConfigDehya[] = {
     {"c2_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
     {"c6_stack", "float", OptionKind::Float, 3.5, true, 0.0, 4.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesDiluc[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}, {"Q3", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesDiluc[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"E3", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+    {"Q3", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kSkillConfigDiluc[] = {
     {"pyro", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesDiona[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}, {"QHeal", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesDori[] = {{"Normal1", TalentGroup::Normal}, {"Normal21", TalentGroup::Normal}, {"Normal22", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"QHeal1", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesDiona[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal},
+    {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+    {"QHeal", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesDori[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal21", TalentGroup::Normal},
+    {"Normal22", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst}, {"QHeal1", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kSkillConfigDori[] = {
     {"c6", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesEscoffier[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"EFrostyParfait", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"QHeal", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesEscoffier[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill},
+    {"EFrostyParfait", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+    {"QHeal", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigEscoffier[] = {
     {"hydro_cryo_count", "int", OptionKind::Int, 2.0, true, 0.0, 4.0, {}, false},
     {"after_burst", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesEula[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal51", TalentGroup::Normal}, {"Normal52", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill}, {"EShatteredLightfall", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"QLightfall", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesEula[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal},
+    {"Normal4", TalentGroup::Normal}, {"Normal51", TalentGroup::Normal},
+    {"Normal52", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal},
+    {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill},
+    {"EShatteredLightfall", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+    {"QLightfall", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kSkillConfigEula[] = {
     {"lightfall_stack", "int", OptionKind::Int, 0.0, true, 0.0, 30.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesFaruzan[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesFaruzan[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigFaruzan[] = {
     {"q_ratio", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
 };
 constexpr OptionDescriptor kSkillConfigFaruzan[] = {
     {"talent2_ratio", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesFischl[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesFreminet[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"EShatter0", TalentGroup::Skill}, {"EShatter1Cryo", TalentGroup::Skill}, {"EShatter1Physical", TalentGroup::Skill}, {"EShatter2Cryo", TalentGroup::Skill}, {"EShatter2Physical", TalentGroup::Skill}, {"EShatter3Cryo", TalentGroup::Skill}, {"EShatter3Physical", TalentGroup::Skill}, {"EShatter4", TalentGroup::Skill}, {"E3", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"E2Mul2", TalentGroup::Skill}};
+constexpr DamageEntryInfo kEntriesFischl[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal},
+    {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesFreminet[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"EShatter0", TalentGroup::Skill}, {"EShatter1Cryo", TalentGroup::Skill},
+    {"EShatter1Physical", TalentGroup::Skill}, {"EShatter2Cryo", TalentGroup::Skill},
+    {"EShatter2Physical", TalentGroup::Skill}, {"EShatter3Cryo", TalentGroup::Skill},
+    {"EShatter3Physical", TalentGroup::Skill}, {"EShatter4", TalentGroup::Skill},
+    {"E3", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"E2Mul2", TalentGroup::Skill},
+};
 constexpr OptionDescriptor kConfigFreminet[] = {
     {"c4_stack", "float", OptionKind::Float, 0.0, true, 0.0, 2.0, {}, false},
     {"c6_stack", "float", OptionKind::Float, 0.0, true, 0.0, 3.0, {}, false},
@@ -99,7 +287,15 @@ constexpr OptionDescriptor kConfigFreminet[] = {
 constexpr OptionDescriptor kSkillConfigFreminet[] = {
     {"talent2_rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesFurina[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"A1", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill}, {"E4", TalentGroup::Skill}, {"EHeal1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesFurina[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"A1", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"E3", TalentGroup::Skill}, {"E4", TalentGroup::Skill}, {"EHeal1", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigFurina[] = {
     {"c2_overflow", "float", OptionKind::Float, 0.0, true, 0.0, 400.0, {}, false},
 };
@@ -108,28 +304,86 @@ constexpr OptionDescriptor kSkillConfigFurina[] = {
     {"c6_after_e", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
     {"c6_pneuma", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesGanyu[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Normal6", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Charged3", TalentGroup::Normal}, {"Charged4", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesGanyu[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Normal6", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal},
+    {"Charged3", TalentGroup::Normal}, {"Charged4", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigGanyu[] = {
     {"talent2_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
 };
 constexpr OptionDescriptor kSkillConfigGanyu[] = {
     {"talent1_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesGorou[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesHuTao[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal51", TalentGroup::Normal}, {"Normal52", TalentGroup::Normal}, {"Normal6", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"ElementalSkillBloodBlossom", TalentGroup::Skill}, {"ElementalBurst1", TalentGroup::Skill}, {"ElementalBurstLow1", TalentGroup::Skill}};
+constexpr DamageEntryInfo kEntriesGorou[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+    {"Q2", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesHuTao[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal51", TalentGroup::Normal}, {"Normal52", TalentGroup::Normal},
+    {"Normal6", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"ElementalSkillBloodBlossom", TalentGroup::Skill},
+    {"ElementalBurst1", TalentGroup::Burst}, {"ElementalBurstLow1", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigHuTao[] = {
     {"le_50", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
 };
 constexpr OptionDescriptor kSkillConfigHuTao[] = {
     {"after_e", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesJean[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}, {"QHeal1", TalentGroup::Burst}, {"QHeal2", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesKaedeharaKazuha[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal}, {"Charged12", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"PlungingE1", TalentGroup::Normal}, {"PlungingE2", TalentGroup::Normal}, {"PlungingE3", TalentGroup::Normal}, {"PlungingPyro", TalentGroup::Normal}, {"PlungingHydro", TalentGroup::Normal}, {"PlungingCryo", TalentGroup::Normal}, {"PlungingElectro", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}, {"Q3Pyro", TalentGroup::Burst}, {"Q3Hydro", TalentGroup::Burst}, {"Q3Cryo", TalentGroup::Burst}, {"Q3Electro", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesJean[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+    {"Q2", TalentGroup::Burst}, {"QHeal1", TalentGroup::Burst}, {"QHeal2", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesKaedeharaKazuha[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal},
+    {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal},
+    {"Charged11", TalentGroup::Normal}, {"Charged12", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"PlungingE1", TalentGroup::Normal},
+    {"PlungingE2", TalentGroup::Normal}, {"PlungingE3", TalentGroup::Normal},
+    {"PlungingPyro", TalentGroup::Normal}, {"PlungingHydro", TalentGroup::Normal},
+    {"PlungingCryo", TalentGroup::Normal}, {"PlungingElectro", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+    {"Q2", TalentGroup::Burst}, {"Q3Pyro", TalentGroup::Burst}, {"Q3Hydro", TalentGroup::Burst},
+    {"Q3Cryo", TalentGroup::Burst}, {"Q3Electro", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kSkillConfigKaedeharaKazuha[] = {
     {"after_e_or_q", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesKaeya[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal}, {"Charged12", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesKamisatoAyaka[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal4Times3", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"ChargedTimes3", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesKaeya[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal},
+    {"Charged12", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesKamisatoAyaka[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal4Times3", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal},
+    {"Charged", TalentGroup::Normal}, {"ChargedTimes3", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+    {"Q2", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigKamisatoAyaka[] = {
     {"talent1_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
     {"talent2_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
@@ -138,12 +392,26 @@ constexpr OptionDescriptor kSkillConfigKamisatoAyaka[] = {
     {"after_dash", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
     {"use_c6", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesKamisatoAyato[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4Div2", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"ENormal1", TalentGroup::Skill}, {"ENormal2", TalentGroup::Skill}, {"ENormal3", TalentGroup::Skill}, {"E4", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesKamisatoAyato[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4Div2", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"ENormal1", TalentGroup::Skill},
+    {"ENormal2", TalentGroup::Skill}, {"ENormal3", TalentGroup::Skill}, {"E4", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kSkillConfigKamisatoAyato[] = {
     {"e_stack", "int", OptionKind::Int, 4.0, true, 0.0, 5.0, {}, false},
     {"in_q", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesKaveh[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesKaveh[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigKaveh[] = {
     {"talent2_stack", "float", OptionKind::Float, 0.0, true, 0.0, 4.0, {}, false},
     {"c2_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
@@ -151,29 +419,90 @@ constexpr OptionDescriptor kConfigKaveh[] = {
 constexpr OptionDescriptor kSkillConfigKaveh[] = {
     {"after_q", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesKeqing[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal41", TalentGroup::Normal}, {"Normal42", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal}, {"Charged12", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill}, {"E3Times2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}, {"Q2Times8", TalentGroup::Burst}, {"Q3", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesKeqing[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal41", TalentGroup::Normal},
+    {"Normal42", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal},
+    {"Charged11", TalentGroup::Normal}, {"Charged12", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"E3", TalentGroup::Skill}, {"E3Times2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+    {"Q2", TalentGroup::Burst}, {"Q2Times8", TalentGroup::Burst}, {"Q3", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigKeqing[] = {
     {"talent2_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
 };
 constexpr OptionDescriptor kSkillConfigKeqing[] = {
     {"after_e", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesKlee[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"ChargedWithTalent", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesKujouSara[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesKukiShinobu[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal}, {"Charged12", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"EHeal1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}, {"Q3", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesKlee[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"ChargedWithTalent", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesKujouSara[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal},
+    {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesKukiShinobu[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged11", TalentGroup::Normal}, {"Charged12", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"EHeal1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}, {"Q3", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigKukiShinobu[] = {
     {"hp_le_50", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
     {"use_c6", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesLayla[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal}, {"Charged12", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesLisa[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill}, {"E4", TalentGroup::Skill}, {"E5", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesLynette[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal}, {"Charged12", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"EHeal", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}, {"Q3", TalentGroup::Burst}, {"Q3Hydro", TalentGroup::Burst}, {"Q3Pyro", TalentGroup::Burst}, {"Q3Electro", TalentGroup::Burst}, {"Q3Cryo", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesLayla[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal},
+    {"Charged12", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesLisa[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill},
+    {"E4", TalentGroup::Skill}, {"E5", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesLynette[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal},
+    {"Normal4", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal},
+    {"Charged12", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"EHeal", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}, {"Q3", TalentGroup::Burst},
+    {"Q3Hydro", TalentGroup::Burst}, {"Q3Pyro", TalentGroup::Burst},
+    {"Q3Electro", TalentGroup::Burst}, {"Q3Cryo", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigLynette[] = {
     {"talent1_rate", "float", OptionKind::Float, 0.5, true, 0.0, 1.0, {}, false},
     {"talent1_count", "int", OptionKind::Int, 4.0, true, 1.0, 4.0, {}, false},
     {"talent2_rate", "float", OptionKind::Float, 0.5, true, 0.0, 1.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesLyney[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Charged3", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"A1", TalentGroup::Normal}, {"A2", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesLyney[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal},
+    {"Charged3", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"A1", TalentGroup::Normal}, {"A2", TalentGroup::Normal}, {"E1", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigLyney[] = {
     {"c2_stack", "float", OptionKind::Float, 0.0, true, 0.0, 3.0, {}, false},
     {"c4_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
@@ -183,8 +512,20 @@ constexpr OptionDescriptor kSkillConfigLyney[] = {
     {"under_pyro", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
     {"pyro_count", "int", OptionKind::Int, 1.0, true, 0.0, 3.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesZelo[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesNahida[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill}};
+constexpr DamageEntryInfo kEntriesZelo[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesNahida[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill},
+};
 constexpr OptionDescriptor kConfigNahida[] = {
     {"c4_e_count", "int", OptionKind::Int, 4.0, true, 0.0, 4.0, {}, false},
 };
@@ -192,49 +533,167 @@ constexpr OptionDescriptor kSkillConfigNahida[] = {
     {"q_bonus", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
     {"q_bonus_count", "int", OptionKind::Int, 2.0, true, 1.0, 2.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesNeuvillette[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesNeuvillette[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal},
+    {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+    {"Q2", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigNeuvillette[] = {
     {"current_hp", "int", OptionKind::Int, 100.0, true, 1.0, 100.0, {}, false},
 };
 constexpr OptionDescriptor kSkillConfigNeuvillette[] = {
     {"talent1_stack", "int", OptionKind::Int, 3.0, true, 0.0, 3.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesNilou[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal}, {"Charged12", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E21", TalentGroup::Skill}, {"E22", TalentGroup::Skill}, {"E31", TalentGroup::Skill}, {"E32", TalentGroup::Skill}, {"E41", TalentGroup::Skill}, {"E42", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesNilou[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal},
+    {"Charged12", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E21", TalentGroup::Skill}, {"E22", TalentGroup::Skill},
+    {"E31", TalentGroup::Skill}, {"E32", TalentGroup::Skill}, {"E41", TalentGroup::Skill},
+    {"E42", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigNilou[] = {
     {"golden_rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesNingguang[] = {{"Normal", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesNingguang[] = {
+    {"Normal", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal},
+    {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigNingguang[] = {
     {"talent2_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesNoelle[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"EHeal1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesNoelle[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"EHeal1", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kSkillConfigNoelle[] = {
     {"after_q", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesMika[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill}, {"QHeal1", TalentGroup::Burst}, {"QHeal2", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesQiqi[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal}, {"Normal41", TalentGroup::Normal}, {"Normal42", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal}, {"Charged12", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"EHeal1", TalentGroup::Skill}, {"EHeal2", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"QHeal1", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesRaidenShogun[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal41", TalentGroup::Normal}, {"Normal42", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"QNormal1", TalentGroup::Burst}, {"QNormal2", TalentGroup::Burst}, {"QNormal3", TalentGroup::Burst}, {"QNormal41", TalentGroup::Burst}, {"QNormal42", TalentGroup::Burst}, {"QNormal5", TalentGroup::Burst}, {"QCharged11", TalentGroup::Burst}, {"QCharged12", TalentGroup::Burst}, {"QPlunging1", TalentGroup::Burst}, {"QPlunging2", TalentGroup::Burst}, {"QPlunging3", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesMika[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"E3", TalentGroup::Skill}, {"QHeal1", TalentGroup::Burst}, {"QHeal2", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesQiqi[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal},
+    {"Normal41", TalentGroup::Normal}, {"Normal42", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal},
+    {"Charged12", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"EHeal1", TalentGroup::Skill}, {"EHeal2", TalentGroup::Skill},
+    {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"QHeal1", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesRaidenShogun[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal41", TalentGroup::Normal},
+    {"Normal42", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal},
+    {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+    {"QNormal1", TalentGroup::Burst}, {"QNormal2", TalentGroup::Burst},
+    {"QNormal3", TalentGroup::Burst}, {"QNormal41", TalentGroup::Burst},
+    {"QNormal42", TalentGroup::Burst}, {"QNormal5", TalentGroup::Burst},
+    {"QCharged11", TalentGroup::Burst}, {"QCharged12", TalentGroup::Burst},
+    {"QPlunging1", TalentGroup::Burst}, {"QPlunging2", TalentGroup::Burst},
+    {"QPlunging3", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kSkillConfigRaidenShogun[] = {
     {"under_e", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
     {"resolve_stack", "int", OptionKind::Int, 60.0, true, 0.0, 60.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesRazor[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"QNormal1", TalentGroup::Burst}, {"QNormal2", TalentGroup::Burst}, {"QNormal3", TalentGroup::Burst}, {"QNormal4", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesRazor[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst}, {"QNormal1", TalentGroup::Burst}, {"QNormal2", TalentGroup::Burst},
+    {"QNormal3", TalentGroup::Burst}, {"QNormal4", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigRazor[] = {
     {"e_stack", "float", OptionKind::Float, 0.0, true, 0.0, 3.0, {}, false},
     {"talent2_ratio", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesRosaria[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal51", TalentGroup::Normal}, {"Normal52", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E11", TalentGroup::Skill}, {"E12", TalentGroup::Skill}, {"Q11", TalentGroup::Burst}, {"Q12", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesRosaria[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal51", TalentGroup::Normal}, {"Normal52", TalentGroup::Normal},
+    {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E11", TalentGroup::Skill}, {"E12", TalentGroup::Skill}, {"Q11", TalentGroup::Burst},
+    {"Q12", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigRosaria[] = {
     {"e_from_behind", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesSangonomiyaKokomi[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"EHeal1", TalentGroup::Skill}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"QHeal1", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesSangonomiyaKokomi[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"EHeal1", TalentGroup::Skill}, {"E1", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst}, {"QHeal1", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kSkillConfigSangonomiyaKokomi[] = {
     {"after_q", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesSayu[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill}, {"E4Pyro", TalentGroup::Skill}, {"E4Electro", TalentGroup::Skill}, {"E4Cryo", TalentGroup::Skill}, {"E4Hydro", TalentGroup::Skill}, {"E5Pyro", TalentGroup::Skill}, {"E5Electro", TalentGroup::Skill}, {"E5Cryo", TalentGroup::Skill}, {"E5Hydro", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"QHeal1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}, {"QHeal2", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesShenhe[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal41", TalentGroup::Normal}, {"Normal42", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesShikanoinHeizou[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal41", TalentGroup::Normal}, {"Normal42", TalentGroup::Normal}, {"Normal43", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E0", TalentGroup::Skill}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill}, {"E4", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2Pyro", TalentGroup::Burst}, {"Q2Hydro", TalentGroup::Burst}, {"Q2Cryo", TalentGroup::Burst}, {"Q2Electro", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesSkirk[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"Skill1", TalentGroup::Skill}, {"Skill2", TalentGroup::Skill}, {"Skill3", TalentGroup::Skill}, {"Skill4", TalentGroup::Skill}, {"Skill5", TalentGroup::Skill}, {"SkillCharged", TalentGroup::Skill}, {"BurstSlash", TalentGroup::Burst}, {"BurstFinalSlash", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesSayu[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal},
+    {"Normal4", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal},
+    {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill},
+    {"E4Pyro", TalentGroup::Skill}, {"E4Electro", TalentGroup::Skill},
+    {"E4Cryo", TalentGroup::Skill}, {"E4Hydro", TalentGroup::Skill}, {"E5Pyro", TalentGroup::Skill},
+    {"E5Electro", TalentGroup::Skill}, {"E5Cryo", TalentGroup::Skill},
+    {"E5Hydro", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"QHeal1", TalentGroup::Burst},
+    {"Q2", TalentGroup::Burst}, {"QHeal2", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesShenhe[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal41", TalentGroup::Normal},
+    {"Normal42", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal},
+    {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+    {"Q2", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesShikanoinHeizou[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal41", TalentGroup::Normal},
+    {"Normal42", TalentGroup::Normal}, {"Normal43", TalentGroup::Normal},
+    {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E0", TalentGroup::Skill}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"E3", TalentGroup::Skill}, {"E4", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+    {"Q2Pyro", TalentGroup::Burst}, {"Q2Hydro", TalentGroup::Burst}, {"Q2Cryo", TalentGroup::Burst},
+    {"Q2Electro", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesSkirk[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"Skill1", TalentGroup::Skill},
+    {"Skill2", TalentGroup::Skill}, {"Skill3", TalentGroup::Skill}, {"Skill4", TalentGroup::Skill},
+    {"Skill5", TalentGroup::Skill}, {"SkillCharged", TalentGroup::Skill},
+    {"BurstSlash", TalentGroup::Burst}, {"BurstFinalSlash", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigSkirk[] = {
     {"death_crossing_stacks", "int", OptionKind::Int, 0.0, true, 0.0, 3.0, {}, false},
     {"team_has_hydro_cryo", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
@@ -245,16 +704,71 @@ constexpr OptionDescriptor kSkillConfigSkirk[] = {
     {"death_crossing_stacks", "int", OptionKind::Int, 0.0, true, 0.0, 3.0, {}, false},
     {"void_rift_count", "int", OptionKind::Int, 0.0, true, 0.0, 3.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesSucrose[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2Pyro", TalentGroup::Burst}, {"Q2Hydro", TalentGroup::Burst}, {"Q2Electro", TalentGroup::Burst}, {"Q2Cryo", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesTartaglia[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Normal6", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"NormalRiptideFlash", TalentGroup::Normal}, {"NormalRiptideBurst", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"ENormal1", TalentGroup::Skill}, {"ENormal2", TalentGroup::Skill}, {"ENormal3", TalentGroup::Skill}, {"ENormal4", TalentGroup::Skill}, {"ENormal5", TalentGroup::Skill}, {"ENormal61", TalentGroup::Skill}, {"ENormal62", TalentGroup::Skill}, {"ECharged11", TalentGroup::Skill}, {"ECharged12", TalentGroup::Skill}, {"ERiptideSlash", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}, {"QRiptideBlast", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesThoma[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal3Times2", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesTighnari[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Charged3", TalentGroup::Normal}, {"Charged4", TalentGroup::Normal}, {"ChargedC6", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesSucrose[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2Pyro", TalentGroup::Burst},
+    {"Q2Hydro", TalentGroup::Burst}, {"Q2Electro", TalentGroup::Burst},
+    {"Q2Cryo", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesTartaglia[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Normal6", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal},
+    {"NormalRiptideFlash", TalentGroup::Normal}, {"NormalRiptideBurst", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill},
+    {"ENormal1", TalentGroup::Skill}, {"ENormal2", TalentGroup::Skill},
+    {"ENormal3", TalentGroup::Skill}, {"ENormal4", TalentGroup::Skill},
+    {"ENormal5", TalentGroup::Skill}, {"ENormal61", TalentGroup::Skill},
+    {"ENormal62", TalentGroup::Skill}, {"ECharged11", TalentGroup::Skill},
+    {"ECharged12", TalentGroup::Skill}, {"ERiptideSlash", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}, {"QRiptideBlast", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesThoma[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal3Times2", TalentGroup::Normal},
+    {"Normal4", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+    {"Q2", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesTighnari[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal},
+    {"Charged3", TalentGroup::Normal}, {"Charged4", TalentGroup::Normal},
+    {"ChargedC6", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigTighnari[] = {
     {"talent1_ratio", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
     {"c2_ratio", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesVenti[] = {{"Normal11", TalentGroup::Normal}, {"Normal12", TalentGroup::Normal}, {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal41", TalentGroup::Normal}, {"Normal42", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Normal6", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2Pyro", TalentGroup::Burst}, {"Q2Electro", TalentGroup::Burst}, {"Q2Hydro", TalentGroup::Burst}, {"Q2Cryo", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesWanderer[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal1C6", TalentGroup::Normal}, {"Normal2C6", TalentGroup::Normal}, {"Normal3C6", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Dash1", TalentGroup::Skill}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesVenti[] = {
+    {"Normal11", TalentGroup::Normal}, {"Normal12", TalentGroup::Normal},
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal41", TalentGroup::Normal},
+    {"Normal42", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Normal6", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst}, {"Q2Pyro", TalentGroup::Burst}, {"Q2Electro", TalentGroup::Burst},
+    {"Q2Hydro", TalentGroup::Burst}, {"Q2Cryo", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesWanderer[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal1C6", TalentGroup::Normal},
+    {"Normal2C6", TalentGroup::Normal}, {"Normal3C6", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Dash1", TalentGroup::Skill},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigWanderer[] = {
     {"e_pyro", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
     {"e_cryo", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
@@ -264,58 +778,177 @@ constexpr OptionDescriptor kSkillConfigWanderer[] = {
     {"e_hydro", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
     {"sdpoints", "float", OptionKind::Float, 50.0, true, 0.0, 120.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesWriothesley[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4Div2", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"ChargedTalent1", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesWriothesley[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4Div2", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"ChargedTalent1", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigWriothesley[] = {
     {"talent2_stack", "float", OptionKind::Float, 4.0, true, 0.0, 5.0, {}, false},
 };
 constexpr OptionDescriptor kSkillConfigWriothesley[] = {
     {"under_chilling_penalty", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesXiangling[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal4Times4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}, {"Q3", TalentGroup::Burst}, {"Q4", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesXiao[] = {{"Normal11", TalentGroup::Normal}, {"Normal12", TalentGroup::Normal}, {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal41", TalentGroup::Normal}, {"Normal42", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Normal6", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}};
+constexpr DamageEntryInfo kEntriesXiangling[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal4Times4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal},
+    {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+    {"Q3", TalentGroup::Burst}, {"Q4", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesXiao[] = {
+    {"Normal11", TalentGroup::Normal}, {"Normal12", TalentGroup::Normal},
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal41", TalentGroup::Normal},
+    {"Normal42", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Normal6", TalentGroup::Normal},
+    {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill},
+};
 constexpr OptionDescriptor kSkillConfigXiao[] = {
     {"after_q", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
     {"talent1_stack", "float", OptionKind::Float, 4.0, true, 0.0, 4.0, {}, false},
     {"talent2_stack", "float", OptionKind::Float, 0.0, true, 0.0, 3.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesXingqiu[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal51", TalentGroup::Normal}, {"Normal52", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal}, {"Charged12", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E11", TalentGroup::Skill}, {"E12", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesXingqiu[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal51", TalentGroup::Normal}, {"Normal52", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal},
+    {"Charged12", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E11", TalentGroup::Skill}, {"E12", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kSkillConfigXingqiu[] = {
     {"c4", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesXinyan[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesXinyan[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kSkillConfigXinyan[] = {
     {"shield_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesYaeMiko[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill}, {"E4", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesYanfei[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Charged3", TalentGroup::Normal}, {"Charged4", TalentGroup::Normal}, {"Charged5", TalentGroup::Normal}, {"DmgTalent2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesYaeMiko[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"E3", TalentGroup::Skill}, {"E4", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+    {"Q2", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesYanfei[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal},
+    {"Charged2", TalentGroup::Normal}, {"Charged3", TalentGroup::Normal},
+    {"Charged4", TalentGroup::Normal}, {"Charged5", TalentGroup::Normal},
+    {"DmgTalent2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kSkillConfigYanfei[] = {
     {"after_q", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesYaoyao[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"EHeal1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}, {"QHeal1", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesYaoyao[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal},
+    {"Normal4", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"EHeal1", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}, {"QHeal1", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigYaoyao[] = {
     {"c4_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesYelan[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4Div2", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Charged3", TalentGroup::Normal}, {"Charged3C6", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesYelan[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4Div2", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal},
+    {"Charged3", TalentGroup::Normal}, {"Charged3C6", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+    {"Q2", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigYelan[] = {
     {"team_element_count", "int", OptionKind::Int, 4.0, true, 1.0, 4.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesYoimiya[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Charged3", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesYoimiya[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal},
+    {"Charged2", TalentGroup::Normal}, {"Charged3", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigYoimiya[] = {
     {"talent1_level", "float", OptionKind::Float, 8.0, true, 0.0, 10.0, {}, false},
 };
 constexpr OptionDescriptor kSkillConfigYoimiya[] = {
     {"after_e", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesYunjin[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal}, {"Normal41", TalentGroup::Normal}, {"Normal42", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesZhongli[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Normal6", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesKirara[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal}, {"Charged12", TalentGroup::Normal}, {"Charged13", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesChevreuse[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill}, {"E4", TalentGroup::Skill}, {"EHeal", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesYunjin[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal},
+    {"Normal41", TalentGroup::Normal}, {"Normal42", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"E3", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesZhongli[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Normal6", TalentGroup::Normal},
+    {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesKirara[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal},
+    {"Normal4", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal},
+    {"Charged12", TalentGroup::Normal}, {"Charged13", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"E3", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesChevreuse[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal},
+    {"Normal4", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill},
+    {"E4", TalentGroup::Skill}, {"EHeal", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+    {"Q2", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigChevreuse[] = {
     {"talent1_rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
     {"talent2_rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
     {"c6_stack", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesNavia[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E1Total", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesNavia[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E1Total", TalentGroup::Skill},
+    {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigNavia[] = {
     {"talent2_character_count", "int", OptionKind::Int, 2.0, true, 0.0, 3.0, {}, false},
 };
@@ -324,7 +957,14 @@ constexpr OptionDescriptor kSkillConfigNavia[] = {
     {"strike11", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
     {"after_e", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesGaming[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"QHeal", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesGaming[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+    {"QHeal", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigGaming[] = {
     {"hp_above50", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
     {"c2_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
@@ -332,24 +972,58 @@ constexpr OptionDescriptor kConfigGaming[] = {
 constexpr OptionDescriptor kSkillConfigGaming[] = {
     {"pyro", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesXianyun[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill}, {"E4", TalentGroup::Skill}, {"E5", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}, {"QHeal1", TalentGroup::Burst}, {"QHeal2", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesXianyun[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"E3", TalentGroup::Skill}, {"E4", TalentGroup::Skill}, {"E5", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}, {"QHeal1", TalentGroup::Burst},
+    {"QHeal2", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigXianyun[] = {
     {"talent1_stack", "float", OptionKind::Float, 4.0, true, 0.0, 4.0, {}, false},
     {"talent2_rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
     {"butianti_count", "int", OptionKind::Int, 3.0, true, 0.0, 3.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesChiori[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal}, {"Charged12", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesChiori[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged11", TalentGroup::Normal}, {"Charged12", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigChiori[] = {
     {"talent2", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesArlecchino[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Normal6", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"QHeal1", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesArlecchino[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Normal6", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"E3", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"QHeal1", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigArlecchino[] = {
     {"c6_ratio", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
 };
 constexpr OptionDescriptor kSkillConfigArlecchino[] = {
     {"bond_of_life", "float", OptionKind::Float, 0.0, true, 0.0, 5.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesClorinde[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E11", TalentGroup::Skill}, {"E12", TalentGroup::Skill}, {"E21", TalentGroup::Skill}, {"E22", TalentGroup::Skill}, {"E23", TalentGroup::Skill}, {"E3", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesClorinde[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E11", TalentGroup::Skill}, {"E12", TalentGroup::Skill},
+    {"E21", TalentGroup::Skill}, {"E22", TalentGroup::Skill}, {"E23", TalentGroup::Skill},
+    {"E3", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigClorinde[] = {
     {"talent1_stack", "float", OptionKind::Float, 0.0, true, 0.0, 3.0, {}, false},
     {"talent2_stack", "float", OptionKind::Float, 0.0, true, 0.0, 2.0, {}, false},
@@ -358,32 +1032,86 @@ constexpr OptionDescriptor kConfigClorinde[] = {
 constexpr OptionDescriptor kSkillConfigClorinde[] = {
     {"bond_of_life", "float", OptionKind::Float, 0.0, true, 0.0, 5.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesSigewinne[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Charged3", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E12", TalentGroup::Skill}, {"E13", TalentGroup::Skill}, {"EHeal1", TalentGroup::Skill}, {"EHeal12", TalentGroup::Skill}, {"EHeal13", TalentGroup::Skill}, {"EHeal2", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesSigewinne[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal},
+    {"Charged2", TalentGroup::Normal}, {"Charged3", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E12", TalentGroup::Skill},
+    {"E13", TalentGroup::Skill}, {"EHeal1", TalentGroup::Skill}, {"EHeal12", TalentGroup::Skill},
+    {"EHeal13", TalentGroup::Skill}, {"EHeal2", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigSigewinne[] = {
     {"c6_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesSethos[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal1Q", TalentGroup::Burst}, {"Normal2Q", TalentGroup::Burst}, {"Normal3Q", TalentGroup::Burst}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Charged3", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}};
+constexpr DamageEntryInfo kEntriesSethos[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal1Q", TalentGroup::Burst},
+    {"Normal2Q", TalentGroup::Burst}, {"Normal3Q", TalentGroup::Burst},
+    {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal},
+    {"Charged3", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill},
+};
 constexpr OptionDescriptor kConfigSethos[] = {
     {"c2_stack", "float", OptionKind::Float, 0.0, true, 0.0, 2.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesEmilie[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill}, {"E4", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Talent1", TalentGroup::Skill}};
+constexpr DamageEntryInfo kEntriesEmilie[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill},
+    {"E4", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Talent1", TalentGroup::Skill},
+};
 constexpr OptionDescriptor kSkillConfigEmilie[] = {
     {"enemy_burn", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
     {"use_c6", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesKachina[] = {{"Normal1", TalentGroup::Normal}, {"Normal21", TalentGroup::Normal}, {"Normal22", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesKachina[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal21", TalentGroup::Normal},
+    {"Normal22", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal},
+    {"Normal4", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigKachina[] = {
     {"talent1_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesMualani[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"Q1", TalentGroup::Burst}, {"A_C1", TalentGroup::Skill}, {"A_Stack0", TalentGroup::Skill}, {"A_Stack1", TalentGroup::Skill}, {"A_Stack2", TalentGroup::Skill}, {"A_Stack3", TalentGroup::Skill}, {"A_Stack4", TalentGroup::Skill}};
+constexpr DamageEntryInfo kEntriesMualani[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"Q1", TalentGroup::Burst}, {"A_C1", TalentGroup::Skill},
+    {"A_Stack0", TalentGroup::Skill}, {"A_Stack1", TalentGroup::Skill},
+    {"A_Stack2", TalentGroup::Skill}, {"A_Stack3", TalentGroup::Skill},
+    {"A_Stack4", TalentGroup::Skill},
+};
 constexpr OptionDescriptor kConfigMualani[] = {
     {"talent2_stack", "int", OptionKind::Int, 0.0, true, 0.0, 3.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesKinich[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E2_C2", TalentGroup::Skill}, {"E2_C6", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesKinich[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E2_C2", TalentGroup::Skill},
+    {"E2_C6", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kSkillConfigKinich[] = {
     {"hunters_exp", "float", OptionKind::Float, 0.0, true, 0.0, 2.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesXilonen[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Normal5", TalentGroup::Normal}, {"Normal6", TalentGroup::Normal}, {"Normal7", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"QHeal", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesXilonen[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Normal6", TalentGroup::Normal},
+    {"Normal7", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+    {"QHeal", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigXilonen[] = {
     {"sampler_geo", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
     {"sampler_cryo", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
@@ -396,14 +1124,52 @@ constexpr OptionDescriptor kConfigXilonen[] = {
 constexpr OptionDescriptor kSkillConfigXilonen[] = {
     {"nightsoul", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesOroron[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesChasca[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill}, {"E4Pyro", TalentGroup::Skill}, {"E4Hydro", TalentGroup::Skill}, {"E4Cryo", TalentGroup::Skill}, {"E4Electro", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}, {"Q3Pyro", TalentGroup::Burst}, {"Q3Hydro", TalentGroup::Burst}, {"Q3Cryo", TalentGroup::Burst}, {"Q3Electro", TalentGroup::Burst}, {"Talent2", TalentGroup::Skill}, {"Talent2Pyro", TalentGroup::Skill}, {"Talent2Hydro", TalentGroup::Skill}, {"Talent2Cryo", TalentGroup::Skill}, {"Talent2Electro", TalentGroup::Skill}};
+constexpr DamageEntryInfo kEntriesOroron[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal},
+    {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesChasca[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"E3", TalentGroup::Skill}, {"E4Pyro", TalentGroup::Skill}, {"E4Hydro", TalentGroup::Skill},
+    {"E4Cryo", TalentGroup::Skill}, {"E4Electro", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+    {"Q2", TalentGroup::Burst}, {"Q3Pyro", TalentGroup::Burst}, {"Q3Hydro", TalentGroup::Burst},
+    {"Q3Cryo", TalentGroup::Burst}, {"Q3Electro", TalentGroup::Burst},
+    {"Talent2", TalentGroup::Skill}, {"Talent2Pyro", TalentGroup::Skill},
+    {"Talent2Hydro", TalentGroup::Skill}, {"Talent2Cryo", TalentGroup::Skill},
+    {"Talent2Electro", TalentGroup::Skill},
+};
 constexpr OptionDescriptor kSkillConfigChasca[] = {
     {"element_count", "int", OptionKind::Int, 0.0, true, 0.0, 3.0, {}, false},
     {"c6_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesLanyan[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E1Pyro", TalentGroup::Skill}, {"E1Hydro", TalentGroup::Skill}, {"E1Electro", TalentGroup::Skill}, {"E1Cryo", TalentGroup::Skill}, {"EShield", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
-constexpr DamageEntryInfo kEntriesMavuika[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"ENormal1", TalentGroup::Skill}, {"ENormal2", TalentGroup::Skill}, {"ENormal3", TalentGroup::Skill}, {"ENormal4", TalentGroup::Skill}, {"ENormal5", TalentGroup::Skill}, {"ENormal6", TalentGroup::Skill}, {"ECharged1", TalentGroup::Skill}, {"ECharged2", TalentGroup::Skill}, {"EPlunging", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesLanyan[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E1Pyro", TalentGroup::Skill}, {"E1Hydro", TalentGroup::Skill},
+    {"E1Electro", TalentGroup::Skill}, {"E1Cryo", TalentGroup::Skill},
+    {"EShield", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesMavuika[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"ENormal1", TalentGroup::Skill},
+    {"ENormal2", TalentGroup::Skill}, {"ENormal3", TalentGroup::Skill},
+    {"ENormal4", TalentGroup::Skill}, {"ENormal5", TalentGroup::Skill},
+    {"ENormal6", TalentGroup::Skill}, {"ECharged1", TalentGroup::Skill},
+    {"ECharged2", TalentGroup::Skill}, {"EPlunging", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigMavuika[] = {
     {"talent1_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
     {"talent2_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
@@ -414,20 +1180,48 @@ constexpr OptionDescriptor kConfigMavuika[] = {
 constexpr OptionDescriptor kSkillConfigMavuika[] = {
     {"after_q", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesCitlali[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"EShield", TalentGroup::Skill}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesCitlali[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"EShield", TalentGroup::Skill}, {"E1", TalentGroup::Skill},
+    {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigCitlali[] = {
     {"talent1_rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
     {"c6_stack", "float", OptionKind::Float, 0.0, true, 0.0, 40.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesYumemizukiMizuki[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}, {"QHeal", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesYumemizukiMizuki[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}, {"QHeal", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigYumemizukiMizuki[] = {
     {"talent2_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesIansan[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesIansan[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal},
+    {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigIansan[] = {
     {"talent1_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
 };
-constexpr DamageEntryInfo kEntriesVaresa[] = {{"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal}, {"Normal3", TalentGroup::Normal}, {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal}, {"PassionNormal1", TalentGroup::Normal}, {"PassionNormal2", TalentGroup::Normal}, {"PassionNormal3", TalentGroup::Normal}, {"PassionCharged", TalentGroup::Normal}, {"PassionPlunging1", TalentGroup::Normal}, {"PassionPlunging2", TalentGroup::Normal}, {"PassionPlunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"PassionE1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"PassionQ1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}};
+constexpr DamageEntryInfo kEntriesVaresa[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"PassionNormal1", TalentGroup::Normal},
+    {"PassionNormal2", TalentGroup::Normal}, {"PassionNormal3", TalentGroup::Normal},
+    {"PassionCharged", TalentGroup::Normal}, {"PassionPlunging1", TalentGroup::Normal},
+    {"PassionPlunging2", TalentGroup::Normal}, {"PassionPlunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"PassionE1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+    {"PassionQ1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+};
 constexpr OptionDescriptor kConfigVaresa[] = {
     {"talent1_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
     {"talent2_stack", "float", OptionKind::Float, 0.0, true, 0.0, 2.0, {}, false},
