@@ -1,0 +1,153 @@
+// The grammar: ordered choice, greedy repetition, implicit skipping and no
+// end-of-input test, checked through the shape of the built tree.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dsl/tree_builder.h"
+#include "engine/dsl/tree_text.h"
+
+namespace zelo::dsl {
+namespace {
+
+// The rendered tree, or "error: at l:c: message".
+std::string parsed(const std::string& source) {
+  auto result = parse_program(source);
+  if (auto* err = std::get_if<CompileError>(&result)) return "error: " + err->shown();
+  return testing::render(std::get<SyntaxTree>(result));
+}
+
+struct Case {
+  const char* source;
+  const char* tree;
+};
+
+TEST(Parser, StatementsAndIgnoredTail) {
+  const Case cases[] = {
+      {"a = 1; b = 2", "a = 1"},
+      {"a = 1 b = 2", "a = 1 ; b = 2"},
+      {"x = 1\ny = x", "x = 1 ; y = x"},
+      {"x\r\ny", "x ; y"},
+      {"print(1)\n-2", "(- (call print 1) 2)"},
+      {"print(1)\n(2)", "(call (call print 1) 2)"},
+      {"a\n[1]", "a[1]"},
+      {"a\n.b", "a.b"},
+      {"  /* lead */ // line\n x", "x"},
+      {"x = 1 /* c */ + 2", "x = (+ 1 2)"},
+      {"x = 1 // c\n + 2", "x = (+ 1 2)"},
+      {"x = 1 // c\r+ 2", "x = 1"},  // a lone \r belongs to the comment
+      {"/* a /* b */ c */", "c"},
+      {"a /* never closed", "a"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(parsed(c.source), c.tree) << c.source;
+}
+
+TEST(Parser, WordsThatAreNotReserved) {
+  const Case cases[] = {
+      {"x = trueish", "x = true ; ish"},
+      {"trueish = 1", "trueish = 1"},
+      {"falsey", "false ; y"},
+      {"dmg = 3", "dmg = 3"},
+      {"dmg d = HuTao.Normal1", "dmg d = HuTao.Normal1"},
+      {"dmg d = HuTao.Normal1()", "dmg d = HuTao.Normal1"},
+      {"dmg d = HuTao.Normal1 ( { after_e : true , } )", "dmg d = HuTao.Normal1{after_e: true}"},
+      {"dmg d = HuTao.Normal1({})", "dmg d = HuTao.Normal1{}"},
+      {"dmg d = HuTao.Normal1( x", "dmg d = HuTao.Normal1"},
+      {"dmgd = HuTao.X", "dmgd = HuTao.X"},
+      {"prop p = HuTao.atk", "prop p = HuTao.atk"},
+      {"prop = 1", "prop = 1"},
+      {"a == b", "(== a b)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(parsed(c.source), c.tree) << c.source;
+}
+
+TEST(Parser, PrecedenceAndAssociativity) {
+  const Case cases[] = {
+      {"10 - 4 - 3", "(- (- 10 4) 3)"},
+      {"2 ^ 3 ^ 2", "(^ 2 (^ 3 2))"},
+      {"-2 ^ 2", "(- (^ 2 2))"},
+      {"2 ^ -1", "(^ 2 (- 1))"},
+      {"- - 1", "(- (- 1))"},
+      {"1 < 2 < 3", "(< (< 1 2) 3)"},
+      {"a<=b", "(<= a b)"},
+      {"a>=b", "(>= a b)"},
+      {"a>b!=c", "(!= (> a b) c)"},
+      {"a || b && c == d < e + f * g ^ h", "(|| a (&& b (== c (< d (+ e (* f (^ g h)))))))"},
+      {"a / b * c", "(* (/ a b) c)"},
+      {"1 + -2", "(+ 1 (- 2))"},
+      {"-a.b", "(- a.b)"},
+      {"a ^ b.c", "(^ a b.c)"},
+      {"f(1).normal[k]", "(call f 1).normal[k]"},
+      {"max(1, 2,)", "(call max 1 2)"},
+      {"f()", "(call f)"},
+      {"f(,)", "f"},
+      {"(1 + 2) * 3", "(* (+ 1 2) 3)"},
+      {"{a: 1, b: x}", "{a: 1, b: x}"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(parsed(c.source), c.tree) << c.source;
+}
+
+TEST(Parser, AlternativesThatFailLate) {
+  const Case cases[] = {
+      // "^" followed by no operand fails the whole power expression, so the
+      // assignment fails and the statement is the bare identifier.
+      {"x = 2 ^", "x"},
+      // The abandoned operand "(1/0)" is never built, so no error.
+      {"y = 1 + (1/0) ^ )", "y = 1"},
+      {"a = .5", "a"},
+      {"x = 1 -", "x = 1"},
+      {"a.b = 1", "a.b = 1"},
+      {"a[0].c = 1", "a[0].c = 1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(parsed(c.source), c.tree) << c.source;
+}
+
+TEST(Parser, Literals) {
+  const Case cases[] = {
+      {"1.", "1"},
+      {"1.50", "1.5"},
+      {"007", "7"},
+      {"x = \"a\\n\"", "x = \"a\\n\""},
+      {"a[\"normal\"]", "a[\"normal\"]"},
+      {"\"\\u00e9\\/\\\"\"", "\"\\u00e9\\/\\\"\""},
+      {"\"\xc3\xa9\"", "\"\xc3\xa9\""},
+      {"true", "true"},
+      {"99999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+       "99999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+       "99999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999",
+       "inf"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(parsed(c.source), c.tree) << c.source;
+}
+
+TEST(Parser, SyntaxErrors) {
+  const Case cases[] = {
+      {"", "error: at 1:1: cannot parse source"},
+      {"// only a comment", "error: at 1:18: cannot parse source"},
+      {"  \n  ;", "error: at 2:3: cannot parse source"},
+      {".5", "error: at 1:1: cannot parse source"},
+      {"\"unterminated", "error: at 1:1: cannot parse source"},
+      {"\"bad \\q escape\"", "error: at 1:1: cannot parse source"},
+      {"\"\\u00g9\"", "error: at 1:1: cannot parse source"},
+      {"/* never closed", "error: at 1:1: cannot parse source"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(parsed(c.source), c.tree) << c.source;
+}
+
+TEST(Parser, NestingLimits) {
+  std::string ok = std::string(50, '(') + "1" + std::string(50, ')');
+  EXPECT_EQ(parsed(ok), "1");
+  std::string deep = std::string(5000, '(') + "1" + std::string(5000, ')');
+  EXPECT_EQ(parsed(deep), "error: at 1:101: expression nested too deeply");
+  std::string minus(5000, '-');
+  EXPECT_EQ(parsed(minus + "1"), "error: at 1:101: expression nested too deeply");
+  std::string chain = "x = 1";
+  for (int i = 0; i < 100000; ++i) chain += "+1";
+  EXPECT_EQ(parsed(chain), "error: at 1:5: expression nested too deeply");
+  std::string calls = "f";
+  for (int i = 0; i < 100000; ++i) calls += "()";
+  EXPECT_EQ(parsed(calls), "error: at 1:1: expression nested too deeply");
+}
+
+}  // namespace
+}  // namespace zelo::dsl
