@@ -1,0 +1,140 @@
+import type { KumiStore } from "../kumi/kumiStore";
+import { IMPORT_DIR_ID } from "../kumi/kumiStore";
+import { diag } from "../log";
+import { plainCopy } from "../plainCopy";
+import type { ArtifactStore } from "./artifactStore";
+import { fullHash, looseHash } from "./hash";
+import type { ArtifactRecord } from "./record";
+import { isSetKey } from "./setTable";
+import { SLOT_KEYS, slotIndex } from "./slots";
+import { artifactProblem } from "./validate";
+
+export interface ImportResult {
+  skip: number;
+  upgrade: number;
+  add: number;
+  remove: number;
+  /** Entries left out because their set is not in the set table. */
+  unknownSet: number;
+}
+
+/** The batch is not an artifact file; nothing was changed. */
+export class WrongFormatError extends Error {
+  constructor(detail: string) {
+    super(`Wrong format: ${detail}`);
+    this.name = "WrongFormatError";
+  }
+}
+
+/**
+ * Checks the whole batch before anything is merged, so that a broken file
+ * changes nothing. Returns the entries in the order flower, feather, sand, cup, head.
+ */
+export function readBatch(batch: unknown): ArtifactRecord[] {
+  if (typeof batch !== "object" || batch === null || Array.isArray(batch)) {
+    throw new WrongFormatError("the file is not an object with slot lists");
+  }
+  const lists = batch as Record<string, unknown>;
+  if (!SLOT_KEYS.some((s) => s in lists)) throw new WrongFormatError("the file has no slot lists");
+  const out: ArtifactRecord[] = [];
+  for (const slot of SLOT_KEYS) {
+    const list = lists[slot];
+    if (list === undefined || list === null) continue;
+    if (!Array.isArray(list)) throw new WrongFormatError(`${slot} is not a list`);
+    list.forEach((entry, i) => {
+      const problem = artifactProblem(entry);
+      if (problem) throw new WrongFormatError(`${slot}[${i}]: ${problem}`);
+      out.push(entry as ArtifactRecord);
+    });
+  }
+  return out;
+}
+
+export interface ImportDeps {
+  artifacts: ArtifactStore;
+  kumi: KumiStore;
+}
+
+/** Merge a batch (the saved form) into the collection: skip, upgrade, add, remove unseen, group by wearer. */
+export function importArtifacts(
+  deps: ImportDeps,
+  batch: unknown,
+  deleteUnseen: boolean,
+  backupImportFolder: boolean,
+): ImportResult {
+  const entries = readBatch(batch);
+  const { artifacts: store, kumi } = deps;
+
+  const byFull = new Map<string, ArtifactRecord>();
+  const byLoose = new Map<string, ArtifactRecord>();
+  for (const a of store.allRecords()) {
+    byFull.set(fullHash(a), a);
+    byLoose.set(looseHash(a), a);
+  }
+
+  const result: ImportResult = { skip: 0, upgrade: 0, add: 0, remove: 0, unknownSet: 0 };
+  const seen = new Set<number>();
+  const wearers = new Map<string, number[]>();
+
+  for (const entry of entries) {
+    // Such entries would vanish at the next load; they are left out and counted instead.
+    if (!isSetKey(entry.setName)) {
+      result.unknownSet++;
+      continue;
+    }
+    let id: number;
+    const same = byFull.get(fullHash(entry));
+    const earlier = same ? undefined : byLoose.get(looseHash(entry));
+    if (same) {
+      id = same.id;
+      seen.add(id);
+      result.skip++;
+    } else if (earlier && entry.level > earlier.level) {
+      id = earlier.id;
+      const { id: _id, omit, ...rest } = plainCopy(entry);
+      // The stored flag stays unless the file brings one.
+      const fields: Partial<ArtifactRecord> = typeof omit === "boolean" ? { ...rest, omit } : rest;
+      store.updateArtifact(id, fields);
+      seen.add(id);
+      result.upgrade++;
+    } else {
+      id = store.addArtifact(entry, entry.omit === true);
+      result.add++;
+    }
+    if (typeof entry.equip === "string" && entry.equip !== "") {
+      const list = wearers.get(entry.equip) ?? [];
+      list.push(id);
+      wearers.set(entry.equip, list);
+    }
+  }
+
+  if (deleteUnseen) {
+    for (const a of byFull.values()) {
+      if (!seen.has(a.id)) {
+        store.removeArtifact(a.id);
+        result.remove++;
+      }
+    }
+  }
+
+  if (kumi.itemById(IMPORT_DIR_ID)?.dir) {
+    if (backupImportFolder) kumi.backupImportDir();
+    else kumi.clearDir(IMPORT_DIR_ID);
+    for (const [wearer, ids] of wearers) kumi.addKumi(IMPORT_DIR_ID, wearer, bySlot(store, ids));
+  }
+
+  diag().info(
+    `import result: skip ${result.skip}, upgrade ${result.upgrade}, new ${result.add}, remove ${result.remove}`,
+  );
+  return result;
+}
+
+/** One entry per slot, so that applying the group puts every piece in its own slot. */
+function bySlot(store: ArtifactStore, ids: number[]): (number | null)[] {
+  const out: (number | null)[] = [null, null, null, null, null];
+  for (const id of ids) {
+    const a = store.getArtifact(id);
+    if (a) out[slotIndex(a.position)] = id;
+  }
+  return out;
+}

@@ -1,0 +1,49 @@
+import type { CharacterInterface, ConfigValue, TargetFunctionInterface, WeaponInterface } from "../engine/api";
+
+export interface PresetBuff {
+  name: string;
+  config: ConfigValue;
+  /** true: switched off. */
+  lock?: boolean;
+  id?: number;
+}
+
+export interface PresetConstraint {
+  setNames?: string[];
+  minRecharge?: number;
+  minCritical?: number;
+  minCriticalDamage?: number;
+  minElementalMastery?: number;
+}
+
+export interface PresetFilter {
+  sandMainStats?: string[];
+  gobletMainStats?: string[];
+  headMainStats?: string[];
+}
+
+/** The plan page's set-up, as stored in a preset. */
+export interface PresetItem {
+  name: string;
+  character: CharacterInterface;
+  weapon: WeaponInterface;
+  targetFunction: TargetFunctionInterface;
+  buffs?: PresetBuff[];
+  constraint?: PresetConstraint;
+  filter?: PresetFilter;
+  artifactConfig?: Record<string, Record<string, unknown>>;
+  artifactEffectMode?: "auto" | "custom";
+  algorithm?: "AStar" | "Naive" | "Heuristic";
+  useDSL?: boolean;
+  dslSource?: string;
+}
+
+export const PRESET_VERSION = 3;
+
+export interface PresetEntry {
+  name: string;
+  item: PresetItem;
+  version: number;
+}
+
+export type PresetsRecord = Record<string, PresetEntry>;

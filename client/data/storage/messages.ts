@@ -1,0 +1,17 @@
+// Texts shown to the user by the storage layer, exactly as they must appear.
+export const INCONSISTENT_MESSAGE =
+  "由于未知原因，本地目录与浏览器存储状态不一致，已停止与本地目录同步。\n你可以手动重新同步。\nDue to an unknown reason, local directory is inconsistent with the browser storage, synchronization has been stopped.\nYou can restart synchronization manually.";
+
+export const CONFLICT_MESSAGE = "本地目录已被外部程序修改，已停止与本地目录同步。\n你可以手动重新同步。";
+
+export const NOT_CONNECTED = "file backend is not connected";
+export const NOT_CONNECTED_ALL_WRITTEN = "The file backend is not connected";
+
+/** Shown when a stored value cannot be read; the raw value is kept under `backupKey`. */
+export function unreadableMessage(key: string, backupKey: string, reason: string): string {
+  return `无法读取已保存的数据 ${key}（${reason}），原数据已备份到 ${backupKey}。\nStored data ${key} could not be read (${reason}); the original was kept under ${backupKey}.`;
+}
+
+export function saveFailedMessage(key: string, reason: string): string {
+  return `保存失败 / Saving failed: ${key} (${reason})`;
+}
