@@ -2,6 +2,7 @@ import { computed, reactive } from "vue";
 import { newId } from "../artifact/identity";
 import { slotIndex } from "../artifact/slots";
 import { diag } from "../log";
+import { plainCopy } from "../plainCopy";
 
 export interface KumiDir {
   id: number;
@@ -203,6 +204,10 @@ export function createKumiStore(artifactSlot: ArtifactSlotLookup, now: () => num
 
     itemById(id: number): KumiEntry | undefined {
       return state.kumiById.get(id);
+    },
+
+    savedForm(): KumiEntry[] {
+      return plainCopy(state.kumi);
     },
   };
   return store;

@@ -1,0 +1,4 @@
+import { defaultEngineLoader } from "../engine/loader";
+import { serveWorker, type WorkerScopeLike } from "./workerBody";
+
+serveWorker(self as unknown as WorkerScopeLike, "potential", defaultEngineLoader);
