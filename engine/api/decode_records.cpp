@@ -1,0 +1,284 @@
+#include <fmt/format.h>
+
+#include "api/decode_config.h"
+#include "api/records.h"
+
+namespace zelo {
+
+namespace {
+template <class Enum, std::size_t N>
+Enum unit(const Json& j, const std::array<std::string_view, N>& names, std::string_view enum_name) {
+  return static_cast<Enum>(decode_unit_variant(j, names, enum_name));
+}
+
+template <class T, class F>
+std::optional<T> opt(const FieldReader& r, std::string_view key, F&& decode) {
+  if (const Json* v = r.optional(key)) return decode(*v);
+  return std::nullopt;
+}
+
+std::optional<double> opt_f64(const FieldReader& r, std::string_view key) {
+  return opt<double>(r, key, decode_f64);
+}
+
+StatValue decode_stat_pair(const Json& j) {
+  if (!j.is_array()) fail_type(j, "a tuple of size 2");
+  if (j.size() != 2) throw DecodeError(fmt::format("invalid length {}, expected a tuple of size 2", j.size()));
+  return {decode_stat_name(j[0]), decode_f64(j[1])};
+}
+
+std::vector<StatName> decode_stat_list(const Json& j) { return decode_array<StatName>(j, decode_stat_name); }
+}  // namespace
+
+StatName decode_stat_name(const Json& j) { return unit<StatName>(j, kStatNames, "StatName"); }
+Element decode_element(const Json& j) { return unit<Element>(j, kElementNames, "Element"); }
+ArtifactSetName decode_artifact_set_name(const Json& j) {
+  return unit<ArtifactSetName>(j, kArtifactSetNames, "ArtifactSetName");
+}
+
+std::optional<Element> decode_infusion(const Json* j) {
+  if (j == nullptr || j->is_null()) return std::nullopt;
+  return decode_element(*j);
+}
+
+CharacterInterface decode_character_interface(const Json& j) {
+  FieldReader r(j, "CharacterInterface");
+  CharacterInterface c;
+  c.name = unit<CharacterName>(r.required("name"), kCharacterNames, "CharacterName");
+  c.level = decode_i32(r.required("level"));
+  c.ascend = decode_bool(r.required("ascend"));
+  c.constellation = decode_i32(r.required("constellation"));
+  c.skill1 = decode_i32(r.required("skill1"));
+  c.skill2 = decode_i32(r.required("skill2"));
+  c.skill3 = decode_i32(r.required("skill3"));
+  c.params = decode_config_value(r.required("params"), ConfigFamily::Character);
+  return c;
+}
+
+WeaponInterface decode_weapon_interface(const Json& j) {
+  FieldReader r(j, "WeaponInterface");
+  WeaponInterface w;
+  w.name = unit<WeaponName>(r.required("name"), kWeaponNames, "WeaponName");
+  w.level = decode_i32(r.required("level"));
+  w.ascend = decode_bool(r.required("ascend"));
+  w.refine = decode_i32(r.required("refine"));
+  w.params = decode_config_value(r.required("params"), ConfigFamily::Weapon);
+  return w;
+}
+
+BuffRequest decode_buff_interface(const Json& j) {
+  FieldReader r(j, "BuffInterface");
+  BuffRequest b;
+  b.name = unit<BuffName>(r.required("name"), kBuffNames, "BuffName");
+  b.config = decode_config_value(r.required("config"), ConfigFamily::Buff);
+  return b;
+}
+
+std::vector<BuffRequest> decode_buffs(const Json& j) { return decode_array<BuffRequest>(j, decode_buff_interface); }
+
+TargetFunctionInterface decode_target_function_interface(const Json& j) {
+  FieldReader r(j, "TargetFunctionInterface");
+  TargetFunctionInterface t;
+  t.name = unit<TargetFunctionName>(r.required("name"), kTargetFunctionNames, "TargetFunctionName");
+  t.params = decode_config_value(r.required("params"), ConfigFamily::TargetFunction);
+  t.use_dsl = opt<bool>(r, "use_dsl", decode_bool).value_or(false);
+  t.dsl_source = opt<std::string>(r, "dsl_source", decode_string);
+  return t;
+}
+
+SkillInterface decode_skill_interface(const Json& j) {
+  FieldReader r(j, "SkillInterface");
+  SkillInterface s;
+  s.index = decode_i32(r.required("index"));
+  s.config = decode_config_value(r.required("config"), ConfigFamily::CharacterSkill);
+  return s;
+}
+
+Enemy decode_enemy(const Json& j) {
+  FieldReader r(j, "EnemyInterface");
+  Enemy e;
+  e.level = decode_i32(r.required("level"));
+  const std::pair<const char*, Element> res[] = {
+      {"electro_res", Element::Electro}, {"pyro_res", Element::Pyro},     {"hydro_res", Element::Hydro},
+      {"cryo_res", Element::Cryo},       {"geo_res", Element::Geo},       {"anemo_res", Element::Anemo},
+      {"dendro_res", Element::Dendro},   {"physical_res", Element::Physical}};
+  for (const auto& [key, element] : res) e.res[static_cast<int>(element)] = decode_f64(r.required(key));
+  return e;
+}
+
+Artifact decode_artifact(const Json& j) {
+  FieldReader r(j, "Artifact");
+  Artifact a;
+  a.set_name = decode_artifact_set_name(r.required("set_name"));
+  a.slot = unit<ArtifactSlotName>(r.required("slot"), kArtifactSlotNames, "ArtifactSlotName");
+  a.level = decode_i32(r.required("level"));
+  a.star = decode_i32(r.required("star"));
+  a.main_stat = decode_stat_pair(r.required("main_stat"));
+  a.sub_stats = decode_array<StatValue>(r.required("sub_stats"), decode_stat_pair);
+  a.id = decode_u64(r.required("id"));
+  return a;
+}
+
+std::vector<Artifact> decode_artifacts(const Json& j) { return decode_array<Artifact>(j, decode_artifact); }
+
+namespace {
+ArtifactEffectConfig decode_set_configs(const Json& j, bool every_key_required) {
+  FieldReader r(j, every_key_required ? "ArtifactEffectConfig" : "ArtifactConfigInterface");
+  ArtifactEffectConfig config = ArtifactEffectConfig::all_default();
+  for (const ArtifactSetStatic& set : all_artifact_sets()) {
+    if (set.config_key.empty()) continue;
+    const Json* v = every_key_required ? &r.required(set.config_key) : r.optional(set.config_key);
+    if (v == nullptr) continue;
+    const OptionList lists[] = {set.config2, set.config4};
+    config.of(set.name) = decode_option_record(*v, set.config_key, lists);
+  }
+  return config;
+}
+}  // namespace
+
+ArtifactEffectConfig decode_artifact_effect_config(const Json& j) { return decode_set_configs(j, true); }
+ArtifactEffectConfig decode_artifact_config_interface(const Json& j) { return decode_set_configs(j, false); }
+
+ConstraintSetMode decode_constraint_set_mode(const Json& j) {
+  const TaggedVariant tag = decode_tagged(j, "ConstraintSetMode");
+  const std::vector<std::string> expected{"Any", "Set2", "Set4", "Set22"};
+  ConstraintSetMode m;
+  if (tag.name == "Any") return m;
+  if (tag.name == "Set2" || tag.name == "Set4") {
+    if (tag.data == nullptr) fail_type(j, fmt::format("newtype variant ConstraintSetMode::{}", tag.name));
+    m.kind = tag.name == "Set2" ? SetModeKind::Set2 : SetModeKind::Set4;
+    m.first = decode_artifact_set_name(*tag.data);
+    return m;
+  }
+  if (tag.name == "Set22") {
+    if (tag.data == nullptr || !tag.data->is_array())
+      fail_type(tag.data ? *tag.data : j, "tuple variant ConstraintSetMode::Set22");
+    if (tag.data->size() != 2)
+      throw DecodeError(fmt::format("invalid length {}, expected tuple variant ConstraintSetMode::Set22 with 2 elements",
+                                    tag.data->size()));
+    m.kind = SetModeKind::Set22;
+    m.first = decode_artifact_set_name((*tag.data)[0]);
+    m.second = decode_artifact_set_name((*tag.data)[1]);
+    return m;
+  }
+  fail_unknown_variant(tag.name, expected);
+}
+
+ConstraintConfig decode_constraint_config(const Json& j) {
+  FieldReader r(j, "ConstraintConfig");
+  ConstraintConfig c;
+  c.set_mode = opt<ConstraintSetMode>(r, "set_mode", decode_constraint_set_mode);
+  c.hp_min = opt_f64(r, "hp_min");
+  c.atk_min = opt_f64(r, "atk_min");
+  c.def_min = opt_f64(r, "def_min");
+  c.recharge_min = opt_f64(r, "recharge_min");
+  c.em_min = opt_f64(r, "em_min");
+  c.crit_min = opt_f64(r, "crit_min");
+  c.crit_dmg_min = opt_f64(r, "crit_dmg_min");
+  return c;
+}
+
+ArtifactFilterConfig decode_artifact_filter_config(const Json& j) {
+  FieldReader r(j, "ArtifactFilterConfig");
+  ArtifactFilterConfig f;
+  f.sand_main_stat = opt<std::vector<StatName>>(r, "sand_main_stat", decode_stat_list);
+  f.goblet_main_stat = opt<std::vector<StatName>>(r, "goblet_main_stat", decode_stat_list);
+  f.head_main_stat = opt<std::vector<StatName>>(r, "head_main_stat", decode_stat_list);
+  return f;
+}
+
+OptimizeArtifactInterface decode_optimize_artifact_interface(const Json& j) {
+  FieldReader r(j, "OptimizeArtifactInterface");
+  OptimizeArtifactInterface o;
+  o.character = decode_character_interface(r.required("character"));
+  o.weapon = decode_weapon_interface(r.required("weapon"));
+  o.target_function = decode_target_function_interface(r.required("target_function"));
+  o.buffs = decode_buffs(r.required("buffs"));
+  o.artifact_config = opt<ArtifactEffectConfig>(r, "artifact_config", decode_artifact_config_interface);
+  o.constraint = opt<ConstraintConfig>(r, "constraint", decode_constraint_config);
+  o.filter = opt<ArtifactFilterConfig>(r, "filter", decode_artifact_filter_config);
+  if (const Json* a = r.optional("algorithm"))
+    o.algorithm = static_cast<SingleOptimizeAlgorithm>(decode_unit_variant(
+        *a, std::array<std::string_view, 3>{"AStar", "Naive", "Heuristic"}, "SingleOptimizeAlgorithmName"));
+  return o;
+}
+
+CalculatorConfigInterface decode_calculator_config_interface(const Json& j) {
+  FieldReader r(j, "CalculatorConfigInterface");
+  CalculatorConfigInterface c;
+  c.character = decode_character_interface(r.required("character"));
+  c.weapon = decode_weapon_interface(r.required("weapon"));
+  c.buffs = decode_buffs(r.required("buffs"));
+  c.artifacts = decode_artifacts(r.required("artifacts"));
+  c.artifact_config = opt<ArtifactEffectConfig>(r, "artifact_config", decode_artifact_effect_config);
+  c.skill = decode_skill_interface(r.required("skill"));
+  c.enemy = opt<Enemy>(r, "enemy", decode_enemy);
+  return c;
+}
+
+GetAttributeInterface decode_get_attribute_interface(const Json& j) {
+  FieldReader r(j, "GetAttributeInterface");
+  GetAttributeInterface g;
+  g.character = decode_character_interface(r.required("character"));
+  g.weapon = decode_weapon_interface(r.required("weapon"));
+  g.buffs = decode_buffs(r.required("buffs"));
+  g.artifacts = decode_artifacts(r.required("artifacts"));
+  g.artifact_config = opt<ArtifactEffectConfig>(r, "artifact_config", decode_artifact_effect_config);
+  return g;
+}
+
+CalcArtifactBestSetInterface decode_calc_artifact_best_set_interface(const Json& j) {
+  FieldReader r(j, "CalcArtifactBestSetInterface");
+  CalcArtifactBestSetInterface c;
+  c.character = decode_character_interface(r.required("character"));
+  c.weapon = decode_weapon_interface(r.required("weapon"));
+  c.target_function = decode_target_function_interface(r.required("target_function"));
+  c.buffs = opt<std::vector<BuffRequest>>(r, "buffs", decode_buffs).value_or(std::vector<BuffRequest>{});
+  c.artifact_config = opt<ArtifactEffectConfig>(r, "artifact_config", decode_artifact_config_interface);
+  c.enemy = opt<Enemy>(r, "enemy", decode_enemy);
+  return c;
+}
+
+OptimizeTeamInterface2 decode_optimize_team_interface2(const Json& j) {
+  FieldReader r(j, "OptimizeTeamInterface2");
+  OptimizeTeamInterface2 t;
+  t.single_interfaces =
+      decode_array<OptimizeArtifactInterface>(r.required("single_interfaces"), decode_optimize_artifact_interface);
+  t.weights = decode_array<double>(r.required("weights"), decode_f64);
+  t.hyper_param = opt<TeamOptimizeHyperParam>(r, "hyper_param", [](const Json& h) {
+    FieldReader hr(h, "TeamOptimizeHyperParam");
+    TeamOptimizeHyperParam p;
+    p.mva_step = decode_u32(hr.required("mva_step"));
+    p.work_space = decode_u32(hr.required("work_space"));
+    p.max_re_optimize = decode_u32(hr.required("max_re_optimize"));
+    p.max_search = decode_u32(hr.required("max_search"));
+    p.count = decode_u32(hr.required("count"));
+    return p;
+  });
+  return t;
+}
+
+WasmInput decode_wasm_input(const Json& j) {
+  FieldReader r(j, "WasmInput");
+  WasmInput w;
+  w.character = decode_character_interface(r.required("character"));
+  w.weapon = decode_weapon_interface(r.required("weapon"));
+  w.buffs = decode_buffs(r.required("buffs"));
+  w.artifacts = decode_artifacts(r.required("artifacts"));
+  w.tf = decode_target_function_interface(r.required("tf"));
+  w.artifacts_config = opt<ArtifactEffectConfig>(r, "artifacts_config", decode_artifact_effect_config);
+  return w;
+}
+
+RunInput decode_run_input(const Json& j) {
+  FieldReader r(j, "RunInput");
+  RunInput in;
+  in.character = decode_character_interface(r.required("character"));
+  in.weapon = decode_weapon_interface(r.required("weapon"));
+  in.buffs = decode_buffs(r.required("buffs"));
+  in.artifact_config = opt<ArtifactEffectConfig>(r, "artifact_config", decode_artifact_effect_config);
+  in.enemy = opt<Enemy>(r, "enemy", decode_enemy);
+  return in;
+}
+
+}  // namespace zelo

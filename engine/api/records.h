@@ -1,0 +1,157 @@
+// The request records of the engine's operations, as decoded.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "api/json_parse.h"
+#include "core/artifact/artifact.h"
+#include "core/artifact/effect_config.h"
+#include "core/damage/enemy.h"
+#include "core/setup/character_setup.h"
+
+namespace zelo {
+
+struct CharacterInterface {
+  CharacterName name{};
+  int level = 90;
+  bool ascend = false;
+  int constellation = 0;
+  int skill1 = 0, skill2 = 0, skill3 = 0;
+  ConfigValue params;
+};
+
+struct WeaponInterface {
+  WeaponName name{};
+  int level = 90;
+  bool ascend = false;
+  int refine = 1;
+  ConfigValue params;
+};
+
+struct TargetFunctionInterface {
+  TargetFunctionName name{};
+  ConfigValue params;
+  bool use_dsl = false;
+  std::optional<std::string> dsl_source;
+};
+
+struct SkillInterface {
+  int index = 0;
+  ConfigValue config;
+};
+
+enum class SetModeKind { Any, Set2, Set4, Set22 };
+struct ConstraintSetMode {
+  SetModeKind kind = SetModeKind::Any;
+  ArtifactSetName first{}, second{};
+};
+
+struct ConstraintConfig {
+  std::optional<ConstraintSetMode> set_mode;
+  std::optional<double> hp_min, atk_min, def_min, recharge_min, em_min, crit_min, crit_dmg_min;
+};
+
+struct ArtifactFilterConfig {
+  std::optional<std::vector<StatName>> sand_main_stat, goblet_main_stat, head_main_stat;
+};
+
+enum class SingleOptimizeAlgorithm { AStar, Naive, Heuristic };
+
+struct OptimizeArtifactInterface {
+  CharacterInterface character;
+  WeaponInterface weapon;
+  TargetFunctionInterface target_function;
+  std::vector<BuffRequest> buffs;
+  std::optional<ArtifactEffectConfig> artifact_config;  // filled from ArtifactConfigInterface
+  std::optional<ConstraintConfig> constraint;
+  std::optional<ArtifactFilterConfig> filter;
+  SingleOptimizeAlgorithm algorithm = SingleOptimizeAlgorithm::AStar;
+};
+
+struct CalculatorConfigInterface {
+  CharacterInterface character;
+  WeaponInterface weapon;
+  std::vector<BuffRequest> buffs;
+  std::vector<Artifact> artifacts;
+  std::optional<ArtifactEffectConfig> artifact_config;
+  SkillInterface skill;
+  std::optional<Enemy> enemy;
+};
+
+struct GetAttributeInterface {
+  CharacterInterface character;
+  WeaponInterface weapon;
+  std::vector<BuffRequest> buffs;
+  std::vector<Artifact> artifacts;
+  std::optional<ArtifactEffectConfig> artifact_config;
+};
+
+struct CalcArtifactBestSetInterface {
+  CharacterInterface character;
+  WeaponInterface weapon;
+  TargetFunctionInterface target_function;
+  std::vector<BuffRequest> buffs;
+  std::optional<ArtifactEffectConfig> artifact_config;  // filled from ArtifactConfigInterface
+  std::optional<Enemy> enemy;
+};
+
+struct TeamOptimizeHyperParam {
+  std::uint32_t mva_step = 5, work_space = 1000, max_re_optimize = 5, max_search = 1000000, count = 1000;
+};
+
+struct OptimizeTeamInterface2 {
+  std::vector<OptimizeArtifactInterface> single_interfaces;
+  std::vector<double> weights;
+  std::optional<TeamOptimizeHyperParam> hyper_param;
+};
+
+struct WasmInput {
+  CharacterInterface character;
+  WeaponInterface weapon;
+  std::vector<BuffRequest> buffs;
+  std::vector<Artifact> artifacts;
+  TargetFunctionInterface tf;
+  std::optional<ArtifactEffectConfig> artifacts_config;
+};
+
+struct RunInput {
+  CharacterInterface character;
+  WeaponInterface weapon;
+  std::vector<BuffRequest> buffs;
+  std::optional<ArtifactEffectConfig> artifact_config;
+  std::optional<Enemy> enemy;
+};
+
+// Decoders (rules: exact names, "missing field", "duplicate field", ...).
+CharacterInterface decode_character_interface(const Json& j);
+WeaponInterface decode_weapon_interface(const Json& j);
+BuffRequest decode_buff_interface(const Json& j);
+std::vector<BuffRequest> decode_buffs(const Json& j);
+TargetFunctionInterface decode_target_function_interface(const Json& j);
+SkillInterface decode_skill_interface(const Json& j);
+Enemy decode_enemy(const Json& j);
+Artifact decode_artifact(const Json& j);
+std::vector<Artifact> decode_artifacts(const Json& j);
+StatName decode_stat_name(const Json& j);
+Element decode_element(const Json& j);
+ArtifactSetName decode_artifact_set_name(const Json& j);
+// Every set's record required.
+ArtifactEffectConfig decode_artifact_effect_config(const Json& j);
+// Every set's record optional; absent ones take the default options.
+ArtifactEffectConfig decode_artifact_config_interface(const Json& j);
+ConstraintSetMode decode_constraint_set_mode(const Json& j);
+ConstraintConfig decode_constraint_config(const Json& j);
+ArtifactFilterConfig decode_artifact_filter_config(const Json& j);
+OptimizeArtifactInterface decode_optimize_artifact_interface(const Json& j);
+CalculatorConfigInterface decode_calculator_config_interface(const Json& j);
+GetAttributeInterface decode_get_attribute_interface(const Json& j);
+CalcArtifactBestSetInterface decode_calc_artifact_best_set_interface(const Json& j);
+OptimizeTeamInterface2 decode_optimize_team_interface2(const Json& j);
+WasmInput decode_wasm_input(const Json& j);
+RunInput decode_run_input(const Json& j);
+// An infusion argument: an Element name, or null / absent for none.
+std::optional<Element> decode_infusion(const Json* j);
+
+}  // namespace zelo

@@ -1,0 +1,32 @@
+#include "core/buff/buff.h"
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "core/common/error.h"
+
+namespace zelo {
+
+namespace {
+std::array<BuffBehaviour, kBuffNameCount>& registry() {
+  static std::array<BuffBehaviour, kBuffNameCount> r{};
+  return r;
+}
+}  // namespace
+
+bool register_buff(BuffName name, BuffBehaviour behaviour) {
+  registry()[static_cast<int>(name)] = behaviour;
+  return true;
+}
+
+bool buff_implemented(BuffName name) { return registry()[static_cast<int>(name)].create != nullptr; }
+
+std::unique_ptr<Buff> create_buff(BuffName name, const ConfigValue& config) {
+  const BuffBehaviour& b = registry()[static_cast<int>(name)];
+  const BuffStatic& data = static_data(name);
+  if (b.create == nullptr) throw EngineError(fmt::format("buff `{}` is not supported by this engine yet", data.id));
+  return b.create(config.for_member(data.id));
+}
+
+}  // namespace zelo

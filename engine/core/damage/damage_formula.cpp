@@ -1,0 +1,65 @@
+#include <algorithm>
+
+#include "core/damage/damage_builder.h"
+#include "core/damage/level_tables.h"
+
+namespace zelo {
+
+namespace {
+DamageResult scaled(double s, double m, double crit, double crit_dmg) {
+  return DamageResult{s * (1.0 + crit_dmg) * m, s * m, s * (1.0 + crit * crit_dmg) * m, false, false};
+}
+DamageResult times(const DamageResult& r, double f) {
+  return DamageResult{r.critical * f, r.non_critical * f, r.expectation * f, false, false};
+}
+}  // namespace
+
+DamageOutput evaluate_damage(const DamageTotals& t, Element element, int level, const Enemy& enemy) {
+  using F = Factor;
+  const double base = t[F::def] * t[F::def_ratio] + t[F::hp] * t[F::hp_ratio] + t[F::em] * t[F::em_ratio] +
+                      t[F::atk] * t[F::atk_ratio] + t[F::extra_damage];
+  const double crit = std::clamp(t[F::critical], 0.0, 1.0);
+  const double crit_dmg = t[F::critical_damage];
+  const double bonus = t[F::bonus];
+  const double def_minus = std::clamp(t[F::def_minus], 0.0, 1.0);
+  const double def_pen = std::clamp(t[F::def_penetration], 0.0, 1.0);
+  const double l = level + 100.0;
+  const double def_mul = l / (l + (enemy.level + 100.0) * (1.0 - def_minus) * (1.0 - def_pen));
+  const double res_mul = resistance_multiplier(enemy.res_of(element) - t[F::res_minus]);
+  const double m = def_mul * res_mul;
+
+  DamageOutput out;
+  out.normal = scaled(base * (1.0 + bonus), m, crit, crit_dmg);
+
+  const double amp = amplifying_mastery_term(t[F::em]);
+  if (element == Element::Pyro || element == Element::Cryo) {
+    const double k = element == Element::Pyro ? 2.0 : 1.5;
+    out.melt = times(out.normal, k * (1.0 + amp + t[F::melt_enhance]));
+  }
+  if (element == Element::Pyro || element == Element::Hydro) {
+    const double k = element == Element::Pyro ? 1.5 : 2.0;
+    out.vaporize = times(out.normal, k * (1.0 + amp + t[F::vaporize_enhance]));
+  }
+  if (element == Element::Dendro || element == Element::Electro) {
+    const bool spread = element == Element::Dendro;
+    const double enhance = spread ? t[F::spread_compose] : t[F::aggravate_compose];
+    const double g = (1.0 + catalysing_mastery_term(t[F::em]) + enhance) * reaction_level_multiplier(level) *
+                     (spread ? 1.25 : 1.15);
+    const DamageResult r = scaled((base + g) * (1.0 + bonus), m, crit, crit_dmg);
+    (spread ? out.spread : out.aggravate) = r;
+  }
+  return out;
+}
+
+namespace {
+double scaled_amount(const DamageTotals& t) {
+  using F = Factor;
+  return t[F::extra_damage] + t[F::atk] * t[F::atk_ratio] + t[F::def] * t[F::def_ratio] +
+         t[F::hp] * t[F::hp_ratio] + t[F::em] * t[F::em_ratio];
+}
+}  // namespace
+
+double evaluate_heal(const DamageTotals& t) { return scaled_amount(t) * (1.0 + t[Factor::healing_bonus]); }
+double evaluate_shield(const DamageTotals& t) { return scaled_amount(t) * (1.0 + t[Factor::shield_strength]); }
+
+}  // namespace zelo

@@ -1,0 +1,17 @@
+#include "core/damage/simple_builder.h"
+
+namespace zelo {
+
+DamageOutput SimpleDamageBuilder::finish(const DamageTotals& t, const HitSpec& spec, Element e, int level,
+                                         const Enemy& enemy) {
+  if (spec.kind == HitKind::Damage) return evaluate_damage(t, e, level, enemy);
+  const bool heal = spec.kind == HitKind::Heal;
+  const double amount = heal ? evaluate_heal(t) : evaluate_shield(t);
+  DamageOutput out;
+  out.normal = DamageResult{amount, amount, amount, heal, !heal};
+  out.is_heal = heal;
+  out.is_shield = !heal;
+  return out;
+}
+
+}  // namespace zelo

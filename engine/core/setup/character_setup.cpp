@@ -1,0 +1,85 @@
+#include "core/setup/character_setup.h"
+
+namespace zelo {
+
+CharacterSetup::CharacterSetup(CharacterCommon c, const ConfigValue& character_config, WeaponCommon w,
+                               const ConfigValue& weapon_config, const std::vector<BuffRequest>& buff_requests,
+                               const ArtifactEffectConfig& artifact_config)
+    : character(c), weapon(w) {
+  character_effect = create_character_effect(character, character_config);
+  if (weapon.data->sub_stat_family >= 0) weapon_sub_stat = weapon_sub_stat_of(weapon);
+  weapon_effect = create_weapon_effect(weapon, weapon_config, character);
+  for (const BuffRequest& b : buff_requests) buffs.push_back(create_buff(b.name, b.config));
+  for (int i = 0; i < kArtifactSetNameCount; ++i)
+    set_effects[i] = create_set_effect(static_cast<ArtifactSetName>(i), artifact_config, character.weapon_type());
+}
+
+namespace {
+
+void build_before_artifacts(Attribute& g, const CharacterSetup& s) {
+  using A = AttributeName;
+  g.add_value(A::CriticalBase, "初始值", 0.05);
+  g.add_value(A::CriticalDamageBase, "初始值", 0.5);
+  g.add_value(A::Recharge, "初始值", 1.0);
+  const auto identity = [](double x) { return x; };
+  g.add_edge1(A::ATKBase, A::ATK, identity, "atk_base");
+  g.add_edge1(A::ATKPercentage, A::ATK, identity, "atk_percentage");
+  g.add_edge1(A::ATKFixed, A::ATK, identity, "atk_fixed");
+  g.add_edge1(A::HPBase, A::HP, identity, "hp_base");
+  g.add_edge1(A::HPPercentage, A::HP, identity, "hp_percentage");
+  g.add_edge1(A::HPFixed, A::HP, identity, "hp_fixed");
+  g.add_edge1(A::DEFBase, A::DEF, identity, "def_base");
+  g.add_edge1(A::DEFPercentage, A::DEF, identity, "def_percentage");
+  g.add_edge1(A::DEFFixed, A::DEF, identity, "def_fixed");
+
+  const CharacterCommon& c = s.character;
+  g.add_value(A::ATKBase, "角色基础攻击", c.base_atk);
+  g.add_value(A::DEFBase, "角色基础防御", c.base_def);
+  g.add_value(A::HPBase, "角色基础生命", c.base_hp);
+  if (const auto stat = ascension_stat(c)) g.add_stat(stat->first, "角色副属性", stat->second);
+  if (s.character_effect) s.character_effect->change_attribute(g);
+
+  g.add_value(A::ATKBase, "武器基础攻击", s.weapon.base_atk);
+  if (s.weapon_sub_stat) g.add_stat(s.weapon_sub_stat->first, "武器副词条", s.weapon_sub_stat->second);
+  if (s.weapon_effect) s.weapon_effect->change_attribute(s.weapon, g);
+}
+
+template <class Each>
+void build_artifacts_and_after(Attribute& g, const CharacterSetup& s, Each&& each_artifact) {
+  std::array<double, kStatCount> sums{};
+  std::array<bool, kStatCount> present{};
+  std::array<int, kArtifactSetNameCount> pieces{};
+  each_artifact([&](const Artifact& a) {
+    ++pieces[static_cast<int>(a.set_name)];
+    sums[static_cast<int>(a.main_stat.first)] += a.main_stat.second;
+    present[static_cast<int>(a.main_stat.first)] = true;
+    for (const StatValue& sub : a.sub_stats) {
+      sums[static_cast<int>(sub.first)] += sub.second;
+      present[static_cast<int>(sub.first)] = true;
+    }
+  });
+  for (int i = 0; i < kStatCount; ++i)
+    if (present[i]) g.add_stat(static_cast<StatName>(i), "圣遗物词条", sums[i]);
+  for (int i = 0; i < kArtifactSetNameCount; ++i)
+    if (pieces[i] > 0) s.set_effects[i]->apply(g, pieces[i]);
+  for (const auto& b : s.buffs) b->change_attribute(g);
+}
+
+}  // namespace
+
+void build_attribute(Attribute& g, const CharacterSetup& s, std::span<const Artifact* const> artifacts) {
+  build_before_artifacts(g, s);
+  build_artifacts_and_after(g, s, [&](auto&& f) {
+    for (const Artifact* a : artifacts)
+      if (a) f(*a);
+  });
+}
+
+void build_attribute(Attribute& g, const CharacterSetup& s, std::span<const Artifact> artifacts) {
+  build_before_artifacts(g, s);
+  build_artifacts_and_after(g, s, [&](auto&& f) {
+    for (const Artifact& a : artifacts) f(a);
+  });
+}
+
+}  // namespace zelo
