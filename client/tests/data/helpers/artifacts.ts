@@ -39,7 +39,8 @@ export function collection(n: number, seed = 1): ArtifactInput[] {
   const out: ArtifactInput[] = [];
   for (let i = 0; i < n; i++) {
     const setName = pick(SET_KEYS);
-    const slot = SLOTS.find((s) => s.key === pick(setSlots(setName)))!;
+    const slotKey = pick(setSlots(setName));
+    const slot = SLOTS.find((s) => s.key === slotKey)!;
     const main = pick(slot.mainStats);
     const star = pick([4, 5]);
     const subs = SUB_STAT_KEYS.filter((k) => k !== main)

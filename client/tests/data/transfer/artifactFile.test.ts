@@ -1,0 +1,85 @@
+import { describe, expect, it } from "vitest";
+import { createArtifactStore } from "../../../data/artifact/artifactStore";
+import type { ArtifactRecord } from "../../../data/artifact/record";
+import { createKumiStore } from "../../../data/kumi/kumiStore";
+import { artifactFileText, importArtifactFile } from "../../../data/transfer/artifactFile";
+import { artifact, collection } from "../helpers/artifacts";
+import { recordNotifications } from "../helpers/recordingNotifier";
+
+function stores() {
+  const artifacts = createArtifactStore();
+  const kumi = createKumiStore((id) => artifacts.getArtifact(id)?.position);
+  kumi.init(null);
+  return { artifacts, kumi };
+}
+
+const file = (text: string) => ({ text: async () => text });
+const options = { deleteUnseen: false, backupImportFolder: false };
+const withoutId = ({ id: _id, ...rest }: ArtifactRecord) => rest;
+
+function filled(n: number) {
+  const d = stores();
+  for (const a of collection(n)) d.artifacts.addArtifact(a, a.omit === true);
+  return d;
+}
+
+describe("artifact file", () => {
+  it("writes version 1 and the slot lists in file order, records as stored", () => {
+    const d = stores();
+    const id = d.artifacts.addArtifact({ ...artifact(), scannerNote: "x" }, true);
+    const parsed = JSON.parse(artifactFileText(d.artifacts));
+    expect(Object.keys(parsed)).toEqual(["version", "flower", "sand", "feather", "cup", "head"]);
+    expect(parsed.version).toBe("1");
+    expect(parsed.flower[0]).toMatchObject({ id, omit: true, scannerNote: "x", contentHash: d.artifacts.getArtifact(id)!.contentHash });
+  });
+
+  it("carries a collection of 3,000 into another account unchanged, and re-importing adds nothing", async () => {
+    const rec = recordNotifications();
+    const source = filled(3000);
+    const text = artifactFileText(source.artifacts);
+
+    const target = stores();
+    expect(await importArtifactFile(target, file(text), options)).toMatchObject({ add: 3000, skip: 0 });
+    const sorted = (s: ReturnType<typeof stores>) =>
+      s.artifacts.allRecords().map(withoutId).map((a) => JSON.stringify(a)).sort();
+    expect(sorted(target)).toEqual(sorted(source));
+    const sourceIds = new Set(source.artifacts.allRecords().map((a) => a.id));
+    expect(target.artifacts.allRecords().some((a) => sourceIds.has(a.id))).toBe(false);
+
+    const exported = artifactFileText(target.artifacts);
+    expect(await importArtifactFile(target, file(exported), { ...options, deleteUnseen: true })).toMatchObject({ add: 0, remove: 0, upgrade: 0 });
+    expect(artifactFileText(target.artifacts)).toBe(exported);
+    expect(await importArtifactFile(source, file(text), options)).toMatchObject({ add: 0 });
+    expect(artifactFileText(source.artifacts)).toBe(text);
+    expect(rec.errors).toEqual([]);
+  });
+
+  it.each([
+    ["text that is not JSON", "{flower:"],
+    ["an entry without normalTags", JSON.stringify({ flower: [{ ...artifact(), normalTags: undefined }] })],
+    ["a number", "3"],
+  ])("shows \"Wrong format\" for %s and leaves the collection as it was", async (_w, text) => {
+    const rec = recordNotifications();
+    const d = filled(50);
+    const before = artifactFileText(d.artifacts);
+    expect(await importArtifactFile(d, file(text), { deleteUnseen: true, backupImportFolder: false })).toBeNull();
+    expect(rec.errors).toEqual(["Wrong format"]);
+    expect(artifactFileText(d.artifacts)).toBe(before);
+  });
+
+  it("reports a missing file and a failed read with their own messages", async () => {
+    const rec = recordNotifications();
+    const d = stores();
+    expect(await importArtifactFile(d, null, options)).toBeNull();
+    expect(await importArtifactFile(d, { text: () => Promise.reject(new Error("disk gone")) }, options)).toBeNull();
+    expect(rec.errors).toEqual(["未选择文件", "disk gone"]);
+  });
+
+  it("warns about entries of unknown sets", async () => {
+    const rec = recordNotifications();
+    const d = stores();
+    await importArtifactFile(d, file(JSON.stringify({ flower: [artifact({ setName: "FutureSet" })] })), options);
+    expect(rec.warnings).toHaveLength(1);
+    expect(d.artifacts.artifactsCount.value).toBe(0);
+  });
+});
