@@ -62,6 +62,7 @@ ReadOutcome readHead(int fd, std::string& buffer, std::string& head, const Serve
     // Empty lines before a request line are tolerated.
     while (buffer.starts_with("\r\n")) buffer.erase(0, 2);
     std::size_t end = buffer.find("\r\n\r\n");
+    if (end != std::string::npos && end + 4 > limits.maxHeadBytes) return ReadOutcome::TooLarge;
     if (end != std::string::npos) {
       head = buffer.substr(0, end + 2);
       buffer.erase(0, end + 4);
