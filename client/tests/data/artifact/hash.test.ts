@@ -3,6 +3,7 @@ import { createHash } from "node:crypto";
 import { describe, expect, it } from "vitest";
 import { fixedHalfUp } from "../../../data/artifact/decimals";
 import { fullHash, looseHash } from "../../../data/artifact/hash";
+import type { ArtifactInput } from "../../../data/artifact/record";
 import { artifact } from "../helpers/artifacts";
 
 describe("fixedHalfUp", () => {
@@ -57,7 +58,7 @@ describe("content hashes", () => {
     ["a sub-stat name", { normalTags: [{ name: "recharge", value: 0.039 }] }, false],
     ["rarity", { star: 4 }, false],
     ["set", { setName: "GildedDreams" }, false],
-  ] as const)("a change of %s changes the full hash; the loose one stays: %s", (_what, change, looseStays) => {
+  ] as [string, Partial<ArtifactInput>, boolean][])("a change of %s changes the full hash; the loose one stays: %s", (_what, change, looseStays) => {
     const base = artifact({ normalTags: [{ name: "critical", value: 0.039 }] });
     const changed = artifact({ normalTags: [{ name: "critical", value: 0.039 }], ...change });
     expect(fullHash(changed)).not.toBe(fullHash(base));
