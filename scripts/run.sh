@@ -5,4 +5,12 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 ./scripts/build.sh
 echo
-./build/bin/zelo-engine show examples/hutao-homa.json
+# Open the window when there is a display; otherwise serve the same interface
+# to a browser.
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec ./build/bin/zelo
+else
+  echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): serving Zelo over HTTP instead."
+  echo "Open the address below in a browser; Ctrl+C stops it."
+  exec ./build/bin/zelo --serve 8080
+fi
