@@ -1,0 +1,100 @@
+// Damage entries as data: every entry of a member is a row of terms, each a
+// talent parameter (or a constant) times a factor on one scaling. Shared by
+// the Electro and Cryo members; nothing here is specific to an element.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+
+#include "core/character/character.h"
+
+namespace zelo::rows {
+
+// One talent parameter of the game: 15 levels and the talent it belongs to,
+// which decides the talent level it is read at.
+struct Param {
+  TalentTable values;
+  TalentGroup talent;
+};
+
+enum class Scale : std::uint8_t { None, Atk, Hp, Def, Em, Flat };
+
+// param (times `times`, a parameter of another talent, when set) times factor.
+// Without a parameter the term is the constant `factor`.
+struct Term {
+  const Param* param = nullptr;
+  const Param* times = nullptr;
+  double factor = 1.0;
+  Scale scale = Scale::None;
+};
+
+constexpr Term atk(const Param& p, double f = 1.0) { return {&p, nullptr, f, Scale::Atk}; }
+constexpr Term hp(const Param& p, double f = 1.0) { return {&p, nullptr, f, Scale::Hp}; }
+constexpr Term def(const Param& p, double f = 1.0) { return {&p, nullptr, f, Scale::Def}; }
+constexpr Term em(const Param& p, double f = 1.0) { return {&p, nullptr, f, Scale::Em}; }
+constexpr Term flat(const Param& p, double f = 1.0) { return {&p, nullptr, f, Scale::Flat}; }
+constexpr Term atk_times(const Param& p, const Param& q) { return {&p, &q, 1.0, Scale::Atk}; }
+constexpr Term atk_const(double f) { return {nullptr, nullptr, f, Scale::Atk}; }
+
+struct EntryRow {
+  Element element;
+  SkillType skill;
+  std::array<Term, 3> terms;
+  HitKind kind = HitKind::Damage;
+};
+
+// The zero-based talent levels the rows are read at; a member whose passive
+// raises a talent level shifts them.
+struct TalentLevels {
+  int normal = 0, skill = 0, burst = 0;
+  int of(TalentGroup t) const { return t == TalentGroup::Normal ? normal : t == TalentGroup::Skill ? skill : burst; }
+};
+TalentLevels talent_levels(const CharacterCommon& c);
+
+double value(const Param& p, const TalentLevels& l);
+double value(const Param& p, const CharacterCommon& c);
+double term_value(const Term& t, const TalentLevels& l);
+
+// Adds v to the builder's scaling factor s.
+void add_scaling(DamageBuilder& b, Scale s, Label label, double v);
+
+inline constexpr Label kMultiplierLabel = "技能倍率";
+
+// Adds the row's terms ("技能倍率") and returns its hit.
+HitSpec apply_row(const EntryRow& row, const TalentLevels& l, DamageBuilder& b);
+// Adds f times the row's terms under `label`: a bonus that multiplies the
+// hit's base damage rather than adding a damage bonus.
+void scale_row(const EntryRow& row, const TalentLevels& l, DamageBuilder& b, Label label, double f);
+
+// The row at `index`, checked against the table's length.
+const EntryRow& row_at(std::span<const EntryRow> rows, int index);
+
+// A character effect whose whole behaviour is one function of its options.
+template <class Options>
+class SimpleEffect final : public CharacterEffect {
+ public:
+  using Apply = void (*)(const Options&, Attribute&);
+  SimpleEffect(Options o, Apply apply) : options_(o), apply_(apply) {}
+  void change_attribute(Attribute& g) const override { apply_(options_, g); }
+
+ private:
+  Options options_;
+  Apply apply_;
+};
+
+template <class Options>
+std::unique_ptr<CharacterEffect> make_effect(Options o, typename SimpleEffect<Options>::Apply apply) {
+  return std::make_unique<SimpleEffect<Options>>(o, apply);
+}
+
+// The damage routine of a member whose entries have no extras.
+template <const auto& Rows>
+HitSpec plain_entry(const CharacterCommon& c, Attribute&, int index, const OptionValues&, DamageBuilder& b) {
+  return apply_row(row_at(Rows, index), talent_levels(c), b);
+}
+
+// Infusions turn normal, charged and plunging attacks into the element.
+inline Element infused(const EntryRow& row, Element e) { return is_infusable(row.skill) ? e : row.element; }
+
+}  // namespace zelo::rows
