@@ -14,10 +14,25 @@ export interface HashableArtifact {
 
 // object-hash's default (SHA-1 over its sorted, type-tagged serialisation, hex)
 // is what earlier versions stored; only that library reproduces it exactly.
+// It is slow (a quarter millisecond a record), and an import of thousands of
+// artifacts hashes the same contents again and again, so results are kept.
+const CACHE_LIMIT = 50_000;
+const cache = new Map<string, string>();
+
+function cachedHash(record: Record<string, string | number>): string {
+  const key = JSON.stringify(Object.values(record));
+  let hash = cache.get(key);
+  if (hash === undefined) {
+    if (cache.size >= CACHE_LIMIT) cache.clear();
+    hash = objectHash(record);
+    cache.set(key, hash);
+  }
+  return hash;
+}
 
 /** Full content hash: set, slot, rarity, level, stats and values to 5 decimals. */
 export function fullHash(a: HashableArtifact): string {
-  return objectHash({
+  return cachedHash({
     name: a.setName,
     position: a.position,
     star: a.star,
@@ -31,7 +46,7 @@ export function fullHash(a: HashableArtifact): string {
 
 /** Loose hash: ignores level and values, so an artifact and its upgraded state share it. */
 export function looseHash(a: HashableArtifact): string {
-  return objectHash({
+  return cachedHash({
     name: a.setName,
     position: a.position,
     star: a.star,

@@ -52,7 +52,8 @@ describe("artifact file", () => {
     expect(await importArtifactFile(source, file(text), options)).toMatchObject({ add: 0 });
     expect(artifactFileText(source.artifacts)).toBe(text);
     expect(rec.errors).toEqual([]);
-  });
+    // Thousands of SHA-1 digests on two shared cores: generous, and not a speed check.
+  }, 120_000);
 
   it.each([
     ["text that is not JSON", "{flower:"],
