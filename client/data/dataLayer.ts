@@ -12,3 +12,11 @@ export const backend = new Backend(new LocalBackend(), new FileBackend(runtimeDi
 export const mirrorAvailable = directoryPickerAvailable();
 
 export const data = createDataContext(backend, globalThis.localStorage as PageStorage, catalogue);
+
+let started: Promise<() => void> | null = null;
+
+/** Start storage once (schema check, migration, loading, savers); later calls share the first. */
+export function startDataLayer(): Promise<() => void> {
+  started ??= import("./account/startStorage").then(({ startStorage }) => startStorage(data));
+  return started;
+}

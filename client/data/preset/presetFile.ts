@@ -34,3 +34,6 @@ export function importPresetFile(store: PresetStore, text: string | null): boole
 export function presetFileText(entries: readonly PresetEntry[]): string {
   return JSON.stringify(entries);
 }
+
+/** File name of "Export All": the text of the key misc.preset in the current language. */
+export const ALL_PRESETS_FILE_NAME = "Preset";
