@@ -1,0 +1,17 @@
+// Cool Steel: damage bonus against Hydro- or Cryo-affected opponents (`rate`).
+#include "core/weapons/common/families.h"
+
+namespace zelo::weapons {
+namespace {
+
+// refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
+// Columns at refinement 1: {0} 12%
+constexpr double kRefinements[5][1] = {
+    {0.12}, {0.15}, {0.18}, {0.21}, {0.24},
+};
+// refinements:end
+
+const bool registered = register_passive(WeaponName::CoolSteel, kRefinements, families::bonus_rate);
+
+}  // namespace
+}  // namespace zelo::weapons

@@ -1,0 +1,22 @@
+// Festering Desire: elemental skill damage bonus and crit rate.
+#include "core/weapons/common/passive_shapes.h"
+
+namespace zelo::weapons {
+namespace {
+
+// refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
+// Columns at refinement 1: {0} 16%; {1} 6%
+constexpr double kRefinements[5][2] = {
+    {0.16, 0.06}, {0.2, 0.075}, {0.24, 0.09}, {0.28, 0.105}, {0.32, 0.12},
+};
+// refinements:end
+
+void passive(PassiveBuilder& p) {
+  p.add(A::BonusElementalSkill, p.v(0));
+  p.add(A::CriticalElementalSkill, p.v(1));
+}
+
+const bool registered = register_passive(WeaponName::FesteringDesire, kRefinements, passive);
+
+}  // namespace
+}  // namespace zelo::weapons

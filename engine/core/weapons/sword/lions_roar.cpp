@@ -1,0 +1,17 @@
+// Lion's Roar: damage bonus against Pyro- or Electro-affected opponents (`rate`).
+#include "core/weapons/common/families.h"
+
+namespace zelo::weapons {
+namespace {
+
+// refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
+// Columns at refinement 1: {0} 20%
+constexpr double kRefinements[5][1] = {
+    {0.2}, {0.24}, {0.28}, {0.32}, {0.36},
+};
+// refinements:end
+
+const bool registered = register_passive(WeaponName::LionsRoar, kRefinements, families::bonus_rate);
+
+}  // namespace
+}  // namespace zelo::weapons

@@ -1,0 +1,18 @@
+// Sapwood Blade: the Leaf of Consciousness's elemental mastery for the wearer (`rate`); others get it through the
+// SapwoodBlade buff.
+#include "core/weapons/common/families.h"
+
+namespace zelo::weapons {
+namespace {
+
+// refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
+// Columns at refinement 1: {0} 60
+constexpr double kRefinements[5][1] = {
+    {60}, {75}, {90}, {105}, {120},
+};
+// refinements:end
+
+const bool registered = register_passive(WeaponName::SapwoodBlade, kRefinements, families::em_rate);
+
+}  // namespace
+}  // namespace zelo::weapons

@@ -1,0 +1,17 @@
+// The Alley Flash: damage bonus while the wearer is not hit (`rate`).
+#include "core/weapons/common/families.h"
+
+namespace zelo::weapons {
+namespace {
+
+// refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
+// Columns at refinement 1: {0} 12%
+constexpr double kRefinements[5][1] = {
+    {0.12}, {0.15}, {0.18}, {0.21}, {0.24},
+};
+// refinements:end
+
+const bool registered = register_passive(WeaponName::TheAlleyFlash, kRefinements, families::bonus_rate);
+
+}  // namespace
+}  // namespace zelo::weapons

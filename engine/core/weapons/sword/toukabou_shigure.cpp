@@ -1,0 +1,17 @@
+// Toukabou Shigure: damage bonus against the Cursed Parasol's target (`rate`).
+#include "core/weapons/common/families.h"
+
+namespace zelo::weapons {
+namespace {
+
+// refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
+// Columns at refinement 1: {0} 16%
+constexpr double kRefinements[5][1] = {
+    {0.16}, {0.2}, {0.24}, {0.28}, {0.32},
+};
+// refinements:end
+
+const bool registered = register_passive(WeaponName::ToukabouShigure, kRefinements, families::bonus_rate);
+
+}  // namespace
+}  // namespace zelo::weapons

@@ -1,0 +1,17 @@
+// Traveler's Handy Sword: heals on picking up particles, which is no damage.
+#include "core/weapons/common/families.h"
+
+namespace zelo::weapons {
+namespace {
+
+// refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
+// Columns at refinement 1: {0} 1%
+constexpr double kRefinements[5][1] = {
+    {0.01}, {0.0125}, {0.015}, {0.0175}, {0.02},
+};
+// refinements:end
+
+const bool registered = register_passive(WeaponName::TravelersHandySword, kRefinements, families::none);
+
+}  // namespace
+}  // namespace zelo::weapons
