@@ -73,10 +73,12 @@ def block(rows, layout, single):
     lines.append(f"// Columns at refinement 1: {layout}")
     if single:
         lines.append("// The game has no refinements of this weapon: every row is the first.")
+    lines.append("// clang-format off")
     lines.append(f"constexpr double kRefinements[5][{width}] = {{")
     for r in rows:
         lines.append("    {" + ", ".join(text(v) for v in r) + "},")
     lines.append("};")
+    lines.append("// clang-format on")
     lines.append(END)
     return "\n".join(lines)
 

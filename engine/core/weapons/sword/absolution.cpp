@@ -6,9 +6,15 @@ namespace {
 
 // refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
 // Columns at refinement 1: {0} 20%; {1} 16%
+// clang-format off
 constexpr double kRefinements[5][2] = {
-    {0.2, 0.16}, {0.25, 0.2}, {0.3, 0.24}, {0.35, 0.28}, {0.4, 0.32},
+    {0.2, 0.16},
+    {0.25, 0.2},
+    {0.3, 0.24},
+    {0.35, 0.28},
+    {0.4, 0.32},
 };
+// clang-format on
 // refinements:end
 
 void passive(PassiveBuilder& p) {

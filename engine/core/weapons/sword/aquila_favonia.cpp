@@ -6,9 +6,15 @@ namespace {
 
 // refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
 // Columns at refinement 1: {0} 20%; {1} 100%; {2} 200%
+// clang-format off
 constexpr double kRefinements[5][3] = {
-    {0.2, 1, 2}, {0.25, 1.15, 2.3}, {0.3, 1.3, 2.6}, {0.35, 1.45, 2.9}, {0.4, 1.6, 3.2},
+    {0.2, 1, 2},
+    {0.25, 1.15, 2.3},
+    {0.3, 1.3, 2.6},
+    {0.35, 1.45, 2.9},
+    {0.4, 1.6, 3.2},
 };
+// clang-format on
 // refinements:end
 
 void passive(PassiveBuilder& p) {

@@ -6,9 +6,15 @@ namespace {
 
 // refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
 // Columns at refinement 1: {0} 24%; {1} 24%; {2} 40%
+// clang-format off
 constexpr double kRefinements[5][3] = {
-    {0.24, 0.24, 0.4}, {0.3, 0.3, 0.5}, {0.36, 0.36, 0.6}, {0.42, 0.42, 0.7}, {0.48, 0.48, 0.8},
+    {0.24, 0.24, 0.4},
+    {0.3, 0.3, 0.5},
+    {0.36, 0.36, 0.6},
+    {0.42, 0.42, 0.7},
+    {0.48, 0.48, 0.8},
 };
+// clang-format on
 // refinements:end
 
 void passive(PassiveBuilder& p) {

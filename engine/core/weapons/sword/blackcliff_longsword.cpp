@@ -6,9 +6,15 @@ namespace {
 
 // refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
 // Columns at refinement 1: {0} 12%
+// clang-format off
 constexpr double kRefinements[5][1] = {
-    {0.12}, {0.15}, {0.18}, {0.21}, {0.24},
+    {0.12},
+    {0.15},
+    {0.18},
+    {0.21},
+    {0.24},
 };
+// clang-format on
 // refinements:end
 
 const bool registered = register_passive(WeaponName::BlackcliffLongsword, kRefinements, families::atk_stack);

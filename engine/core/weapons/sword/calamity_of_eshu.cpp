@@ -6,9 +6,15 @@ namespace {
 
 // refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
 // Columns at refinement 1: {0} 20%; {1} 8%
+// clang-format off
 constexpr double kRefinements[5][2] = {
-    {0.2, 0.08}, {0.25, 0.1}, {0.3, 0.12}, {0.35, 0.14}, {0.4, 0.16},
+    {0.2, 0.08},
+    {0.25, 0.1},
+    {0.3, 0.12},
+    {0.35, 0.14},
+    {0.4, 0.16},
 };
+// clang-format on
 // refinements:end
 
 void passive(PassiveBuilder& p) {

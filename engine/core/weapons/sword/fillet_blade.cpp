@@ -6,9 +6,15 @@ namespace {
 
 // refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
 // Columns at refinement 1: {0} 240%; {1} 15
+// clang-format off
 constexpr double kRefinements[5][2] = {
-    {2.4, 15}, {2.8, 14}, {3.2, 13}, {3.6, 12}, {4, 11},
+    {2.4, 15},
+    {2.8, 14},
+    {3.2, 13},
+    {3.6, 12},
+    {4, 11},
 };
+// clang-format on
 // refinements:end
 
 void passive(PassiveBuilder& p) {

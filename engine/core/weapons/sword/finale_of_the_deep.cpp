@@ -6,9 +6,15 @@ namespace {
 
 // refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
 // Columns at refinement 1: {0} 12%; {1} 150; {2} 2.4%
+// clang-format off
 constexpr double kRefinements[5][3] = {
-    {0.12, 150, 0.024}, {0.15, 187.5, 0.03}, {0.18, 225, 0.036}, {0.21, 262.5, 0.042}, {0.24, 300, 0.048},
+    {0.12, 150, 0.024},
+    {0.15, 187.5, 0.03},
+    {0.18, 225, 0.036},
+    {0.21, 262.5, 0.042},
+    {0.24, 300, 0.048},
 };
+// clang-format on
 // refinements:end
 
 void passive(PassiveBuilder& p) {

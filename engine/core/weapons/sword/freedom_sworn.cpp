@@ -7,9 +7,15 @@ namespace {
 
 // refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
 // Columns at refinement 1: {0} 10%; {1} 16%; {2} 20%
+// clang-format off
 constexpr double kRefinements[5][3] = {
-    {0.1, 0.16, 0.2}, {0.125, 0.2, 0.25}, {0.15, 0.24, 0.3}, {0.175, 0.28, 0.35}, {0.2, 0.32, 0.4},
+    {0.1, 0.16, 0.2},
+    {0.125, 0.2, 0.25},
+    {0.15, 0.24, 0.3},
+    {0.175, 0.28, 0.35},
+    {0.2, 0.32, 0.4},
 };
+// clang-format on
 // refinements:end
 
 void passive(PassiveBuilder& p) {

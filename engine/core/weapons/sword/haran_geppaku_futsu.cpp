@@ -6,9 +6,15 @@ namespace {
 
 // refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
 // Columns at refinement 1: {0} 12%; {1} 20%
+// clang-format off
 constexpr double kRefinements[5][2] = {
-    {0.12, 0.2}, {0.15, 0.25}, {0.18, 0.3}, {0.21, 0.35}, {0.24, 0.4},
+    {0.12, 0.2},
+    {0.15, 0.25},
+    {0.18, 0.3},
+    {0.21, 0.35},
+    {0.24, 0.4},
 };
+// clang-format on
 // refinements:end
 
 void passive(PassiveBuilder& p) {

@@ -6,9 +6,15 @@ namespace {
 
 // refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
 // Columns at refinement 1: {0} 6%
+// clang-format off
 constexpr double kRefinements[5][1] = {
-    {0.06}, {0.075}, {0.09}, {0.105}, {0.12},
+    {0.06},
+    {0.075},
+    {0.09},
+    {0.105},
+    {0.12},
 };
+// clang-format on
 // refinements:end
 
 void passive(PassiveBuilder& p) { p.add(A::BonusBase, p.v(0) * p.number("stack")); }

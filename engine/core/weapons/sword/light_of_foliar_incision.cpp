@@ -7,9 +7,15 @@ namespace {
 
 // refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
 // Columns at refinement 1: {0} 4%; {1} 120%
+// clang-format off
 constexpr double kRefinements[5][2] = {
-    {0.04, 1.2}, {0.05, 1.5}, {0.06, 1.8}, {0.07, 2.1}, {0.08, 2.4},
+    {0.04, 1.2},
+    {0.05, 1.5},
+    {0.06, 1.8},
+    {0.07, 2.1},
+    {0.08, 2.4},
 };
+// clang-format on
 // refinements:end
 
 void passive(PassiveBuilder& p) {

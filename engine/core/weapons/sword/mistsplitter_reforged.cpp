@@ -7,10 +7,15 @@ namespace {
 
 // refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
 // Columns at refinement 1: {0} 12%; {1} 8/16/28%
+// clang-format off
 constexpr double kRefinements[5][4] = {
-    {0.12, 0.08, 0.16, 0.28}, {0.15, 0.1, 0.2, 0.35},   {0.18, 0.12, 0.24, 0.42},
-    {0.21, 0.14, 0.28, 0.49}, {0.24, 0.16, 0.32, 0.56},
+    {0.12, 0.08, 0.16, 0.28},
+    {0.15, 0.1, 0.2, 0.35},
+    {0.18, 0.12, 0.24, 0.42},
+    {0.21, 0.14, 0.28, 0.49},
+    {0.24, 0.16, 0.32, 0.56},
 };
+// clang-format on
 // refinements:end
 
 void passive(PassiveBuilder& p) {

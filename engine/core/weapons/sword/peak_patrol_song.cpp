@@ -7,10 +7,15 @@ namespace {
 
 // refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
 // Columns at refinement 1: {0} 8%; {1} 10%; {2} 8%; {3} 25.6%
+// clang-format off
 constexpr double kRefinements[5][4] = {
-    {0.08, 0.1, 0.08, 0.256},   {0.1, 0.125, 0.1, 0.32},  {0.12, 0.15, 0.12, 0.384},
-    {0.14, 0.175, 0.14, 0.448}, {0.16, 0.2, 0.16, 0.512},
+    {0.08, 0.1, 0.08, 0.256},
+    {0.1, 0.125, 0.1, 0.32},
+    {0.12, 0.15, 0.12, 0.384},
+    {0.14, 0.175, 0.14, 0.448},
+    {0.16, 0.2, 0.16, 0.512},
 };
+// clang-format on
 // refinements:end
 
 void passive(PassiveBuilder& p) {

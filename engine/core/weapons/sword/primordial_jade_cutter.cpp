@@ -6,9 +6,15 @@ namespace {
 
 // refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
 // Columns at refinement 1: {0} 20%; {1} 1.2%
+// clang-format off
 constexpr double kRefinements[5][2] = {
-    {0.2, 0.012}, {0.25, 0.015}, {0.3, 0.018}, {0.35, 0.021}, {0.4, 0.024},
+    {0.2, 0.012},
+    {0.25, 0.015},
+    {0.3, 0.018},
+    {0.35, 0.021},
+    {0.4, 0.024},
 };
+// clang-format on
 // refinements:end
 
 void passive(PassiveBuilder& p) {

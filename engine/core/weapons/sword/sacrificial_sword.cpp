@@ -6,9 +6,15 @@ namespace {
 
 // refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
 // Columns at refinement 1: {0} 40%; {1} 30
+// clang-format off
 constexpr double kRefinements[5][2] = {
-    {0.4, 30}, {0.5, 26}, {0.6, 22}, {0.7, 19}, {0.8, 16},
+    {0.4, 30},
+    {0.5, 26},
+    {0.6, 22},
+    {0.7, 19},
+    {0.8, 16},
 };
+// clang-format on
 // refinements:end
 
 const bool registered = register_passive(WeaponName::SacrificialSword, kRefinements, families::none);

@@ -7,9 +7,15 @@ namespace {
 
 // refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
 // Columns at refinement 1: {0} 60
+// clang-format off
 constexpr double kRefinements[5][1] = {
-    {60}, {75}, {90}, {105}, {120},
+    {60},
+    {75},
+    {90},
+    {105},
+    {120},
 };
+// clang-format on
 // refinements:end
 
 const bool registered = register_passive(WeaponName::SapwoodBlade, kRefinements, families::em_rate);

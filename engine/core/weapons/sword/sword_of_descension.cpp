@@ -7,9 +7,15 @@ namespace {
 // refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
 // Columns at refinement 1: {0} 50%; {1} 200%; {2} 66
 // The game has no refinements of this weapon: every row is the first.
+// clang-format off
 constexpr double kRefinements[5][3] = {
-    {0.5, 2, 66}, {0.5, 2, 66}, {0.5, 2, 66}, {0.5, 2, 66}, {0.5, 2, 66},
+    {0.5, 2, 66},
+    {0.5, 2, 66},
+    {0.5, 2, 66},
+    {0.5, 2, 66},
+    {0.5, 2, 66},
 };
+// clang-format on
 // refinements:end
 
 void passive(PassiveBuilder& p) {

@@ -9,9 +9,15 @@ namespace {
 
 // refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
 // Columns at refinement 1: {0} 160%
+// clang-format off
 constexpr double kRefinements[5][1] = {
-    {1.6}, {2}, {2.4}, {2.8}, {3.2},
+    {1.6},
+    {2},
+    {2.4},
+    {2.8},
+    {3.2},
 };
+// clang-format on
 // refinements:end
 
 void passive(PassiveBuilder& p) {

@@ -6,9 +6,15 @@ namespace {
 
 // refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
 // Columns at refinement 1: {0} 40; {1} 2
+// clang-format off
 constexpr double kRefinements[5][2] = {
-    {40, 2}, {50, 2.5}, {60, 3}, {70, 3.5}, {80, 4},
+    {40, 2},
+    {50, 2.5},
+    {60, 3},
+    {70, 3.5},
+    {80, 4},
 };
+// clang-format on
 // refinements:end
 
 const bool registered = register_passive(WeaponName::TheDockhandsAssistant, kRefinements, families::em_stack);

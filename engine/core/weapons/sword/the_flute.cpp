@@ -6,9 +6,15 @@ namespace {
 
 // refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
 // Columns at refinement 1: {0} 100%
+// clang-format off
 constexpr double kRefinements[5][1] = {
-    {1}, {1.25}, {1.5}, {1.75}, {2},
+    {1},
+    {1.25},
+    {1.5},
+    {1.75},
+    {2},
 };
+// clang-format on
 // refinements:end
 
 void passive(PassiveBuilder& p) {

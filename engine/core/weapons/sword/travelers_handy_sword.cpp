@@ -6,9 +6,15 @@ namespace {
 
 // refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
 // Columns at refinement 1: {0} 1%
+// clang-format off
 constexpr double kRefinements[5][1] = {
-    {0.01}, {0.0125}, {0.015}, {0.0175}, {0.02},
+    {0.01},
+    {0.0125},
+    {0.015},
+    {0.0175},
+    {0.02},
 };
+// clang-format on
 // refinements:end
 
 const bool registered = register_passive(WeaponName::TravelersHandySword, kRefinements, families::none);

@@ -6,9 +6,15 @@ namespace {
 
 // refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
 // Columns at refinement 1: {0} 16%; {1} 24%; {2} 20%
+// clang-format off
 constexpr double kRefinements[5][3] = {
-    {0.16, 0.24, 0.2}, {0.2, 0.3, 0.25}, {0.24, 0.36, 0.3}, {0.28, 0.42, 0.35}, {0.32, 0.48, 0.4},
+    {0.16, 0.24, 0.2},
+    {0.2, 0.3, 0.25},
+    {0.24, 0.36, 0.3},
+    {0.28, 0.42, 0.35},
+    {0.32, 0.48, 0.4},
 };
+// clang-format on
 // refinements:end
 
 void passive(PassiveBuilder& p) {

@@ -6,9 +6,15 @@ namespace {
 
 // refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
 // Columns at refinement 1: {0} 16%; {1} 2%; {2} 2%
+// clang-format off
 constexpr double kRefinements[5][3] = {
-    {0.16, 0.02, 0.02}, {0.2, 0.025, 0.025}, {0.24, 0.03, 0.03}, {0.28, 0.035, 0.035}, {0.32, 0.04, 0.04},
+    {0.16, 0.02, 0.02},
+    {0.2, 0.025, 0.025},
+    {0.24, 0.03, 0.03},
+    {0.28, 0.035, 0.035},
+    {0.32, 0.04, 0.04},
 };
+// clang-format on
 // refinements:end
 
 void passive(PassiveBuilder& p) {

@@ -7,9 +7,15 @@ namespace {
 
 // refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
 // Columns at refinement 1: {0} 0.036%
+// clang-format off
 constexpr double kRefinements[5][1] = {
-    {0.00036}, {0.00045}, {0.00054}, {0.00063}, {0.00072},
+    {0.00036},
+    {0.00045},
+    {0.00054},
+    {0.00063},
+    {0.00072},
 };
+// clang-format on
 // refinements:end
 
 void passive(PassiveBuilder& p) { p.convert(A::ElementalMastery, {A::Recharge}, p.v(0) * p.number("rate")); }
