@@ -1,0 +1,25 @@
+// Fang of the Mountain King: skill and burst bonus per Canopy's Favor stack.
+#include "core/weapons/common/passive_shapes.h"
+
+namespace zelo::weapons {
+namespace {
+
+// refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
+// Columns at refinement 1: {0} 10%
+// clang-format off
+constexpr double kRefinements[5][1] = {
+    {0.1},
+    {0.125},
+    {0.15},
+    {0.175},
+    {0.2},
+};
+// clang-format on
+// refinements:end
+
+void passive(PassiveBuilder& p) { p.add({A::BonusElementalSkill, A::BonusElementalBurst}, p.v(0) * p.number("stack")); }
+
+const bool registered = register_passive(WeaponName::FangOfTheMountainKing, kRefinements, passive);
+
+}  // namespace
+}  // namespace zelo::weapons
