@@ -1,0 +1,25 @@
+// Ash-Graven Drinking Horn: an extra hit of max HP on any hit every 15 s, averaged.
+#include "core/weapons/common/passive_shapes.h"
+
+namespace zelo::weapons {
+namespace {
+
+// refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
+// Columns at refinement 1: {0} 40%
+// clang-format off
+constexpr double kRefinements[5][1] = {
+    {0.4},
+    {0.5},
+    {0.6},
+    {0.7},
+    {0.8},
+};
+// clang-format on
+// refinements:end
+
+void passive(PassiveBuilder& p) { p.proc({A::ExtraDmgBase}, A::HP, {.ratio = p.v(0), .cooldown = 15}); }
+
+const bool registered = register_passive(WeaponName::AshGravenDrinkingHorn, kRefinements, passive);
+
+}  // namespace
+}  // namespace zelo::weapons
