@@ -1,0 +1,23 @@
+// Raven Bow: damage bonus against Hydro- or Pyro-affected opponents (`rate`).
+#include "core/weapons/common/families.h"
+
+namespace zelo::weapons {
+namespace {
+
+// refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
+// Columns at refinement 1: {0} 12%
+// clang-format off
+constexpr double kRefinements[5][1] = {
+    {0.12},
+    {0.15},
+    {0.18},
+    {0.21},
+    {0.24},
+};
+// clang-format on
+// refinements:end
+
+const bool registered = register_passive(WeaponName::RavenBow, kRefinements, families::bonus_rate);
+
+}  // namespace
+}  // namespace zelo::weapons

@@ -1,0 +1,23 @@
+// Royal Bow: crit rate stacks lost on a crit, as their average crit rate.
+#include "core/weapons/common/families.h"
+
+namespace zelo::weapons {
+namespace {
+
+// refinements:begin (tools/gen_weapon_refinements.py; do not edit by hand)
+// Columns at refinement 1: {0} 8%
+// clang-format off
+constexpr double kRefinements[5][1] = {
+    {0.08},
+    {0.1},
+    {0.12},
+    {0.14},
+    {0.16},
+};
+// clang-format on
+// refinements:end
+
+const bool registered = register_passive(WeaponName::RoyalBow, kRefinements, families::royal);
+
+}  // namespace
+}  // namespace zelo::weapons
