@@ -6,6 +6,7 @@
 // dance always precedes it), her sixth turns Max HP into crit.
 #include <algorithm>
 
+#include "core/characters/hydro/nilou.h"
 #include "core/characters/hydro/nilou_tables.h"
 
 namespace zelo {
@@ -22,9 +23,6 @@ HitSpec damage_entry(const CharacterCommon& c, Attribute&, int index, const Opti
   return h;
 }
 
-// Bountiful Core bonus from Max HP: 9% per 1000 above 30000, at most 400%.
-double bountiful_bonus(double hp) { return std::clamp((hp - 30000.0) / 1000.0 * 0.09, 0.0, 4.0); }
-
 struct Options {
   double golden;
   bool talent1, talent2, c2, c6;
@@ -38,7 +36,7 @@ std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const O
     if (rate > 0) {
       g.add_value(A::ElementalMastery, "妮露天赋1：折旋落英之庭", 100.0 * rate);
       if (p.talent2)
-        g.add_edge1(A::HP, A::EnhanceBloom, [rate](double hp) { return bountiful_bonus(hp) * rate; },
+        g.add_edge1(A::HP, A::EnhanceBloom, [rate](double hp) { return bountiful_core_bonus(hp) * rate; },
                     "妮露天赋2：翩舞永世之梦");
       if (p.c2) {
         g.add_value(A::ResMinusHydro, "二命：星天的花雨", 0.35 * rate);
