@@ -119,7 +119,7 @@ std::span<const double> refinement_row(WeaponName name, int refine) {
 }
 
 std::string passive_label(WeaponName name, Tag t) {
-  return std::string(static_data(name).passive_name.zh) + (t == Tag::Passive ? "被动" : "被动等效");
+  return std::string(static_data(name).display_name.zh) + (t == Tag::Passive ? "被动" : "被动等效");
 }
 
 }  // namespace zelo::weapons

@@ -123,7 +123,8 @@ inline bool register_passive(WeaponName name, PassiveFn fn) { return register_pa
 // outside 1 to 5 or a weapon whose passive is not registered here.
 std::span<const double> refinement_row(WeaponName name, int refine);
 
-// The two labels of a passive: its Chinese name + "被动" / "被动等效".
+// The two labels of a passive: the weapon's Chinese name + "被动" / "被动等效"
+// ("护摩之杖被动"). Passive names repeat across a series; weapon names do not.
 std::string passive_label(WeaponName name, Tag t);
 
 }  // namespace zelo::weapons
