@@ -1,5 +1,6 @@
 #include "app/zelo_main.h"
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -84,10 +85,10 @@ std::optional<Command> parseCommand(int argc, char** argv, std::string& error) {
   return command;
 }
 
-HttpServer* runningServer = nullptr;
+std::atomic<HttpServer*> runningServer{nullptr};
 
 extern "C" void stopServing(int) {
-  if (runningServer) runningServer->stop();
+  if (HttpServer* server = runningServer.load()) server->stop();
 }
 
 int serve(AssetTable table, std::uint16_t port) {

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 #include "serve/http_request.h"
@@ -154,8 +155,12 @@ void HttpServer::acceptOne() {
     std::lock_guard lock(mutex_);
     if (connections_.size() < limits_.maxConnections) {
       connections_.insert(fd);
-      std::thread([this, fd] { serveConnection(fd); }).detach();
-      return;
+      try {
+        std::thread([this, fd] { serveConnection(fd); }).detach();
+        return;
+      } catch (const std::system_error&) {
+        connections_.erase(fd);  // no thread to be had: refuse like a full server
+      }
     }
   }
   sendAll(fd, errorResponse(503, "too many connections").bytes, 1000);
