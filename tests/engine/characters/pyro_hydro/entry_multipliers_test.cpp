@@ -10,7 +10,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/common/error.h"
 #include "tests/engine/characters/pyro_hydro/fixtures.h"
 
 namespace zelo::pyro_hydro_test {

@@ -9,6 +9,7 @@
 
 #include "core/attribute/complicated_graph.h"
 #include "core/attribute/simple_graph.h"
+#include "core/common/error.h"
 #include "core/setup/character_setup.h"
 
 namespace zelo::pyro_hydro_test {
@@ -80,7 +81,7 @@ inline ConfigValue config(const char* variant, std::initializer_list<std::pair<c
 }
 
 // A level-90 set-up (talent levels 10) on a weapon without passive.
-struct Setup {
+struct Scenario {
   CharacterName name;
   int constellation = 0;
   ConfigValue character_config = {};
@@ -98,9 +99,15 @@ struct Setup {
 };
 
 template <class G>
-void build(G& g, const Setup& s) {
+void build(G& g, const Scenario& s, std::span<const Artifact> artifacts = {}) {
   const CharacterSetup prepared = s.prepare();
-  build_attribute(g, prepared, std::span<const Artifact>{});
+  build_attribute(g, prepared, artifacts);
+}
+
+// The total base ATK of a set-up: the character's and its plain weapon's.
+inline double base_atk(const Scenario& s) {
+  const CharacterCommon c = s.character();
+  return c.base_atk + create_weapon(plain_weapon(c.weapon_type()), 90, false, 1).base_atk;
 }
 
 }  // namespace zelo::pyro_hydro_test

@@ -1,0 +1,108 @@
+// The Pyro and Hydro party buffs on a receiver with 1000 base ATK and 10000 base
+// HP: each adds the numbers of its giver's talent or constellation text (talent
+// tables quoted from the game data at the option's level).
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "core/buff/buff.h"
+#include "tests/engine/characters/pyro_hydro/fixtures.h"
+
+namespace zelo::pyro_hydro_test {
+namespace {
+
+using A = AttributeName;
+
+struct BuffCase {
+  const char* what;
+  BuffName buff;
+  ConfigValue config;
+  std::vector<std::pair<A, double>> expected;
+};
+
+template <class G>
+void receiver(G& g) {
+  g.add_value(A::ATKBase, "test", 1000);
+  g.add_value(A::HPBase, "test", 10000);
+}
+
+class PartyBuffs : public ::testing::TestWithParam<BuffCase> {};
+
+TEST_P(PartyBuffs, AddTheDocumentedNumbers) {
+  const BuffCase& t = GetParam();
+  SimpleGraph g;
+  receiver(g);
+  create_buff(t.buff, t.config)->change_attribute(g);
+  for (const auto& [a, v] : t.expected) EXPECT_NEAR(g.get_value(a), v, 1e-12) << t.what << " " << attribute_name_text(a);
+}
+
+using B = BuffName;
+
+const BuffCase kCases[] = {
+    {"BennettC6", B::BennettC6, {}, {{A::BonusPyro, 0.15}}},
+    {"KleeC2", B::KleeC2, {}, {{A::DEFMinus, 0.23}}},
+    {"KleeC6", B::KleeC6, {}, {{A::BonusPyro, 0.1}}},
+    // Omen at burst level 9: 58%; with the fourth constellation 15% crit rate.
+    {"ZeloQ level 9 with C4", B::ZeloQ, config("ZeloQ", {{"skill3", 9}, {"c4", 1}}),
+     {{A::BonusBase, 0.58}, {A::CriticalBase, 0.15}}},
+    {"ZeloQ without options: level 1, no C4", B::ZeloQ, {}, {{A::BonusBase, 0.42}, {A::CriticalBase, 0.0}}},
+    {"ZeloC1", B::ZeloC1, {}, {{A::EnhanceVaporize, 0.15}, {A::EnhanceElectroCharged, 0.15}, {A::EnhanceSwirlHydro, 0.15}}},
+    {"ThomaTalent1, 2 stacks", B::ThomaTalent1, config("ThomaTalent1", {{"stack", 2}}), {{A::ShieldStrength, 0.1}}},
+    {"ThomaTalent1 above 5 stacks", B::ThomaTalent1, config("ThomaTalent1", {{"stack", 7}}), {{A::ShieldStrength, 0.25}}},
+    {"ThomaC6", B::ThomaC6, {},
+     {{A::BonusNormalAttack, 0.15}, {A::BonusChargedAttack, 0.15}, {A::BonusPlungingAttack, 0.15}, {A::BonusBase, 0}}},
+    {"XianglingTalent2: 10% of 1000", B::XianglingTalent2, {}, {{A::ATKPercentage, 100}}},
+    {"XianglingC1", B::XianglingC1, {}, {{A::ResMinusPyro, 0.15}}},
+    {"XianglingC6", B::XianglingC6, {}, {{A::BonusPyro, 0.15}}},
+    {"XingqiuC2", B::XingqiuC2, {}, {{A::ResMinusHydro, 0.15}}},
+    {"XinyanC4", B::XinyanC4, {}, {{A::ResMinusPhysical, 0.15}}},
+    {"XinyanTalent2", B::XinyanTalent2, {}, {{A::BonusPhysical, 0.15}}},
+    {"YoimiyaTalent2, 10 stacks: 20% of 1000", B::YoimiyaTalent2, config("YoimiyaTalent2", {{"talent1_stack", 10}}),
+     {{A::ATKPercentage, 200}}},
+    {"YoimiyaTalent2 without stacks", B::YoimiyaTalent2, {}, {{A::ATKPercentage, 100}}},
+    {"YelanTalent2 after 14 s: 1% + 14 x 3.5%", B::YelanTalent2, config("YelanTalent2", {{"secs", 14}}),
+     {{A::BonusBase, 0.5}}},
+    {"YelanTalent2 after 5 s", B::YelanTalent2, config("YelanTalent2", {{"secs", 5}}), {{A::BonusBase, 0.01 + 5 * 0.035}}},
+    {"YelanTalent2 at once", B::YelanTalent2, {}, {{A::BonusBase, 0.01}}},
+    {"YelanC4, 2 marked: 20% of 10000", B::YelanC4, config("YelanC4", {{"count", 2}}), {{A::HPPercentage, 2000}}},
+    {"YelanC4, 4 marked: 40%", B::YelanC4, config("YelanC4", {{"count", 4}}), {{A::HPPercentage, 4000}}},
+    {"KamisatoAyatoQ level 8: 18%", B::KamisatoAyatoQ, config("KamisatoAyatoQ", {{"skill_level", 8}}),
+     {{A::BonusNormalAttack, 0.18}}},
+    {"KamisatoAyatoQ without options: level 1", B::KamisatoAyatoQ, {}, {{A::BonusNormalAttack, 0.11}}},
+    {"NilouTalent1", B::NilouTalent1, {}, {{A::ElementalMastery, 100}}},
+    {"NilouTalent2 at 60000 HP: 30 x 9%", B::NilouTalent2, config("NilouTalent2", {{"hp", 60000}}),
+     {{A::EnhanceBloom, 30 * 0.09}}},
+    {"NilouTalent2 capped at 400%", B::NilouTalent2, config("NilouTalent2", {{"hp", 80000}}), {{A::EnhanceBloom, 4.0}}},
+    {"NilouTalent2 below 30000 HP", B::NilouTalent2, config("NilouTalent2", {{"hp", 20000}}), {{A::EnhanceBloom, 0.0}}},
+    {"CandaceQ", B::CandaceQ, {}, {{A::BonusNormalAndElemental, 0.2}, {A::BonusNormalAttack, 0.0}}},
+    {"CandaceTalent2 at 30000 HP: 30 x 0.5%", B::CandaceTalent2, config("CandaceTalent2", {{"hp", 30000}}),
+     {{A::BonusNormalAndElemental, 0.15}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(PyroHydro, PartyBuffs, ::testing::ValuesIn(kCases));
+
+TEST(PyroHydroBuffs, LabelsNameTheGiverAndItsTalent) {
+  ComplicatedGraph g;
+  receiver(g);
+  create_buff(BuffName::XianglingC6, {})->change_attribute(g);
+  create_buff(BuffName::ZeloQ, config("ZeloQ", {{"skill3", 1}, {"c4", 1}}))->change_attribute(g);
+  EXPECT_EQ(g.get_composition(A::BonusPyro).entries()[0].first, "BUFF: 香菱-「大龙卷旋火轮」");
+  EXPECT_EQ(g.get_composition(A::BonusBase).entries()[0].first, "BUFF: 泽洛-「星命定轨」");
+  EXPECT_EQ(g.get_composition(A::CriticalBase).entries()[0].first, "BUFF: 泽洛-「灭绝的预言」");
+}
+
+TEST(PyroHydroBuffs, LevelsOutsideTheTableFail) {
+  EXPECT_THROW(create_buff(BuffName::ZeloQ, config("ZeloQ", {{"skill3", 16}})), EngineError);
+  EXPECT_THROW(create_buff(BuffName::KamisatoAyatoQ, config("KamisatoAyatoQ", {{"skill_level", 0}})), EngineError);
+}
+
+TEST(PyroHydroBuffs, ListedTwiceAppliesTwice) {
+  SimpleGraph g;
+  receiver(g);
+  for (int i = 0; i < 2; ++i) create_buff(BuffName::XingqiuC2, {})->change_attribute(g);
+  EXPECT_NEAR(g.get_value(A::ResMinusHydro), 0.3, 1e-12);
+}
+
+}  // namespace
+}  // namespace zelo::pyro_hydro_test
