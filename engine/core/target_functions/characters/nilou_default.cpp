@@ -1,7 +1,9 @@
 // Nilou's objective, a weighted rotation: `e_ratio` Luminous Illusions,
 // `q_ratio` bursts, `bloom_ratio` blooms of her own and `other_bloom_ratio`
 // Bountiful Cores of a teammate with `other_em` mastery, which her Max HP
-// strengthens (second passive).
+// strengthens (second passive). Without options every weight is 0 and the
+// objective would be 0 for every candidate, which ranks nothing: a rotation
+// with no weight at all takes the client's default weights instead.
 #include "core/characters/hydro/nilou.h"
 #include "core/characters/hydro/nilou_tables.h"
 #include "core/damage/level_tables.h"
@@ -18,6 +20,8 @@ using A = AttributeName;
 struct Options {
   double e_ratio, q_ratio, bloom_ratio, other_em, other_bloom_ratio;
 };
+
+constexpr Options kClientDefaults{5, 1, 3, 1000, 7};
 
 // One bloom of a teammate with `em` mastery, its core strengthened by Nilou.
 double teammate_bloom(double em, SimpleGraph& g, const TargetFunctionContext& ctx) {
@@ -40,8 +44,10 @@ double nilou_default(const Options& o, SimpleGraph& g, const TargetFunctionConte
 const bool registered = register_target_function(
     TargetFunctionName::NilouDefault,
     {[](const OptionValues& o, const CharacterCommon&, const WeaponCommon&) -> std::unique_ptr<TargetFunction> {
-      const Options opts{o.number("e_ratio"), o.number("q_ratio"), o.number("bloom_ratio"), o.number("other_em"),
-                         o.number("other_bloom_ratio")};
+      Options opts{o.number("e_ratio"), o.number("q_ratio"), o.number("bloom_ratio"), o.number("other_em"),
+                   o.number("other_bloom_ratio")};
+      if (opts.e_ratio == 0 && opts.q_ratio == 0 && opts.bloom_ratio == 0 && opts.other_bloom_ratio == 0)
+        opts = kClientDefaults;
       return objective::make(opts, nilou_default, [] {
         return objective::sets_with(
             {{ArtifactSetName::TenacityOfTheMillelith, "rate", 1}, {ArtifactSetName::FlowerOfParadiseLost, "stack", 4}});

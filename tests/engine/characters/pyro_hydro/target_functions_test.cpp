@@ -257,6 +257,20 @@ TEST(PyroHydroObjectives, NilouTeammateBloomFollowsHerMaxHp) {
               bloom, 1e-6);
 }
 
+// Without options every weight would be 0 and every candidate score 0; the
+// client's default rotation stands in.
+TEST(PyroHydroObjectives, NilouWithoutWeightsTakesTheClientRotation) {
+  const Scenario s{CharacterName::Nilou, 0, config("Nilou", {{"golden_rate", 1}})};
+  const double defaults = evaluate(
+      T::NilouDefault,
+      config("NilouDefault",
+             {{"e_ratio", 5}, {"q_ratio", 1}, {"bloom_ratio", 3}, {"other_em", 1000}, {"other_bloom_ratio", 7}}),
+      s);
+  EXPECT_GT(defaults, 0.0);
+  EXPECT_NEAR(evaluate(T::NilouDefault, {}, s), defaults, 1e-6);
+  EXPECT_NEAR(evaluate(T::NilouDefault, config("NilouDefault", {{"q_ratio", 0}}), s), defaults, 1e-6);
+}
+
 TEST(PyroHydroObjectives, DefaultSetConfigurationsEnableTheirSets) {
   const CharacterCommon c = create_character(CharacterName::Yoimiya, 90, false, 0, 9, 9, 9);
   const WeaponCommon w = create_weapon(WeaponName::HuntersBow, 90, false, 1);
