@@ -201,13 +201,62 @@ int Child::stop(int signal, std::chrono::seconds timeout) {
   return exitStatus(status);
 }
 
-std::optional<std::vector<std::string>> displayPrefix() {
+namespace {
+
+// The private X server of this test process, ended when the process ends.
+class PrivateXServer {
+ public:
+  PrivateXServer() {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return;
+    constexpr int kDisplayFd = 3;  // where Xvfb writes the display number it chose
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], kDisplayFd);
+    std::vector<std::string> argv = {"Xvfb", "-displayfd", std::to_string(kDisplayFd),
+                                     "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
+    std::vector<char*> args = pointers(argv);
+    int rc = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (rc != 0) {
+      pid_ = -1;
+      close(fds[0]);
+      return;
+    }
+    std::string number;
+    Clock::time_point deadline = Clock::now() + std::chrono::seconds(20);
+    pollfd p{fds[0], POLLIN, 0};
+    while (!number.ends_with('\n') && poll(&p, 1, remainingMs(deadline)) > 0) {
+      char c;
+      if (read(fds[0], &c, 1) != 1) break;
+      number.push_back(c);
+    }
+    close(fds[0]);
+    if (number.ends_with('\n')) display_ = ":" + number.substr(0, number.size() - 1);
+  }
+  ~PrivateXServer() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  const std::optional<std::string>& display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::optional<std::string> display_;
+};
+
+}  // namespace
+
+std::optional<std::string> testDisplay() {
   const char* display = std::getenv("DISPLAY");
-  if (display && *display) return std::vector<std::string>{};
-  for (const char* dir : {"/usr/bin/", "/usr/local/bin/", "/bin/"})
-    if (access((std::string(dir) + "xvfb-run").c_str(), X_OK) == 0)
-      return std::vector<std::string>{std::string(dir) + "xvfb-run", "-a"};
-  return std::nullopt;
+  if (display && *display) return std::string(display);
+  static PrivateXServer server;
+  return server.display();
 }
 
 std::string makeTempDir() {

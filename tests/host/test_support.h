@@ -66,9 +66,11 @@ class Child {
   std::string pending_;
 };
 
-// Prefix that gives a command an X server: empty when DISPLAY is set,
-// {"xvfb-run", "-a"} when xvfb-run exists, nullopt when neither.
-std::optional<std::vector<std::string>> displayPrefix();
+// An X display for window tests: $DISPLAY when set, otherwise a private
+// Xvfb started once per test process (Xvfb -displayfd picks a free display
+// number atomically, so parallel test runs cannot collide); nullopt when
+// neither is available.
+std::optional<std::string> testDisplay();
 
 // A fresh directory under the system's temporary directory.
 std::string makeTempDir();

@@ -1,4 +1,4 @@
-// The window under an X server (Xvfb when no display is set): start-up,
+// The window under an X server (a private Xvfb when no display is set): start-up,
 // closing, persistence of the web view's storage, and what the custom
 // scheme gives pages (origin, module workers, wasm streaming, routes).
 #include <gtest/gtest.h>
@@ -15,9 +15,9 @@ using namespace std::chrono_literals;
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto prefix = test::displayPrefix();
-    if (!prefix) GTEST_SKIP() << "no X server and no xvfb-run";
-    prefix_ = *prefix;
+    auto display = test::testDisplay();
+    if (!display) GTEST_SKIP() << "no X server: DISPLAY is unset and Xvfb could not be started";
+    display_ = *display;
     home_ = test::makeTempDir();
   }
   void TearDown() override {
@@ -26,11 +26,11 @@ class WindowTest : public ::testing::Test {
 
   // Runs a program of ours in the window, with private data folders.
   test::ProcessResult run(const std::string& program, std::vector<std::string> args) {
-    std::vector<std::string> argv = prefix_;
-    argv.push_back(program);
+    std::vector<std::string> argv = {program};
     argv.insert(argv.end(), args.begin(), args.end());
     return test::runProcess(argv,
-                            {{"XDG_DATA_HOME", home_ + "/data"},
+                            {{"DISPLAY", display_},
+                             {"XDG_DATA_HOME", home_ + "/data"},
                              {"XDG_CACHE_HOME", home_ + "/cache"},
                              {"WAYLAND_DISPLAY", ""}},
                             90s);
@@ -46,7 +46,7 @@ class WindowTest : public ::testing::Test {
     return line.substr(0, line.find('\n'));
   }
 
-  std::vector<std::string> prefix_;
+  std::string display_;
   std::string home_;
 };
 
