@@ -1,0 +1,43 @@
+// One candidate evaluation: assemble a simple graph for the set-up and the
+// candidate's artifacts, check the minimum stats, call the objective. It is
+// the inner loop of every search, so nothing here allocates.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "app/common/constraint.h"
+#include "core/damage/enemy.h"
+#include "core/setup/character_setup.h"
+#include "core/target_function/target_function.h"
+
+namespace zelo {
+
+class CandidateEvaluator {
+ public:
+  CandidateEvaluator(const CharacterSetup& setup, const TargetFunction& objective, StatMinimums minimums,
+                     Enemy enemy = Enemy::default_enemy())
+      : setup_(setup), objective_(objective), minimums_(minimums), enemy_(enemy) {}
+
+  // The objective, or none when the candidate misses a minimum (the objective
+  // is then not called). Null entries are empty slots.
+  std::optional<double> evaluate(std::span<const Artifact* const> artifacts) {
+    ++evaluations_;
+    SimpleGraph g;
+    build_attribute(g, setup_, artifacts);
+    if (!minimums_.passes(g)) return std::nullopt;
+    return objective_.objective(g, TargetFunctionContext{setup_.character, setup_.weapon, artifacts, enemy_});
+  }
+
+  std::uint64_t evaluations() const { return evaluations_; }
+
+ private:
+  const CharacterSetup& setup_;
+  const TargetFunction& objective_;
+  StatMinimums minimums_;
+  Enemy enemy_;
+  std::uint64_t evaluations_ = 0;
+};
+
+}  // namespace zelo

@@ -1,0 +1,33 @@
+#include "app/optimize_artifacts/bound_artifact.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace zelo {
+
+Artifact bound_artifact(std::span<const Artifact* const> members, ArtifactSlotName slot, StatName main,
+                        ArtifactSetName set) {
+  std::optional<double> main_value;
+  std::array<std::optional<double>, kStatCount> subs{};
+  const auto raise = [](std::optional<double>& to, double v) { to = to ? std::max(*to, v) : v; };
+  for (const Artifact* a : members) {
+    if (a->main_stat.first == main)
+      raise(main_value, a->main_stat.second);
+    else
+      raise(subs[static_cast<int>(a->main_stat.first)], a->main_stat.second);
+    for (const StatValue& s : a->sub_stats) raise(subs[static_cast<int>(s.first)], s.second);
+  }
+  Artifact b;
+  b.set_name = set;
+  b.slot = slot;
+  b.level = 20;
+  b.star = 5;
+  b.id = 0;
+  b.main_stat = {main, main_value.value_or(0.0)};
+  for (int s = 0; s < kStatCount; ++s)
+    if (subs[s]) b.sub_stats.emplace_back(static_cast<StatName>(s), *subs[s]);
+  return b;
+}
+
+}  // namespace zelo

@@ -1,0 +1,46 @@
+// The pool split into groups of one slot and main stat, with or without one
+// set, each with its bound artifact; the candidate sets and the main stats
+// found per slot. Built once per search.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "app/optimize_artifacts/search_input.h"
+
+namespace zelo {
+
+struct ArtifactGroup {
+  std::vector<const Artifact*> members;  // pool order
+  Artifact bound;
+};
+
+class GroupIndex {
+ public:
+  // Flowers are keyed as HPFixed and feathers as ATKFixed whatever they carry.
+  explicit GroupIndex(std::span<const Artifact* const> pool);
+
+  // Null when the pool holds no such artifact.
+  const ArtifactGroup* with_set(int slot, ArtifactSetName set, StatName main) const {
+    const int i = set_index_[(slot * kArtifactSetNameCount + static_cast<int>(set)) * kStatCount + static_cast<int>(main)];
+    return i < 0 ? nullptr : &groups_[i];
+  }
+  const ArtifactGroup* any_set(int slot, StatName main) const {
+    const int i = free_index_[slot * kStatCount + static_cast<int>(main)];
+    return i < 0 ? nullptr : &groups_[i];
+  }
+
+  std::span<const ArtifactSetName> candidate_sets() const { return sets_; }
+  std::span<const StatName> main_stats(int slot) const { return mains_[slot]; }
+
+  static StatName key_main(const Artifact& a);
+
+ private:
+  std::vector<ArtifactGroup> groups_;
+  std::vector<int> set_index_, free_index_;
+  std::vector<ArtifactSetName> sets_;
+  std::array<std::vector<StatName>, kSlotCount> mains_;
+};
+
+}  // namespace zelo

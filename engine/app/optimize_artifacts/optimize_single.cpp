@@ -1,0 +1,68 @@
+#include "app/optimize_artifacts/optimize_single.h"
+
+#include <algorithm>
+
+#include "api/prepare.h"
+#include "app/common/evaluator.h"
+#include "app/optimize_artifacts/hint_filter.h"
+#include "app/optimize_artifacts/search_input.h"
+
+namespace zelo {
+
+namespace {
+
+bool allowed(const std::optional<std::vector<StatName>>& list, StatName main) {
+  return !list || list->empty() || std::find(list->begin(), list->end(), main) != list->end();
+}
+
+std::vector<OptimizationEntry> with_ratios(const std::vector<ScoredCombination>& ranked) {
+  std::vector<OptimizationEntry> out;
+  out.reserve(ranked.size());
+  const double best = ranked.empty() ? 0.0 : ranked.front().value;
+  // value / best, except that the best itself (and its equals) is exactly 1
+  // even when the best value is 0.
+  for (const ScoredCombination& r : ranked)
+    out.push_back({r.artifacts, r.value, r.value == best ? 1.0 : r.value / best});
+  return out;
+}
+
+}  // namespace
+
+std::vector<const Artifact*> apply_main_stat_filter(std::span<const Artifact* const> pool,
+                                                    const std::optional<ArtifactFilterConfig>& filter) {
+  std::vector<const Artifact*> out;
+  out.reserve(pool.size());
+  for (const Artifact* a : pool) {
+    const StatName main = a->main_stat.first;
+    const bool keep = !filter || (a->slot == ArtifactSlotName::Sand && allowed(filter->sand_main_stat, main)) ||
+                      (a->slot == ArtifactSlotName::Goblet && allowed(filter->goblet_main_stat, main)) ||
+                      (a->slot == ArtifactSlotName::Head && allowed(filter->head_main_stat, main)) ||
+                      a->slot == ArtifactSlotName::Flower || a->slot == ArtifactSlotName::Feather;
+    if (keep) out.push_back(a);
+  }
+  return out;
+}
+
+SingleOptimization optimize_single(const OptimizeArtifactInterface& request, std::span<const Artifact* const> pool,
+                                   std::size_t keep, FormulaUse formula) {
+  const CharacterCommon character = build_character(request.character);
+  const WeaponCommon weapon = build_weapon(request.weapon);
+  const std::unique_ptr<TargetFunction> objective =
+      make_objective(request.target_function, character, weapon, formula);
+  const std::vector<const Artifact*> filtered = apply_main_stat_filter(pool, request.filter);
+  const ArtifactEffectConfig config = request.artifact_config ? *request.artifact_config
+                                                              : objective->default_artifact_config();
+  const CharacterSetup setup = build_setup(request.character, request.weapon, request.buffs, config);
+
+  CandidateEvaluator evaluator(setup, *objective, StatMinimums::from(request.constraint));
+  const SearchInput in{filtered, evaluator, SetRequirement::from(request.constraint), keep};
+  std::vector<ScoredCombination> ranked;
+  switch (request.algorithm) {
+    case SingleOptimizeAlgorithm::AStar: ranked = a_star_search(in); break;
+    case SingleOptimizeAlgorithm::Naive: ranked = naive_search(in); break;
+    case SingleOptimizeAlgorithm::Heuristic: ranked = heuristic_search(in, objective->optimization_hint()); break;
+  }
+  return {with_ratios(ranked), evaluator.evaluations()};
+}
+
+}  // namespace zelo
