@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  build-essential cmake pkg-config python3
+  build-essential cmake pkg-config python3 ccache
   nlohmann-json3-dev libfmt-dev libbrotli-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   emscripten nodejs npm node-acorn
