@@ -1,6 +1,7 @@
 #include "app/common/constraint.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zelo {
 
@@ -15,6 +16,11 @@ StatMinimums StatMinimums::from(const std::optional<ConstraintConfig>& c) {
   m.crit_dmg = c->crit_dmg_min.value_or(0);
   m.crit = c->crit_min;
   return m;
+}
+
+StatMinimums StatMinimums::none() {
+  const double lowest = -std::numeric_limits<double>::infinity();
+  return {lowest, lowest, lowest, lowest, lowest, lowest, std::nullopt};
 }
 
 bool StatMinimums::passes(SimpleGraph& g) const {

@@ -17,6 +17,8 @@ struct StatMinimums {
   std::optional<double> crit;  // crit rate is compared only when asked for
 
   static StatMinimums from(const std::optional<ConstraintConfig>& c);
+  // No requirement at all, not even the zero floor of an unset minimum.
+  static StatMinimums none();
   bool passes(SimpleGraph& g) const;
 };
 

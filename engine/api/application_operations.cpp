@@ -1,0 +1,96 @@
+// OptimizeSingleWasm, TeamOptimizationWasm, PotentialInterface, BonusPerStat
+// and CalcArtifactBestSet operations.
+#include "api/decode.h"
+#include "api/decode_potential.h"
+#include "api/encode.h"
+#include "api/operations.h"
+#include "api/prepare.h"
+#include "app/best_set/best_set.h"
+#include "app/bonus_per_stat/bonus_per_stat.h"
+#include "app/optimize_artifacts/optimize_single.h"
+#include "app/potential/potential.h"
+#include "app/team/team_optimizer.h"
+
+namespace zelo {
+
+namespace {
+
+constexpr std::array<const char*, 5> kSlotFields = {"flower", "feather", "sand", "goblet", "head"};
+
+Json encode_slots(const std::array<const Artifact*, 5>& artifacts) {
+  Json o = Json::object();
+  for (std::size_t k = 0; k < kSlotFields.size(); ++k)
+    o[kSlotFields[k]] = artifacts[k] ? encode_artifact_id(artifacts[k]->id) : Json();
+  return o;
+}
+
+Json optimize(const Json& args) {
+  const OptimizeArtifactInterface request =
+      decode_optimize_artifact_interface(required_arg(args, 0, "OptimizeArtifactInterface"));
+  const std::vector<Artifact> pool = decode_artifacts(required_arg(args, 1, "artifacts"));
+  Json out = Json::array();
+  for (const OptimizationEntry& e : optimize_single(request, artifact_refs(pool)).results) {
+    Json o = encode_slots(e.artifacts);
+    o["value"] = e.value;
+    o["ratio"] = e.ratio;
+    out.push_back(std::move(o));
+  }
+  return out;
+}
+
+Json optimize_team2(const Json& args) {
+  const OptimizeTeamInterface2 request =
+      decode_optimize_team_interface2(required_arg(args, 0, "OptimizeTeamInterface2"));
+  const std::vector<Artifact> pool = decode_artifacts(required_arg(args, 1, "artifacts"));
+  Json teams = Json::array();
+  for (const TeamSolution& team : optimize_team(request, artifact_refs(pool)).teams) {
+    Json members = Json::array();
+    for (const auto& m : team) members.push_back(encode_slots(m));
+    teams.push_back(std::move(members));
+  }
+  return Json{{"artifacts", std::move(teams)}};
+}
+
+Json potential(const Json& args) {
+  const std::vector<Artifact> artifacts = decode_artifacts(required_arg(args, 0, "artifacts"));
+  const ArtifactEff f(decode_potential_function_interface(required_arg(args, 1, "PotentialFunctionInterface")));
+  Json out = Json::array();
+  for (const auto& [id, e] : get_potential(artifacts, f)) out.push_back(Json::array({encode_artifact_id(id), e}));
+  return out;
+}
+
+Json bonus(const Json& args) {
+  const BonusPerStatOutput result = bonus_per_stat(decode_wasm_input(required_arg(args, 0, "WasmInput")));
+  Json o = Json::object();
+  for (std::size_t i = 0; i < result.lists.size(); ++i) o[BonusPerStatOutput::kFields[i]] = result.lists[i];
+  return o;
+}
+
+Json best_set(const Json& args) {
+  const CalcArtifactBestSetInterface request =
+      decode_calc_artifact_best_set_interface(required_arg(args, 0, "CalcArtifactBestSetInterface"));
+  const auto set_name = [](ArtifactSetName s) { return std::string(kArtifactSetNames[static_cast<int>(s)]); };
+  const auto stat_name = [](StatName s) { return std::string(kStatNames[static_cast<int>(s)]); };
+  Json out = Json::array();
+  for (const BestSetEntry& e : calc_artifact_best_set(request)) {
+    Json type = e.kind == BestSetEntry::Kind::Set4 ? Json{{"Set4", set_name(e.first)}}
+                                                   : Json{{"Set22", Json::array({set_name(e.first), set_name(e.second)})}};
+    out.push_back(Json{{"set_type", std::move(type)},
+                       {"stats", Json::array({stat_name(e.stats[0]), stat_name(e.stats[1]), stat_name(e.stats[2])})},
+                       {"value", e.value}});
+  }
+  return out;
+}
+
+const bool registered = [] {
+  register_operation("OptimizeSingleWasm.optimize", optimize);
+  register_operation("TeamOptimizationWasm.optimize_team2", optimize_team2);
+  register_operation("PotentialInterface.get_potential", potential);
+  register_operation("BonusPerStat.bonus_per_stat", bonus);
+  register_operation("CalcArtifactBestSet.calc_artifact_best_set", best_set);
+  return true;
+}();
+
+}  // namespace
+
+}  // namespace zelo

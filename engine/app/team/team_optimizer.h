@@ -1,0 +1,33 @@
+// The team optimizer: every member optimized alone, then a depth-first
+// search over the members' candidate lists for teams that share no
+// artifact, with contested artifacts withheld and a fallback that fixes the
+// first member's best combination.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "api/records.h"
+
+namespace zelo {
+
+struct TeamHyperParams {
+  std::uint32_t mva_step = 5, work_space = 1000, max_re_optimize = 5, max_search = 200000, count = 100;
+  static TeamHyperParams from(const std::optional<TeamOptimizeHyperParam>& p);
+};
+
+// One combination per member, in team order (null for an empty slot).
+using TeamSolution = std::vector<std::array<const Artifact*, 5>>;
+
+struct TeamOptimization {
+  std::vector<TeamSolution> teams;  // highest score first
+  std::uint64_t single_optimizations = 0;
+  std::uint64_t evaluations = 0;
+};
+
+// `pool` holds pointers into the caller's artifacts; the results point there.
+TeamOptimization optimize_team(const OptimizeTeamInterface2& request, std::span<const Artifact* const> pool);
+
+}  // namespace zelo
