@@ -1,0 +1,14 @@
+// Gorou's numbers shared with his target function: Crystal Collapse (of DEF).
+#pragma once
+
+#include "core/character/character.h"
+
+namespace zelo::gorou {
+
+inline constexpr TalentTable kBurstP2 = {0.613, 0.659, 0.7049, 0.7662, 0.8122, 0.8582, 0.9195, 0.9808, 1.0421, 1.1034,
+                                         1.1647, 1.226, 1.3026, 1.3793, 1.4559};
+
+// His second passive: extra DEF scaling of the skill and of the burst.
+inline constexpr double kSkillDefBonus = 1.56, kBurstDefBonus = 0.156;
+
+}  // namespace zelo::gorou
