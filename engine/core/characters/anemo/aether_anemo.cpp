@@ -75,7 +75,14 @@ HitSpec damage_entry(const CharacterCommon& c, Attribute&, int index, const Opti
   return hit;
 }
 
-const bool registered = register_character(CharacterName::AetherAnemo, {nullptr, damage_entry});
+std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const OptionValues&) {
+  if (c.constellation < 2) return nullptr;
+  return make_effect(0, [](const int&, Attribute& g) {
+    g.add_value(AttributeName::Recharge, "空二命：革新的旋风", 0.16);
+  });
+}
+
+const bool registered = register_character(CharacterName::AetherAnemo, {create_effect, damage_entry});
 
 }  // namespace
 

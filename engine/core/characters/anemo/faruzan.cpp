@@ -1,5 +1,7 @@
 // Faruzan: Anemo bow. Her second passive (Hurricane Guard) adds a share of her
 // base ATK to Anemo hits; the share of hits it reaches is a skill option.
+#include "core/characters/anemo/faruzan.h"
+
 #include "core/characters/anemo/character_table.h"
 
 namespace zelo {
@@ -7,6 +9,7 @@ namespace zelo {
 namespace {
 
 using namespace kit;
+using namespace faruzan;
 constexpr Element kAnemo = Element::Anemo;
 constexpr Element kPhysical = Element::Physical;
 
@@ -54,11 +57,28 @@ HitSpec damage_entry(const CharacterCommon& c, Attribute& g, int index, const Op
   const HitSpec hit = fill(kEntries, c, index, b);
   if (c.has_talent2 && hit.element == kAnemo)
     b.add_extra_damage("天赋2：七窟遗智",
-                       0.32 * g.get_value(AttributeName::ATKBase) * o.number("talent2_ratio"));
+                       kHurricaneGuard * g.get_value(AttributeName::ATKBase) * o.number("talent2_ratio"));
   return hit;
 }
 
-const bool registered = register_character(CharacterName::Faruzan, {nullptr, damage_entry});
+// Prayerful Wind's Benefit and Perfidious Wind's Bale on herself, for the
+// share of the time given by q_ratio.
+struct WindsBenefit {
+  double bonus, res_minus, crit_damage;
+};
+
+std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const OptionValues& o) {
+  const double q = o.number("q_ratio");
+  if (q <= 0.0) return nullptr;
+  const WindsBenefit w{talent_value(kBurstP2, c.skill3) * q, kBaleResMinus * q, c.constellation >= 6 ? kC6CritDamage * q : 0.0};
+  return make_effect(w, [](const WindsBenefit& w, Attribute& g) {
+    g.add_value(AttributeName::BonusAnemo, "珐露珊：祈风之赐", w.bonus);
+    g.add_value(AttributeName::ResMinusAnemo, "珐露珊：诡风之祸", w.res_minus);
+    if (w.crit_damage > 0.0) g.add_value(AttributeName::CriticalDamageAnemo, "珐露珊六命：妙道合真", w.crit_damage);
+  });
+}
+
+const bool registered = register_character(CharacterName::Faruzan, {create_effect, damage_entry});
 
 }  // namespace
 

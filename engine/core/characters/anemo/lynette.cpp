@@ -1,5 +1,7 @@
 // Lynette: Anemo sword. The Bogglecat Box's Vivid Shots take the element it
 // converts to; her passives are part of her effect.
+#include <algorithm>
+
 #include "core/characters/anemo/character_table.h"
 
 namespace zelo {
@@ -70,7 +72,24 @@ const Entry kEntries[] = {
     atk(kBurstP3, EB, kCryo),  // Q3Cryo
 };
 
-const bool registered = register_character(CharacterName::Lynette, {nullptr, plain_damage<kEntries>});
+// Sophisticated Synergy: ATK by the number of elemental types in the party.
+constexpr double kSynergy[4] = {0.08, 0.12, 0.16, 0.2};
+
+struct Passives {
+  double atk, burst_bonus;
+};
+
+std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const OptionValues& o) {
+  const int types = std::clamp(o.integer("talent1_count"), 1, 4);
+  const Passives p{c.has_talent1 ? kSynergy[types - 1] * o.number("talent1_rate") : 0.0,
+                   c.has_talent2 ? 0.15 * o.number("talent2_rate") : 0.0};
+  return make_effect(p, [](const Passives& p, Attribute& g) {
+    if (p.atk > 0.0) g.add_atk_percentage("琳妮特天赋1：巧施协同", p.atk);
+    if (p.burst_bonus > 0.0) g.add_value(AttributeName::BonusElementalBurst, "琳妮特天赋2：道具完备", p.burst_bonus);
+  });
+}
+
+const bool registered = register_character(CharacterName::Lynette, {create_effect, plain_damage<kEntries>});
 
 }  // namespace
 

@@ -78,7 +78,21 @@ HitSpec damage_entry(const CharacterCommon& c, Attribute&, int index, const Opti
   return hit;
 }
 
-const bool registered = register_character(CharacterName::Wanderer, {nullptr, damage_entry});
+// Jade-Claimed Flower: the buffs of a Pyro or Cryo absorption (the Hydro one
+// raises the Kuugoryoku cap, a skill option; the Electro one is energy).
+struct Absorptions {
+  bool pyro, cryo;
+};
+
+std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const OptionValues& o) {
+  if (!c.has_talent1) return nullptr;
+  return make_effect(Absorptions{o.flag("e_pyro"), o.flag("e_cryo")}, [](const Absorptions& a, Attribute& g) {
+    if (a.pyro) g.add_atk_percentage("流浪者天赋1：拾玉得花（火）", 0.3);
+    if (a.cryo) g.add_value(AttributeName::CriticalBase, "流浪者天赋1：拾玉得花（冰）", 0.2);
+  });
+}
+
+const bool registered = register_character(CharacterName::Wanderer, {create_effect, damage_entry});
 
 }  // namespace
 

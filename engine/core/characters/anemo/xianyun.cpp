@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/characters/anemo/character_table.h"
+#include "core/characters/anemo/xianyun.h"
 
 namespace zelo {
 
@@ -92,7 +93,32 @@ HitSpec damage_entry(const CharacterCommon& c, Attribute& g, int index, const Op
   return hit;
 }
 
-const bool registered = register_character(CharacterName::Xianyun, {nullptr, damage_entry});
+struct Passives {
+  double skyladders;
+  bool c2;
+  double pinion_crit, assistance_rate;
+};
+
+std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const OptionValues& o) {
+  const Passives p{static_cast<double>(std::clamp(o.integer("butianti_count"), 0, 3)), c.constellation >= 2,
+                   c.has_talent1 ? xianyun::storm_pinion_crit(o.number("talent1_stack")) : 0.0,
+                   c.has_talent2 ? o.number("talent2_rate") : 0.0};
+  return make_effect(p, [](const Passives& p, Attribute& g) {
+    using A = AttributeName;
+    g.set_value(A::UserValue1, p.skyladders);
+    if (p.c2 && p.skyladders >= 1) g.add_atk_percentage("闲云二命：鹤唳远人间", 0.2);
+    if (p.pinion_crit > 0.0) g.add_value(A::CriticalPlungingAttack, "闲云天赋1：霜翎高逐祥风势", p.pinion_crit);
+    if (p.assistance_rate > 0.0) {
+      const double rate = p.assistance_rate;
+      const bool c2 = p.c2;
+      g.add_edge1(A::ATK, A::ExtraDmgPlungingAttackOnGround,
+                  [rate, c2](double atk) { return xianyun::adeptal_assistance(atk, c2) * rate; },
+                  "闲云天赋2：细想应是洞中仙");
+    }
+  });
+}
+
+const bool registered = register_character(CharacterName::Xianyun, {create_effect, damage_entry});
 
 }  // namespace
 

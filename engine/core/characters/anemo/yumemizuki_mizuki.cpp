@@ -35,6 +35,8 @@ constexpr TalentTable kBurstP3 = {1.3056, 1.4035, 1.5014, 1.632, 1.7299, 1.8278,
                                   2.4806, 2.6112, 2.7744, 2.9376, 3.1008};
 constexpr TalentTable kBurstP7 = {314.57, 346.0314, 380.1145, 416.8195, 456.1462, 498.0947, 542.6649, 589.857,
                                   639.6708, 692.1064, 747.1639, 804.843, 865.144, 928.0668, 993.6113};
+constexpr TalentTable kSkillP2 = {0.0018, 0.0021, 0.0024, 0.0027, 0.003, 0.0033, 0.0036, 0.0039, 0.0042, 0.0045,
+                                  0.0048, 0.0051, 0.0054, 0.0057, 0.006};
 
 const Entry kEntries[] = {
     atk(kNormalP1, NA, kAnemo),  // Normal1
@@ -51,7 +53,25 @@ const Entry kEntries[] = {
     heal(kBurstP3, Scale::Em, kBurstP7),  // QHeal
 };
 
-const bool registered = register_character(CharacterName::YumemizukiMizuki, {nullptr, plain_damage<kEntries>});
+// Dreamdrifter raises her Swirl by a share of her mastery per point; her
+// second passive adds mastery while others hit with the four swirlable
+// elements (talent2_rate: the share of the time).
+struct Dreamdrifter {
+  double swirl_per_mastery, mastery;
+};
+
+std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const OptionValues& o) {
+  const Dreamdrifter d{talent_value(kSkillP2, c.skill2), c.has_talent2 ? 100.0 * o.number("talent2_rate") : 0.0};
+  return make_effect(d, [](const Dreamdrifter& d, Attribute& g) {
+    using A = AttributeName;
+    if (d.mastery > 0.0) g.add_value(A::ElementalMastery, "梦见月瑞希天赋2：昼想夜梦", d.mastery);
+    const double k = d.swirl_per_mastery;
+    g.add_edge1(A::ElementalMastery, A::EnhanceSwirlBase, [k](double em) { return k * em; },
+                "梦见月瑞希：梦浮");
+  });
+}
+
+const bool registered = register_character(CharacterName::YumemizukiMizuki, {create_effect, plain_damage<kEntries>});
 
 }  // namespace
 

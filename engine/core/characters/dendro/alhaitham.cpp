@@ -84,7 +84,31 @@ HitSpec damage_entry(const CharacterCommon& c, Attribute& g, int index, const Op
   return hit;
 }
 
-const bool registered = register_character(CharacterName::Alhaitham, {nullptr, damage_entry});
+// His constellations' stacks and shares of the time, as options.
+struct Constellations {
+  double mastery, dendro_bonus, crit, crit_damage;
+};
+
+std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const OptionValues& o) {
+  Constellations k{};
+  if (c.constellation >= 2) k.mastery = 50.0 * std::clamp(o.number("c2_stack"), 0.0, 4.0);
+  if (c.constellation >= 4) k.dendro_bonus = 0.1 * std::clamp(o.number("c4_stack"), 0.0, 3.0);
+  if (c.constellation >= 6) {
+    k.crit = 0.1 * o.number("c6_rate");
+    k.crit_damage = 0.7 * o.number("c6_rate");
+  }
+  return make_effect(k, [](const Constellations& k, Attribute& g) {
+    using A = AttributeName;
+    if (k.mastery > 0.0) g.add_value(A::ElementalMastery, "艾尔海森二命：辩章", k.mastery);
+    if (k.dendro_bonus > 0.0) g.add_value(A::BonusDendro, "艾尔海森四命：义贯", k.dendro_bonus);
+    if (k.crit > 0.0) {
+      g.add_value(A::CriticalBase, "艾尔海森六命：正理", k.crit);
+      g.add_value(A::CriticalDamageBase, "艾尔海森六命：正理", k.crit_damage);
+    }
+  });
+}
+
+const bool registered = register_character(CharacterName::Alhaitham, {create_effect, damage_entry});
 
 }  // namespace
 

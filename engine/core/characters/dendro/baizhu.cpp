@@ -60,7 +60,19 @@ HitSpec damage_entry(const CharacterCommon& c, Attribute&, int index, const Opti
   return hit;
 }
 
-const bool registered = register_character(CharacterName::Baizhu, {nullptr, damage_entry});
+// Five Fortunes Forever: healing below half HP of the active character
+// (option hp_below_50), Dendro damage otherwise.
+std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const OptionValues& o) {
+  if (!c.has_talent1) return nullptr;
+  return make_effect(o.flag("hp_below_50"), [](const bool& low, Attribute& g) {
+    if (low)
+      g.add_value(AttributeName::HealingBonus, "白术天赋1：五运终天", 0.2);
+    else
+      g.add_value(AttributeName::BonusDendro, "白术天赋1：五运终天", 0.25);
+  });
+}
+
+const bool registered = register_character(CharacterName::Baizhu, {create_effect, damage_entry});
 
 }  // namespace
 

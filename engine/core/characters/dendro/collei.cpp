@@ -50,7 +50,15 @@ const Entry kEntries[] = {
     atk(kBurstP2, EB, kDendro),  // Q2
 };
 
-const bool registered = register_character(CharacterName::Collei, {nullptr, plain_damage<kEntries>});
+// Deepwood Patrol: recharge while she is off the field (option background).
+std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const OptionValues& o) {
+  if (c.constellation < 1 || !o.flag("background")) return nullptr;
+  return make_effect(0, [](const int&, Attribute& g) {
+    g.add_value(AttributeName::Recharge, "柯莱一命：巡护深林", 0.2);
+  });
+}
+
+const bool registered = register_character(CharacterName::Collei, {create_effect, plain_damage<kEntries>});
 
 }  // namespace
 

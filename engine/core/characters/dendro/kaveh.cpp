@@ -1,5 +1,7 @@
 // Kaveh: Dendro claymore. Painted Dome (skill option after_q) turns his
 // attacks Dendro.
+#include <algorithm>
+
 #include "core/characters/anemo/character_table.h"
 
 namespace zelo {
@@ -52,7 +54,22 @@ HitSpec damage_entry(const CharacterCommon& c, Attribute&, int index, const Opti
   return hit;
 }
 
-const bool registered = register_character(CharacterName::Kaveh, {nullptr, damage_entry});
+// A Craftsman's Curious Conceptions stacks and his second constellation's
+// attack speed during Painted Dome (a share of the time).
+struct Dome {
+  double mastery, speed;
+};
+
+std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const OptionValues& o) {
+  const Dome d{c.has_talent2 ? 25.0 * std::clamp(o.number("talent2_stack"), 0.0, 4.0) : 0.0,
+               c.constellation >= 2 ? 0.15 * o.number("c2_rate") : 0.0};
+  return make_effect(d, [](const Dome& d, Attribute& g) {
+    if (d.mastery > 0.0) g.add_value(AttributeName::ElementalMastery, "卡维天赋2：工艺家的奇想", d.mastery);
+    if (d.speed > 0.0) g.add_value(AttributeName::SpeedNormalAttack, "卡维二命：御驿的径迹", d.speed);
+  });
+}
+
+const bool registered = register_character(CharacterName::Kaveh, {create_effect, damage_entry});
 
 }  // namespace
 

@@ -73,7 +73,18 @@ HitSpec damage_entry(const CharacterCommon& c, Attribute& g, int index, const Op
   return hit;
 }
 
-const bool registered = register_character(CharacterName::Nahida, {nullptr, damage_entry});
+// The Stem of Manifest Inference: mastery by the enemies marked (option c4_e_count).
+constexpr double kStemMastery[5] = {0.0, 100.0, 120.0, 140.0, 160.0};
+
+std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const OptionValues& o) {
+  const int marked = std::clamp(o.integer("c4_e_count"), 0, 4);
+  if (c.constellation < 4 || marked == 0) return nullptr;
+  return make_effect(kStemMastery[marked], [](const double& em, Attribute& g) {
+    g.add_value(AttributeName::ElementalMastery, "纳西妲四命：比量现行之茎", em);
+  });
+}
+
+const bool registered = register_character(CharacterName::Nahida, {create_effect, damage_entry});
 
 }  // namespace
 

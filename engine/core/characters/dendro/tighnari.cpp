@@ -1,6 +1,8 @@
 // Tighnari: Dendro bow. Charged2 to Charged4 are his Level 1 shot, Wreath
 // Arrow and Clusterbloom Arrow; ChargedC6 the extra Clusterbloom Arrow of his
 // sixth constellation. His passives are part of his effect.
+#include <algorithm>
+
 #include "core/characters/anemo/character_table.h"
 
 namespace zelo {
@@ -59,7 +61,32 @@ const Entry kEntries[] = {
     atk(kBurstP2, EB, kDendro),  // Q2
 };
 
-const bool registered = register_character(CharacterName::Tighnari, {nullptr, plain_damage<kEntries>});
+// Keen Sight after a Wreath Arrow (talent1_ratio: the share of the time),
+// Scholarly Blade from his own mastery, and his first two constellations.
+struct Passives {
+  double mastery;
+  bool scholarly_blade, c1;
+  double c2_bonus;
+};
+
+std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const OptionValues& o) {
+  const Passives p{c.has_talent1 ? 50.0 * o.number("talent1_ratio") : 0.0, c.has_talent2, c.constellation >= 1,
+                   c.constellation >= 2 ? 0.2 * o.number("c2_ratio") : 0.0};
+  return make_effect(p, [](const Passives& p, Attribute& g) {
+    using A = AttributeName;
+    if (p.mastery > 0.0) g.add_value(A::ElementalMastery, "提纳里天赋1：眼识殊明", p.mastery);
+    if (p.scholarly_blade) {
+      // 0.06% per point of mastery, at most 60%.
+      const auto blade = [](double em) { return std::min(0.0006 * em, 0.6); };
+      g.add_edge1(A::ElementalMastery, A::BonusChargedAttack, blade, "提纳里天赋2：诸叶辨通");
+      g.add_edge1(A::ElementalMastery, A::BonusElementalBurst, blade, "提纳里天赋2：诸叶辨通");
+    }
+    if (p.c1) g.add_value(A::CriticalChargedAttack, "提纳里一命：由根须断定肇始", 0.15);
+    if (p.c2_bonus > 0.0) g.add_value(A::BonusDendro, "提纳里二命：由茎干剖析来缘", p.c2_bonus);
+  });
+}
+
+const bool registered = register_character(CharacterName::Tighnari, {create_effect, plain_damage<kEntries>});
 
 }  // namespace
 

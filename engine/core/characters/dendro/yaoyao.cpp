@@ -1,5 +1,7 @@
 // Yaoyao: Dendro polearm and healer. Her radishes' hits and heals have no
 // extras; her fourth constellation is part of her effect.
+#include <algorithm>
+
 #include "core/characters/anemo/character_table.h"
 
 namespace zelo {
@@ -60,7 +62,19 @@ const Entry kEntries[] = {
     heal(kBurstP2, Scale::Hp, kBurstP3),  // QHeal1
 };
 
-const bool registered = register_character(CharacterName::Yaoyao, {nullptr, plain_damage<kEntries>});
+// Winsome: mastery from 0.3% of her max HP, at most 120, for the share of the
+// time given by c4_rate. Drawn from HP, it counts as extra mastery.
+std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const OptionValues& o) {
+  const double rate = o.number("c4_rate");
+  if (c.constellation < 4 || rate <= 0.0) return nullptr;
+  return make_effect(rate, [](const double& rate, Attribute& g) {
+    const double r = rate;
+    g.add_edge1(AttributeName::HP, AttributeName::ElementalMasteryExtra,
+                [r](double hp) { return std::min(0.003 * hp, 120.0) * r; }, "瑶瑶四命：爰爰可亲");
+  });
+}
+
+const bool registered = register_character(CharacterName::Yaoyao, {create_effect, plain_damage<kEntries>});
 
 }  // namespace
 

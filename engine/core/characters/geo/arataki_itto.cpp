@@ -62,7 +62,14 @@ HitSpec damage_entry(const CharacterCommon& c, Attribute& g, int index, const Op
   return hit;
 }
 
-const bool registered = register_character(CharacterName::AratakiItto, {nullptr, damage_entry});
+std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const OptionValues&) {
+  if (c.constellation < 6) return nullptr;
+  return make_effect(0, [](const int&, Attribute& g) {
+    g.add_value(AttributeName::CriticalDamageChargedAttack, "荒泷一斗六命：在下荒泷一斗是也", 0.7);
+  });
+}
+
+const bool registered = register_character(CharacterName::AratakiItto, {create_effect, damage_entry});
 
 }  // namespace
 

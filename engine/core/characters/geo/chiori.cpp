@@ -73,7 +73,15 @@ HitSpec damage_entry(const CharacterCommon& c, Attribute&, int index, const Opti
   return hit;
 }
 
-const bool registered = register_character(CharacterName::Chiori, {nullptr, damage_entry});
+// The Finishing Touch: a Geo construct in the party (option talent2).
+std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const OptionValues& o) {
+  if (!c.has_talent2 || !o.flag("talent2")) return nullptr;
+  return make_effect(0, [](const int&, Attribute& g) {
+    g.add_value(AttributeName::BonusGeo, "千织天赋2：锦上添花", 0.2);
+  });
+}
+
+const bool registered = register_character(CharacterName::Chiori, {create_effect, damage_entry});
 
 }  // namespace
 

@@ -56,7 +56,16 @@ HitSpec damage_entry(const CharacterCommon& c, Attribute&, int index, const Opti
   return hit;
 }
 
-const bool registered = register_character(CharacterName::Kachina, {nullptr, damage_entry});
+// Mountain Echoes after a Nightsoul Burst, for the share of the time given by talent1_rate.
+std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const OptionValues& o) {
+  const double rate = o.number("talent1_rate");
+  if (!c.has_talent1 || rate <= 0.0) return nullptr;
+  return make_effect(0.2 * rate, [](const double& bonus, Attribute& g) {
+    g.add_value(AttributeName::BonusGeo, "卡齐娜天赋1：山的回声", bonus);
+  });
+}
+
+const bool registered = register_character(CharacterName::Kachina, {create_effect, damage_entry});
 
 }  // namespace
 

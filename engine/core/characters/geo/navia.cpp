@@ -76,7 +76,16 @@ HitSpec damage_entry(const CharacterCommon& c, Attribute&, int index, const Opti
   return hit;
 }
 
-const bool registered = register_character(CharacterName::Navia, {nullptr, damage_entry});
+// Mutual Assistance Network: 20% ATK per Pyro, Electro, Cryo or Hydro member, twice at most.
+std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const OptionValues& o) {
+  const int members = std::clamp(o.integer("talent2_character_count"), 0, 2);
+  if (!c.has_talent2 || members == 0) return nullptr;
+  return make_effect(0.2 * members, [](const double& atk, Attribute& g) {
+    g.add_atk_percentage("娜维娅天赋2：互助关系网", atk);
+  });
+}
+
+const bool registered = register_character(CharacterName::Navia, {create_effect, damage_entry});
 
 }  // namespace
 

@@ -37,7 +37,16 @@ const Entry kEntries[] = {
     atk(kBurstP1, EB, kGeo),  // Q1
 };
 
-const bool registered = register_character(CharacterName::Ningguang, {nullptr, plain_damage<kEntries>});
+// Strategic Reserve on herself, for the share of the time given by talent2_rate.
+std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const OptionValues& o) {
+  const double rate = o.number("talent2_rate");
+  if (!c.has_talent2 || rate <= 0.0) return nullptr;
+  return make_effect(0.12 * rate, [](const double& bonus, Attribute& g) {
+    g.add_value(AttributeName::BonusGeo, "凝光天赋2：储之千日，用之一刻", bonus);
+  });
+}
+
+const bool registered = register_character(CharacterName::Ningguang, {create_effect, plain_damage<kEntries>});
 
 }  // namespace
 

@@ -66,7 +66,14 @@ HitSpec damage_entry(const CharacterCommon& c, Attribute& g, int index, const Op
   return hit;
 }
 
-const bool registered = register_character(CharacterName::Noelle, {nullptr, damage_entry});
+std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const OptionValues&) {
+  if (c.constellation < 2) return nullptr;
+  return make_effect(0, [](const int&, Attribute& g) {
+    g.add_value(AttributeName::BonusChargedAttack, "诺艾尔二命：旋风女仆", 0.15);
+  });
+}
+
+const bool registered = register_character(CharacterName::Noelle, {create_effect, damage_entry});
 
 }  // namespace
 

@@ -1,6 +1,10 @@
 // Xilonen: Geo sword. Her plunges scale on DEF; Normal4 to Normal7 are her
 // Blade Roller hits in Nightsoul's Blessing, in which (skill option
 // nightsoul) her plunges are Geo too and her sixth constellation adds DEF.
+#include "core/characters/geo/xilonen.h"
+
+#include <array>
+
 #include "core/characters/anemo/character_table.h"
 
 namespace zelo {
@@ -76,7 +80,42 @@ HitSpec damage_entry(const CharacterCommon& c, Attribute&, int index, const Opti
   return hit;
 }
 
-const bool registered = register_character(CharacterName::Xilonen, {nullptr, damage_entry});
+// Her active Source Samples (options sampler_*; the Geo one always at C2)
+// lower those resistances; her passives are shares of the time (talent*_rate).
+constexpr std::array<std::pair<const char*, Element>, 5> kSamplers = {{{"sampler_geo", Element::Geo},
+                                                                      {"sampler_cryo", Element::Cryo},
+                                                                      {"sampler_pyro", Element::Pyro},
+                                                                      {"sampler_hydro", Element::Hydro},
+                                                                      {"sampler_electro", Element::Electro}}};
+
+struct Samples {
+  std::array<bool, 5> active;
+  double res_minus, attack_bonus, def;
+  bool c2;
+};
+
+std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const OptionValues& o) {
+  Samples s{};
+  for (std::size_t i = 0; i < kSamplers.size(); ++i) s.active[i] = o.flag(kSamplers[i].first);
+  s.c2 = c.constellation >= 2;
+  if (s.c2) s.active[0] = true;
+  s.res_minus = talent_value(xilonen::kSampleResMinus, c.skill2);
+  s.attack_bonus = c.has_talent1 ? 0.3 * o.number("talent1_rate") : 0.0;
+  s.def = c.has_talent2 ? 0.2 * o.number("talent2_rate") : 0.0;
+  return make_effect(s, [](const Samples& s, Attribute& g) {
+    using A = AttributeName;
+    for (std::size_t i = 0; i < kSamplers.size(); ++i)
+      if (s.active[i]) g.add_value(res_minus_of(kSamplers[i].second), "希诺宁：源音采样", s.res_minus);
+    if (s.attack_bonus > 0.0) {
+      g.add_value(A::BonusNormalAttack, "希诺宁天赋1：四境四象回声", s.attack_bonus);
+      g.add_value(A::BonusPlungingAttack, "希诺宁天赋1：四境四象回声", s.attack_bonus);
+    }
+    if (s.def > 0.0) g.add_def_percentage("希诺宁天赋2：便携铠装护层", s.def);
+    if (s.c2) xilonen::chiucue_mix(g, Element::Geo, "希诺宁二命：献予灼原的五重奏");
+  });
+}
+
+const bool registered = register_character(CharacterName::Xilonen, {create_effect, damage_entry});
 
 }  // namespace
 
