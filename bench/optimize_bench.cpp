@@ -1,0 +1,141 @@
+// Figures for the engine applications on a generated collection:
+//   optimize_bench [--repeat N]
+// Every figure is measured N times (default 3) and printed as the best time
+// and the spread (worst - best), since other work on the machine adds noise.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "api/prepare.h"
+#include "app/best_set/best_set.h"
+#include "app/optimize_artifacts/optimize_single.h"
+#include "app/potential/artifact_eff.h"
+#include "app/potential/potential.h"
+#include "app/team/team_optimizer.h"
+#include "collection_generator.h"
+
+namespace {
+
+using namespace zelo;
+
+ConfigValue options(const char* variant, std::initializer_list<std::pair<const char*, double>> values) {
+  ConfigValue c;
+  c.variant = variant;
+  for (const auto& [k, v] : values) c.values.set(k, {v});
+  return c;
+}
+
+// Hu Tao 90, C0, talents 10, Staff of Homa R1.
+OptimizeArtifactInterface hu_tao(TargetFunctionName tf, ConfigValue params) {
+  OptimizeArtifactInterface r;
+  r.character.name = CharacterName::HuTao;
+  r.character.level = 90;
+  r.character.skill1 = r.character.skill2 = r.character.skill3 = 9;
+  r.weapon.name = WeaponName::StaffOfHoma;
+  r.weapon.level = 90;
+  r.weapon.refine = 1;
+  r.target_function.name = tf;
+  r.target_function.params = std::move(params);
+  return r;
+}
+
+OptimizeArtifactInterface hu_tao_default() {
+  return hu_tao(TargetFunctionName::HuTaoDefault, options("HuTaoDefault", {{"vaporize_rate", 0.5}}));
+}
+
+// Runs `work` `repeat` times; prints best and spread, plus what `detail` says
+// about the last run.
+void measure(const char* name, int repeat, const std::function<std::string()>& work) {
+  std::vector<double> seconds;
+  std::string detail;
+  for (int i = 0; i < repeat; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    detail = work();
+    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  const auto [lo, hi] = std::minmax_element(seconds.begin(), seconds.end());
+  std::printf("%-58s %8.3f s  (spread %.3f s over %d runs)  %s\n", name, *lo, *hi - *lo, repeat, detail.c_str());
+  std::fflush(stdout);
+}
+
+std::string single(const OptimizeArtifactInterface& r, const std::vector<Artifact>& pool) {
+  const SingleOptimization got = optimize_single(r, artifact_refs(pool));
+  char text[160];
+  std::snprintf(text, sizeof text, "evaluations %llu, results %zu, best %.1f",
+                static_cast<unsigned long long>(got.evaluations), got.results.size(),
+                got.results.empty() ? 0.0 : got.results.front().value);
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int repeat = 3;
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], "--repeat") == 0) repeat = std::max(1, std::atoi(argv[i + 1]));
+
+  const std::vector<Artifact> pool = bench::generate_collection({});
+  std::printf("collection: %zu artifacts (300 per slot), 5 stars, levels 16-20, 20 sets\n", pool.size());
+
+  measure("single, HuTaoDefault, no constraint, AStar", repeat, [&] { return single(hu_tao_default(), pool); });
+
+  measure("single, HuTaoDefault, Set4 Crimson Witch, recharge >= 1.2", repeat, [&] {
+    OptimizeArtifactInterface r = hu_tao_default();
+    r.constraint = ConstraintConfig{};
+    r.constraint->set_mode = ConstraintSetMode{SetModeKind::Set4, ArtifactSetName::CrimsonWitchOfFlames, {}};
+    r.constraint->recharge_min = 1.2;
+    return single(r, pool);
+  });
+
+  measure("team of four, client hyper parameters", repeat, [&] {
+    OptimizeTeamInterface2 team;
+    team.single_interfaces = {hu_tao_default(), hu_tao(TargetFunctionName::MaxATK, {}),
+                              hu_tao(TargetFunctionName::MaxHP, {}), hu_tao(TargetFunctionName::PyroDamage, {})};
+    team.weights = {1.0, 0.8, 0.6, 0.4};
+    TeamOptimizeHyperParam hp;  // what the team page sends
+    hp.mva_step = 5;
+    hp.work_space = 1000;
+    hp.max_re_optimize = 5;
+    hp.max_search = 1000000;
+    hp.count = 1000;
+    team.hyper_param = hp;
+    const TeamOptimization got = optimize_team(team, artifact_refs(pool));
+    char text[160];
+    std::snprintf(text, sizeof text, "teams %zu, single optimizations %llu, evaluations %llu", got.teams.size(),
+                  static_cast<unsigned long long>(got.single_optimizations),
+                  static_cast<unsigned long long>(got.evaluations));
+    return std::string(text);
+  });
+
+  bench::CollectionSpec mixed;
+  mixed.per_slot = 200;
+  mixed.min_level = 0;
+  mixed.seed = 7;
+  const std::vector<Artifact> unfinished = bench::generate_collection(mixed);
+  measure("potential, 1000 artifacts of levels 0-20, all ten stats", repeat, [&] {
+    ArtifactEffParams p;
+    p.use.fill(true);
+    p.weight.fill(1.0);
+    const auto ranked = get_potential(unfinished, ArtifactEff(p));
+    char text[96];
+    std::snprintf(text, sizeof text, "best %.4f, worst %.4f", ranked.front().second, ranked.back().second);
+    return std::string(text);
+  });
+
+  measure("best set, HuTaoDefault", repeat, [&] {
+    const OptimizeArtifactInterface r = hu_tao_default();
+    CalcArtifactBestSetInterface b;
+    b.character = r.character;
+    b.weapon = r.weapon;
+    b.target_function = r.target_function;
+    const std::vector<BestSetEntry> got = calc_artifact_best_set(b);
+    char text[96];
+    std::snprintf(text, sizeof text, "entries %zu, best %.1f", got.size(), got.empty() ? 0.0 : got.back().value);
+    return std::string(text);
+  });
+  return 0;
+}

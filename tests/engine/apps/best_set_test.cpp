@@ -1,0 +1,92 @@
+// Best set: usefulness cuts, excluded sets, pair order and the answer's order.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/best_set/best_set.h"
+#include "app/best_set/simulated_artifact.h"
+#include "engine/apps/fixtures.h"
+
+namespace zelo {
+namespace {
+
+using namespace apps_testing;
+using Set = ArtifactSetName;
+
+CalcArtifactBestSetInterface request(TargetFunctionName tf, ConfigValue params = {}) {
+  const OptimizeArtifactInterface r = hu_tao_request(tf, std::move(params));
+  CalcArtifactBestSetInterface b;
+  b.character = r.character;
+  b.weapon = r.weapon;
+  b.target_function = r.target_function;
+  return b;
+}
+
+std::vector<BestSetEntry> run(const CalcArtifactBestSetInterface& r, std::uint64_t seed = 1) {
+  std::mt19937_64 rng(seed);
+  return calc_artifact_best_set(r, BestSetOptions{20, 100}, rng);
+}
+
+TEST(BestSet, MaxDefKeepsOnlyDefenceStatsAndTheSetsThatRaiseDefence) {
+  // Sets whose bonuses raise DEF with default options: Husk of Opulent Dreams
+  // (DEF 30 %, its stacks at 0) and the excluded Defender's Will.
+  const std::vector<BestSetEntry> got = run(request(TargetFunctionName::MaxDEF));
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].kind, BestSetEntry::Kind::Set4);
+  EXPECT_EQ(got[0].first, Set::HuskOfOpulentDreams);
+  EXPECT_EQ(got[0].stats, (std::array<StatName, 3>{StatName::DEFPercentage, StatName::DEFPercentage,
+                                                    StatName::DEFPercentage}));
+}
+
+TEST(BestSet, MaxAtkKeepsAttackAndHpChoicesEachPairOnce) {
+  const std::vector<BestSetEntry> got = run(request(TargetFunctionName::MaxATK));
+  // Staff of Homa turns max HP into attack, so HP counts as well. The sets:
+  // those whose two pieces give ATK or HP 18-20 % and are not excluded (Brave
+  // Heart and Resolution of Sojourner give ATK too, but are excluded).
+  const std::set<Set> useful = {Set::EchoesOfAnOffering,  Set::GladiatorsFinale,    Set::ShimenawasReminiscence,
+                                Set::TenacityOfTheMillelith, Set::VermillionHereafter, Set::VourukashasGlow,
+                                Set::NighttimeWhispersInTheEchoingWoods, Set::FragmentOfHarmonicWhimsy,
+                                Set::UnfinishedReverie};
+  ASSERT_EQ(got.size(), 100u) << "9 four-piece sets and 36 pairs over 8 main-stat triples, the best 100 kept";
+  std::set<std::tuple<int, Set, Set, std::array<StatName, 3>>> keys;
+  for (const BestSetEntry& e : got) {
+    for (StatName st : e.stats) EXPECT_TRUE(st == StatName::ATKPercentage || st == StatName::HPPercentage);
+    EXPECT_TRUE(useful.contains(e.first));
+    if (e.kind == BestSetEntry::Kind::Set22) {
+      EXPECT_TRUE(useful.contains(e.second));
+      EXPECT_LT(e.first, e.second);
+    }
+    const Set second = e.kind == BestSetEntry::Kind::Set22 ? e.second : e.first;
+    EXPECT_TRUE(keys.insert({static_cast<int>(e.kind), e.first, second, e.stats}).second) << "an entry repeats";
+  }
+  for (std::size_t i = 1; i < got.size(); ++i) EXPECT_LE(got[i - 1].value, got[i].value);
+}
+
+TEST(BestSet, AtMostAHundredEntriesIncreasing) {
+  const std::vector<BestSetEntry> got =
+      run(request(TargetFunctionName::HuTaoDefault, config("HuTaoDefault", {{"vaporize_rate", 0.5}})));
+  ASSERT_EQ(got.size(), 100u);
+  for (std::size_t i = 1; i < got.size(); ++i) EXPECT_LE(got[i - 1].value, got[i].value);
+  for (const BestSetEntry& e : got)
+    for (StatName s : e.stats) EXPECT_NE(s, StatName::Recharge) << "recharge does not move her damage";
+}
+
+TEST(BestSet, SimulatedArtifactsAreFullyUpgradedWithFourSubStats) {
+  std::mt19937_64 rng(3);
+  Artifact a;
+  for (int i = 0; i < 200; ++i) {
+    simulate_artifact(a, ArtifactSlotName::Goblet, StatName::PyroBonus, Set::CrimsonWitchOfFlames, rng);
+    ASSERT_EQ(a.level, 20);
+    ASSERT_EQ(a.sub_stats.size(), 4u);
+    EXPECT_EQ(a.main_stat, (StatValue{StatName::PyroBonus, 0.466}));
+    double rolls = 0;  // nine (4 + 5) or eight (3 + 5) rolls in all
+    for (const StatValue& s : a.sub_stats) {
+      EXPECT_NE(s.first, StatName::PyroBonus);
+      rolls += s.second / sub_stat_roll_value(s.first, 0, RarityColumn::FiveStar);
+    }
+    EXPECT_GE(rolls, 8 - 1e-9);
+  }
+}
+
+}  // namespace
+}  // namespace zelo

@@ -1,0 +1,138 @@
+// Small collections, requests and a brute-force reference shared by the
+// application tests.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <vector>
+
+#include "api/prepare.h"
+#include "api/records.h"
+#include "core/artifact/sub_stats.h"
+
+namespace zelo::apps_testing {
+
+inline ConfigValue config(const char* variant, std::initializer_list<std::pair<const char*, double>> values) {
+  ConfigValue c;
+  c.variant = variant;
+  for (const auto& [k, v] : values) c.values.set(k, {v});
+  return c;
+}
+
+// Hu Tao 90, C0, talents 10, Staff of Homa R1.
+inline OptimizeArtifactInterface hu_tao_request(TargetFunctionName tf = TargetFunctionName::HuTaoDefault,
+                                                ConfigValue params = config("HuTaoDefault", {{"vaporize_rate", 0.5}})) {
+  OptimizeArtifactInterface r;
+  r.character.name = CharacterName::HuTao;
+  r.character.level = 90;
+  r.character.skill1 = r.character.skill2 = r.character.skill3 = 9;
+  r.weapon.name = WeaponName::StaffOfHoma;
+  r.weapon.level = 90;
+  r.weapon.refine = 1;
+  r.target_function.name = tf;
+  r.target_function.params = std::move(params);
+  return r;
+}
+
+inline Artifact piece(std::uint64_t id, ArtifactSlotName slot, ArtifactSetName set, StatValue main,
+                      std::vector<StatValue> subs = {}) {
+  Artifact a;
+  a.id = id;
+  a.slot = slot;
+  a.set_name = set;
+  a.level = 20;
+  a.star = 5;
+  a.main_stat = main;
+  a.sub_stats = std::move(subs);
+  return a;
+}
+
+// A random small collection: `per_slot[k]` pieces of slot k drawn from a few
+// sets and main stats, with three or four random sub stats.
+inline std::vector<Artifact> random_pool(std::uint64_t seed, std::array<int, 5> per_slot) {
+  std::mt19937_64 rng(seed);
+  const std::array<ArtifactSetName, 4> sets = {ArtifactSetName::CrimsonWitchOfFlames,
+                                               ArtifactSetName::ShimenawasReminiscence,
+                                               ArtifactSetName::GladiatorsFinale, ArtifactSetName::EmblemOfSeveredFate};
+  const std::array<std::vector<StatValue>, 5> mains = {{
+      {{StatName::HPFixed, 4780}},
+      {{StatName::ATKFixed, 311}},
+      {{StatName::HPPercentage, 0.466}, {StatName::ATKPercentage, 0.466}, {StatName::Recharge, 0.518}},
+      {{StatName::PyroBonus, 0.466}, {StatName::HPPercentage, 0.466}},
+      {{StatName::CriticalRate, 0.311}, {StatName::CriticalDamage, 0.622}, {StatName::HPPercentage, 0.466}},
+  }};
+  std::vector<Artifact> pool;
+  std::uint64_t id = 1;
+  for (int slot = 0; slot < 5; ++slot)
+    for (int i = 0; i < per_slot[slot]; ++i) {
+      const auto& options = mains[slot];
+      Artifact a = piece(id++, static_cast<ArtifactSlotName>(slot), sets[rng() % sets.size()],
+                         options[rng() % options.size()]);
+      a.level = 0;
+      const int first = rng() % 3 == 0 ? 4 : 3;
+      for (int s = 0; s < first; ++s) {
+        upgrade_once(a, rng);
+        a.level = 0;
+      }
+      while (a.level < 20) upgrade_once(a, rng);
+      pool.push_back(std::move(a));
+    }
+  // Interleave the slots so that nothing relies on the pool being ordered by slot.
+  std::shuffle(pool.begin(), pool.end(), rng);
+  return pool;
+}
+
+// Every combination (one artifact per slot, a slot without artifacts left
+// empty) that holds the required pieces and meets the minimums, as values,
+// highest first. Written from the rules directly, independent of the searches.
+inline std::vector<double> brute_force_values(const OptimizeArtifactInterface& r, const std::vector<Artifact>& pool) {
+  const CharacterCommon c = build_character(r.character);
+  const WeaponCommon w = build_weapon(r.weapon);
+  const auto tf = build_target_function(r.target_function, c, w);
+  const CharacterSetup setup =
+      build_setup(r.character, r.weapon, r.buffs, r.artifact_config.value_or(tf->default_artifact_config()));
+  std::array<std::vector<const Artifact*>, 5> by_slot;
+  for (const Artifact& a : pool) by_slot[static_cast<int>(a.slot)].push_back(&a);
+  for (auto& s : by_slot)
+    if (s.empty()) s.push_back(nullptr);
+  const ConstraintConfig k = r.constraint.value_or(ConstraintConfig{});
+  std::vector<double> values;
+  std::array<const Artifact*, 5> combo{};
+  const auto holds_sets = [&] {
+    if (!k.set_mode) return true;
+    const auto n = [&](ArtifactSetName s) { return count_set_pieces(combo, s); };
+    const ConstraintSetMode& m = *k.set_mode;
+    switch (m.kind) {
+      case SetModeKind::Any: return true;
+      case SetModeKind::Set2: return n(m.first) >= 2;
+      case SetModeKind::Set4: return n(m.first) >= 4;
+      case SetModeKind::Set22: return m.first == m.second ? n(m.first) >= 4 : n(m.first) >= 2 && n(m.second) >= 2;
+    }
+    return true;
+  };
+  for (const Artifact* f : by_slot[0])
+    for (const Artifact* e : by_slot[1])
+      for (const Artifact* s : by_slot[2])
+        for (const Artifact* g : by_slot[3])
+          for (const Artifact* h : by_slot[4]) {
+            combo = {f, e, s, g, h};
+            if (!holds_sets()) continue;
+            SimpleGraph graph;
+            build_attribute(graph, setup, combo);
+            using A = AttributeName;
+            const double atk = graph.get_value(A::ATKBase) + graph.get_value(A::ATKFixed) + graph.get_value(A::ATKPercentage);
+            const double hp = graph.get_value(A::HPBase) + graph.get_value(A::HPFixed) + graph.get_value(A::HPPercentage);
+            if (atk < k.atk_min.value_or(0) || hp < k.hp_min.value_or(0) ||
+                graph.get_value(A::Recharge) < k.recharge_min.value_or(0) ||
+                graph.get_value(A::ElementalMastery) < k.em_min.value_or(0) ||
+                graph.get_value(A::CriticalDamageBase) < k.crit_dmg_min.value_or(0) ||
+                (k.crit_min && std::clamp(graph.get_value(A::CriticalBase), 0.0, 1.0) < *k.crit_min))
+              continue;
+            values.push_back(tf->objective(graph, {setup.character, setup.weapon, combo, Enemy::default_enemy()}));
+          }
+  std::sort(values.begin(), values.end(), std::greater<>());
+  return values;
+}
+
+}  // namespace zelo::apps_testing

@@ -1,0 +1,89 @@
+// "AStar" and "Naive" against every combination of small random collections.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/optimize_artifacts/optimize_single.h"
+#include "engine/apps/fixtures.h"
+
+namespace zelo {
+namespace {
+
+using namespace apps_testing;
+
+struct ParityCase {
+  const char* name;
+  std::array<int, 5> per_slot;
+  std::optional<ConstraintConfig> constraint;
+};
+
+ConstraintConfig sets(SetModeKind kind, ArtifactSetName a, ArtifactSetName b = ArtifactSetName::Empty) {
+  ConstraintConfig c;
+  c.set_mode = ConstraintSetMode{kind, a, b};
+  return c;
+}
+
+ConstraintConfig with_minimums(ConstraintConfig c, std::optional<double> recharge, std::optional<double> crit) {
+  c.recharge_min = recharge;
+  c.crit_min = crit;
+  return c;
+}
+
+const ParityCase kCases[] = {
+    {"free", {5, 5, 5, 5, 5}, std::nullopt},
+    {"any", {4, 5, 6, 4, 5}, sets(SetModeKind::Any, ArtifactSetName::Empty)},
+    {"four_crimson", {6, 6, 6, 6, 6}, sets(SetModeKind::Set4, ArtifactSetName::CrimsonWitchOfFlames)},
+    {"two_shimenawa", {5, 5, 5, 5, 5}, sets(SetModeKind::Set2, ArtifactSetName::ShimenawasReminiscence)},
+    {"two_two", {6, 6, 6, 6, 6},
+     sets(SetModeKind::Set22, ArtifactSetName::GladiatorsFinale, ArtifactSetName::CrimsonWitchOfFlames)},
+    {"recharge", {5, 5, 5, 5, 5}, with_minimums(ConstraintConfig{}, 1.25, std::nullopt)},
+    {"crit_and_sets", {5, 6, 5, 6, 5},
+     with_minimums(sets(SetModeKind::Set2, ArtifactSetName::CrimsonWitchOfFlames), std::nullopt, 0.3)},
+    {"single_goblet", {5, 5, 5, 1, 5}, std::nullopt},
+    {"single_goblet_four", {6, 6, 6, 1, 6}, sets(SetModeKind::Set4, ArtifactSetName::EmblemOfSeveredFate)},
+};
+
+void expect_top_values(const OptimizeArtifactInterface& r, const std::vector<Artifact>& pool, const char* what) {
+  std::vector<double> expected = brute_force_values(r, pool);
+  if (expected.size() > kSingleResultCount) expected.resize(kSingleResultCount);
+  const SingleOptimization got = optimize_single(r, artifact_refs(pool));
+  std::vector<double> values;
+  std::set<std::array<std::uint64_t, 5>> tuples;
+  for (const OptimizationEntry& e : got.results) {
+    values.push_back(e.value);
+    std::array<std::uint64_t, 5> ids{};
+    for (int k = 0; k < 5; ++k) ids[k] = e.artifacts[k] ? e.artifacts[k]->id : 0;
+    tuples.insert(ids);
+  }
+  EXPECT_EQ(values, expected) << what;
+  EXPECT_EQ(tuples.size(), got.results.size()) << what << ": a combination appears twice";
+  if (!got.results.empty()) {
+    EXPECT_EQ(got.results.front().ratio, 1.0) << what;
+  }
+}
+
+TEST(OptimizerParity, TopValuesEqualEveryCombination) {
+  for (const ParityCase& c : kCases)
+    for (std::uint64_t seed : {1u, 2u, 3u})
+      for (auto algorithm : {SingleOptimizeAlgorithm::AStar, SingleOptimizeAlgorithm::Naive}) {
+        OptimizeArtifactInterface r = hu_tao_request();
+        r.constraint = c.constraint;
+        r.algorithm = algorithm;
+        const std::vector<Artifact> pool = random_pool(seed * 7919 + c.per_slot[0], c.per_slot);
+        const std::string what = std::string(c.name) + " seed " + std::to_string(seed) +
+                                 (algorithm == SingleOptimizeAlgorithm::AStar ? " AStar" : " Naive");
+        expect_top_values(r, pool, what.c_str());
+      }
+}
+
+TEST(OptimizerParity, OtherObjectives) {
+  for (TargetFunctionName tf : {TargetFunctionName::MaxATK, TargetFunctionName::PyroDamage})
+    for (auto algorithm : {SingleOptimizeAlgorithm::AStar, SingleOptimizeAlgorithm::Naive}) {
+      OptimizeArtifactInterface r = hu_tao_request(tf, ConfigValue{});
+      r.algorithm = algorithm;
+      expect_top_values(r, random_pool(11, {5, 5, 5, 5, 5}), kTargetFunctionNames[static_cast<int>(tf)].data());
+    }
+}
+
+}  // namespace
+}  // namespace zelo
