@@ -1,0 +1,19 @@
+// The engine module for the page and the compute workers: each loadEngine()
+// call starts one WebAssembly instance of its own and resolves to the eight
+// namespaces once it is ready.
+import createZeloEngine from "./generated/zelo_engine.js";
+import type { ZeloEngine } from "../data/engine/api";
+import { wrapInstance } from "./wrap";
+
+export interface LoadEngineOptions {
+  /**
+   * The .wasm bytes, where fetching the file next to the script does not work
+   * (node). In a page or a worker the module fetches it itself.
+   */
+  wasmBinary?: ArrayBuffer | Uint8Array;
+}
+
+export async function loadEngine(options: LoadEngineOptions = {}): Promise<ZeloEngine> {
+  const instance = await createZeloEngine(options.wasmBinary ? { wasmBinary: options.wasmBinary } : {});
+  return wrapInstance(instance);
+}

@@ -1,0 +1,19 @@
+// The Emscripten-built module (npm run build:engine writes it to generated/).
+declare module "*/generated/zelo_engine.js" {
+  /** One engine instance. */
+  export interface ZeloWasmModule {
+    /** The JSON text of the result; throws an Error carrying the engine's message. */
+    callOperation(name: string, argsJson: string): string;
+    /** Called with each failure's message before it is thrown. */
+    onEngineFailure?: (message: string) => void;
+  }
+  export interface ZeloWasmOptions {
+    /** The .wasm bytes; without them the module fetches the file next to its script. */
+    wasmBinary?: ArrayBuffer | Uint8Array;
+    locateFile?: (path: string, scriptDirectory: string) => string;
+    print?: (text: string) => void;
+    printErr?: (text: string) => void;
+  }
+  const createZeloEngine: (options?: ZeloWasmOptions) => Promise<ZeloWasmModule>;
+  export default createZeloEngine;
+}
