@@ -1,0 +1,67 @@
+// Evaluation of damage and property declarations into named values.
+#include <fmt/format.h>
+
+#include "dsl/environment.h"
+
+namespace zelo::dsl {
+namespace {
+
+double prop_value(PropKind k, CharacterContext& c) {
+  using A = AttributeName;
+  switch (k) {
+    case PropKind::Atk:
+      return c.attribute(A::ATKBase) + c.attribute(A::ATKPercentage) + c.attribute(A::ATKFixed);
+    case PropKind::Def:
+      return c.attribute(A::DEFBase) + c.attribute(A::DEFPercentage) + c.attribute(A::DEFFixed);
+    case PropKind::Hp:
+      return c.attribute(A::HPBase) + c.attribute(A::HPPercentage) + c.attribute(A::HPFixed);
+    case PropKind::Em:
+      return c.attribute(A::ElementalMastery);  // without ElementalMasteryExtra
+    case PropKind::Crit0:
+      return c.attribute(A::CriticalBase);
+    case PropKind::Cd0:
+      return c.attribute(A::CriticalDamageBase);
+    case PropKind::Recharge:
+      return c.attribute(A::Recharge);
+    case PropKind::Heal:
+      return c.attribute(A::HealingBonus);
+  }
+  return 0.0;
+}
+
+}  // namespace
+
+CharacterContext& FormulaEnv::context_of(CharacterName c) {
+  auto it = contexts_.find(c);
+  if (it == contexts_.end())
+    fail_run(RuntimeErrorKind::CharacterContextNotFound,
+             fmt::format("character context `{}` not found", kCharacterNames[static_cast<int>(c)]));
+  return *it->second;
+}
+
+std::optional<RuntimeError> FormulaEnv::evaluate_props() {
+  try {
+    for (const PropConfig& p : program_->props)
+      bind(p.name, ZeloObject::number(prop_value(p.property, context_of(p.character))));
+  } catch (RuntimeFailure& f) {
+    return std::move(f.error);
+  }
+  return std::nullopt;
+}
+
+std::optional<RuntimeError> FormulaEnv::evaluate_damages() {
+  try {
+    for (const DamageConfig& d : program_->damages) {
+      CharacterContext& c = context_of(d.character);
+      if (d.transformative)
+        bind(d.name, ZeloObject::transformative(c.transformative()));
+      else
+        bind(d.name, ZeloObject::normal_damage(c.damage(d.skill, d.skill_config, d.infusion)));
+    }
+  } catch (RuntimeFailure& f) {
+    return std::move(f.error);
+  }
+  return std::nullopt;
+}
+
+}  // namespace zelo::dsl

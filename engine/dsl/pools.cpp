@@ -1,0 +1,55 @@
+#include "dsl/pools.h"
+
+#include <bit>
+
+#include "dsl/compile_failure.h"
+
+namespace zelo::dsl {
+
+void Pools::collect(const SyntaxTree& tree) {
+  for (const Statement& st : tree) {
+    if (const auto* a = std::get_if<AssignmentStatement>(&st.node)) {
+      add_name(a->target.root);
+      visit(*a->value);
+    } else if (const auto* e = std::get_if<ExpressionStatement>(&st.node)) {
+      visit(*e->expression);
+    }
+    // Declarations add nothing: their names and configuration never reach code.
+  }
+}
+
+void Pools::visit(const Expr& e) {
+  if (const auto* n = e.as<NumberLiteral>()) {
+    add_number(n->value);
+  } else if (const auto* i = e.as<Identifier>()) {
+    add_name(i->name);
+  } else if (const auto* s = e.as<StringLiteral>()) {
+    add_name(s->text);
+  } else if (const auto* b = e.as<BinaryExpression>()) {
+    visit(*b->left);
+    visit(*b->right);
+  } else if (const auto* u = e.as<UnaryExpression>()) {
+    visit(*u->operand);
+  } else if (const auto* a = e.as<AccessExpression>()) {
+    visit(*a->object);
+    visit(*a->key);
+  } else if (const auto* c = e.as<CallExpression>()) {
+    visit(*c->callee);
+    for (const ExprPtr& arg : c->arguments) visit(*arg);
+  } else if (e.as<ObjectLiteral>()) {
+    fail_at("not yet implemented", e.span.start_only());
+  }
+}
+
+void Pools::add_name(const std::string& text) {
+  if (name_index_.emplace(text, static_cast<std::uint32_t>(names_.size())).second) names_.push_back(text);
+}
+
+void Pools::add_number(double v) {
+  if (number_index_.emplace(std::bit_cast<std::uint64_t>(v), static_cast<std::uint32_t>(numbers_.size())).second)
+    numbers_.push_back(v);
+}
+
+std::uint32_t Pools::number(double v) const { return number_index_.at(std::bit_cast<std::uint64_t>(v)); }
+
+}  // namespace zelo::dsl
