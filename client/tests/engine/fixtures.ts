@@ -1,0 +1,51 @@
+// Requests for the engine tests, built from the project's HuTao example
+// (HuTao 90 with Staff of Homa, five Crimson Witch pieces).
+import { readFileSync } from "node:fs";
+import { fileURLToPath } from "node:url";
+import type {
+  CalculatorConfigInterface,
+  EngineArtifact,
+  OptimizeArtifactInterface,
+  TargetFunctionInterface,
+} from "../../data/engine/api";
+
+const examplePath = fileURLToPath(new URL("../../../examples/hutao-homa.json", import.meta.url));
+const example = JSON.parse(readFileSync(examplePath, "utf8")) as CalculatorConfigInterface;
+
+/** A fresh copy of the example's calculator request (its skill: the charged attack after E). */
+export function calculatorRequest(): CalculatorConfigInterface {
+  return structuredClone(example);
+}
+
+export function exampleArtifacts(): EngineArtifact[] {
+  return structuredClone(example.artifacts);
+}
+
+export const hutaoDefault: TargetFunctionInterface = {
+  name: "HuTaoDefault",
+  params: { HuTaoDefault: { vaporize_rate: 0.5, melt_rate: 0 } },
+};
+
+export function optimizeRequest(targetFunction: TargetFunctionInterface = hutaoDefault): OptimizeArtifactInterface {
+  const { character, weapon } = calculatorRequest();
+  return { character, weapon, target_function: structuredClone(targetFunction), buffs: [] };
+}
+
+/**
+ * `copies` pieces per slot: the example's piece, then weaker copies of it
+ * (every sub stat scaled down), with ids 1, 2, ... in slot order.
+ */
+export function artifactPool(copies: number): EngineArtifact[] {
+  const pool: EngineArtifact[] = [];
+  for (const piece of exampleArtifacts()) {
+    for (let k = 0; k < copies; k++) {
+      const scale = 1 - k / (copies + 1);
+      pool.push({
+        ...structuredClone(piece),
+        sub_stats: piece.sub_stats.map(([stat, value]) => [stat, value * scale] as [string, number]),
+        id: pool.length + 1,
+      });
+    }
+  }
+  return pool;
+}

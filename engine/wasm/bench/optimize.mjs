@@ -1,0 +1,102 @@
+#!/usr/bin/env node
+// The single-character optimisation figures of bench/optimize_bench.cpp, run
+// through the WebAssembly module under node, beside the native benchmark's:
+//   node engine/wasm/bench/optimize.mjs [--repeat N] [--native PATH | --no-native]
+// The collection is the native benchmark's own generator compiled to
+// WebAssembly, so both sides optimise the same pieces. Each figure is the best
+// of N runs (default 3) with the spread, as the native benchmark prints them.
+import { execFileSync } from 'node:child_process';
+import { existsSync, readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { performance } from 'node:perf_hooks';
+import { loadNodeModule, defaultModuleDir } from '../node_module.mjs';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
+const buildDir = join(root, 'build-wasm');
+
+function option(name, fallback) {
+  const i = process.argv.indexOf(name);
+  return i >= 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
+}
+const repeat = Math.max(1, Number(option('--repeat', '3')) || 3);
+const nativeBench = process.argv.includes('--no-native')
+  ? null
+  : option('--native', join(root, 'build-wasm-native', 'bin', 'optimize_bench'));
+
+// Hu Tao 90, C0, talents 10, Staff of Homa R1, as the native benchmark builds her.
+const hutao = {
+  character: { name: 'HuTao', level: 90, ascend: false, constellation: 0, skill1: 9, skill2: 9, skill3: 9, params: 'NoConfig' },
+  weapon: { name: 'StaffOfHoma', level: 90, ascend: false, refine: 1, params: 'NoConfig' },
+  target_function: { name: 'HuTaoDefault', params: { HuTaoDefault: { vaporize_rate: 0.5, melt_rate: 0 } } },
+  buffs: [],
+};
+// Names as the native benchmark prints them, so that its lines can be matched.
+const cases = [
+  ['single, HuTaoDefault, no constraint, AStar', hutao],
+  ['single, HuTaoDefault, Set4 Crimson Witch, recharge >= 1.2',
+    { ...hutao, constraint: { set_mode: { Set4: 'CrimsonWitchOfFlames' }, recharge_min: 1.2 } }],
+];
+
+async function benchCollection() {
+  const script = join(buildDir, 'bin', 'zelo_bench_collection.mjs');
+  execFileSync('cmake', ['--build', buildDir, '--target', 'zelo_bench_collection', '-j2'], {
+    stdio: ['ignore', 'ignore', 'inherit'],
+    env: { ...process.env, NODE_PATH: [process.env.NODE_PATH, '/usr/share/nodejs'].filter(Boolean).join(':') },
+  });
+  const { default: create } = await import(pathToFileURL(script).href);
+  const m = await create({ wasmBinary: readFileSync(script.replace(/\.mjs$/, '.wasm')) });
+  const ptr = m._zelo_bench_collection(300, 16, 20, 20240601);
+  const text = m.UTF8ToString(ptr);
+  m._free(ptr);
+  return JSON.parse(text);
+}
+
+function measure(work) {
+  const seconds = [];
+  let detail;
+  for (let i = 0; i < repeat; i++) {
+    const start = performance.now();
+    detail = work();
+    seconds.push((performance.now() - start) / 1000);
+  }
+  return { best: Math.min(...seconds), spread: Math.max(...seconds) - Math.min(...seconds), detail };
+}
+
+function nativeFigures() {
+  if (!nativeBench) return new Map();
+  if (!existsSync(nativeBench)) {
+    console.log(`native benchmark not found at ${nativeBench}: build bench/optimize_bench natively (see README)`);
+    return new Map();
+  }
+  const out = execFileSync(nativeBench, ['--repeat', String(repeat)], { encoding: 'utf8' });
+  const figures = new Map();
+  for (const line of out.split('\n')) {
+    const m = /^(.*?)\s+([\d.]+) s\s+\(spread ([\d.]+) s.*?\)\s*(.*)$/.exec(line);
+    if (m) figures.set(m[1].trim(), { best: Number(m[2]), spread: Number(m[3]), detail: m[4] });
+  }
+  return figures;
+}
+
+const pool = await benchCollection();
+const loadStart = performance.now();
+const engine = await loadNodeModule(defaultModuleDir);
+console.log(`module loaded in ${((performance.now() - loadStart) / 1000).toFixed(3)} s; collection: ${pool.length} artifacts`);
+
+const wasm = cases.map(([name, request]) => {
+  const r = measure(() => {
+    // As the wrapper does it: the request is written out on every call.
+    const results = JSON.parse(engine.callOperation('OptimizeSingleWasm.optimize', JSON.stringify([request, pool])));
+    return `results ${results.length}, best ${results.length ? results[0].value.toFixed(1) : '0.0'}`;
+  });
+  console.log(`wasm   ${name.padEnd(58)} ${r.best.toFixed(3).padStart(8)} s  (spread ${r.spread.toFixed(3)} s over ${repeat} runs)  ${r.detail}`);
+  return [name, r];
+});
+
+const native = nativeFigures();
+for (const [name, r] of wasm) {
+  const n = native.get(name);
+  if (!n) continue;
+  console.log(`native ${name.padEnd(58)} ${n.best.toFixed(3).padStart(8)} s  (spread ${n.spread.toFixed(3)} s)  ${n.detail}`);
+  console.log(`ratio  ${name.padEnd(58)} ${(r.best / n.best).toFixed(2).padStart(8)} x native`);
+}
