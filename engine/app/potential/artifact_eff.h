@@ -30,6 +30,8 @@ class ArtifactEff final : public PotentialFunction {
  private:
   ArtifactEffParams params_;
   std::vector<StatName> used_;
+  std::array<int, kStatCount> index_;  // StatName -> position among the ten, or -1
+  std::array<double, 10> highest_five_, highest_four_;  // the highest roll tier by column
 };
 
 }  // namespace zelo

@@ -49,47 +49,45 @@ class RollCountEngine final : public ExpectationEngine {
     const int draws = upgrades::remaining_steps(a);
     const int level = a.level;
     a.level = artifact_max_level(a.star);
-    std::vector<double> start(a.sub_stats.size());
-    for (std::size_t i = 0; i < start.size(); ++i) start[i] = a.sub_stats[i].second;
-    std::vector<int> counts(categories.size(), 0);
     double sum = 0.0;
-    distribute(f, a, categories, start, counts, 0, draws, 1.0, sum);
+    distribute(f, a, categories, 0, draws, 1.0, sum);
     a.level = level;
-    for (std::size_t i = 0; i < start.size(); ++i) a.sub_stats[i].second = start[i];
     double orderings = 1.0;  // draws!
     for (int k = 2; k <= draws; ++k) orderings *= k;
     return orderings * sum;
   }
 
-  // Gives category k..end the `left` draws in every way; `weight` is
-  // Π p^c / c! over the categories already assigned.
+  // Gives categories k..end the `left` draws in every way, adding each
+  // draw's roll to its sub stat in place (restored afterwards); `weight` is
+  // Π p^c / c! over the categories already given theirs.
   static void distribute(const PotentialFunction& f, Artifact& a, const std::vector<Category>& categories,
-                         const std::vector<double>& start, std::vector<int>& counts, std::size_t k, int left,
-                         double weight, double& sum) {
+                         std::size_t k, int left, double weight, double& sum) {
+    const Category& cat = categories[k];
+    double& value = a.sub_stats[cat.sub].second;
+    const double before = value;
     if (k + 1 == categories.size()) {
-      counts[k] = left;
-      double w = weight;
-      for (int c = 1; c <= left; ++c) w *= categories[k].p / c;
-      apply(a, categories, start, counts);
-      sum += w * f.score(a);
+      for (int c = 1; c <= left; ++c) {
+        weight *= cat.p / c;
+        value += cat.roll;
+      }
+      sum += weight * f.score(a);
+      value = before;
       return;
     }
     // Most draws to the earlier categories first: with one draw left this
     // visits the outcomes in the order the one-by-one walk does.
-    for (int c = left; c >= 0; --c) {
-      counts[k] = c;
-      double w = weight;
-      for (int i = 1; i <= c; ++i) w *= categories[k].p / i;
-      distribute(f, a, categories, start, counts, k + 1, left - c, w, sum);
+    std::array<double, 8> weights, values;  // for c = 0 .. left (at most 5 upgrades remain)
+    weights[0] = weight;
+    values[0] = before;
+    for (int c = 1; c <= left; ++c) {
+      weights[c] = weights[c - 1] * (cat.p / c);
+      values[c] = values[c - 1] + cat.roll;
     }
-    counts[k] = 0;
-  }
-
-  static void apply(Artifact& a, const std::vector<Category>& categories, const std::vector<double>& start,
-                    const std::vector<int>& counts) {
-    for (std::size_t i = 0; i < start.size(); ++i) a.sub_stats[i].second = start[i];
-    for (std::size_t k = 0; k < categories.size(); ++k)
-      for (int c = 0; c < counts[k]; ++c) a.sub_stats[categories[k].sub].second += categories[k].roll;
+    for (int c = left; c >= 0; --c) {
+      value = values[c];
+      distribute(f, a, categories, k + 1, left - c, weights[c], sum);
+    }
+    value = before;
   }
 };
 

@@ -30,6 +30,7 @@ class AStar {
       for (StatName head : index_.main_stats(4))
         for (StatName goblet : index_.main_stats(3)) {
           const std::array<StatName, kSlotCount> mains = {StatName::HPFixed, StatName::ATKFixed, sand, goblet, head};
+          if (rows.size() > 1 && !family_promising(rows.front(), first, second, mains)) continue;
           for (const Pattern& p : rows) {
             RowGroups groups{};
             bool complete = true;
@@ -46,6 +47,24 @@ class AStar {
             if (promising()) descend(0, groups);
           }
         }
+  }
+
+  // One optimistic value for every row of a family: all rows of a family
+  // place the same number of pieces of each set, and set bonuses depend on
+  // the counts alone, so the slots' any-set bounds carrying the first row's
+  // sets bound every row. When it cannot beat the threshold, none can.
+  bool family_promising(const Pattern& p, ArtifactSetName first, ArtifactSetName second,
+                        const std::array<StatName, kSlotCount>& mains) {
+    for (int k = 0; k < kSlotCount; ++k) {
+      const ArtifactGroup* any = index_.any_set(k, mains[k]);
+      if (any == nullptr) return false;
+      family_bounds_[k] = any->bound;
+      family_bounds_[k].set_name = p[k] == PatternEntry::First    ? first
+                                   : p[k] == PatternEntry::Second ? second
+                                                                  : ArtifactSetName::Empty;
+      current_[k] = &family_bounds_[k];
+    }
+    return promising();
   }
 
   void descend(int k, const RowGroups& groups) {
@@ -70,6 +89,7 @@ class AStar {
   GroupIndex index_;
   ResultCollector collector_;
   Combination current_{};
+  std::array<Artifact, kSlotCount> family_bounds_;
 };
 
 bool some_slot_empty(std::span<const Artifact* const> pool) {
