@@ -17,7 +17,9 @@ double expect_new_sub_stat(const PotentialFunction& f, Artifact& a, Rest&& rest)
   const RarityColumn column = upgrades::column(a);
   const int level = a.level;
   double sum = 0.0;
-  for (const auto& [stat, p] : *sub_stat_candidates(a)) {
+  // Held by value: iterating the temporary optional directly would dangle.
+  const auto candidates = *sub_stat_candidates(a);
+  for (const auto& [stat, p] : candidates) {
     a.level = upgrades::next_level(level);
     if (std::find(used.begin(), used.end(), stat) == used.end()) {
       a.sub_stats.emplace_back(stat, 0.0);
