@@ -236,7 +236,10 @@ class PrivateXServer {
       number.push_back(c);
     }
     close(fds[0]);
-    if (number.ends_with('\n')) display_ = ":" + number.substr(0, number.size() - 1);
+    if (number.ends_with('\n')) {
+      number.pop_back();
+      display_ = ":" + number;
+    }
   }
   ~PrivateXServer() {
     if (pid_ <= 0) return;
