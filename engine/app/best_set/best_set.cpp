@@ -84,11 +84,12 @@ class BestSet {
       for (int b = a + 1; b < kArtifactSetNameCount && two[a]; ++b)
         if (two[b]) estimate_all(BestSetEntry::Kind::Set22, a, b, sands, goblets, heads);
     // Smallest first, as the collector gives them up.
-    std::sort_heap(kept_.begin(), kept_.end(), smaller_first);
+    std::sort(kept_.begin(), kept_.end(), [](const BestSetEntry& a, const BestSetEntry& b) { return a.value < b.value; });
     return kept_;
   }
 
  private:
+  // Heap order that keeps the smallest value on top.
   static bool smaller_first(const BestSetEntry& a, const BestSetEntry& b) { return a.value > b.value; }
 
   double value_of(const std::vector<Artifact>& artifacts) {
