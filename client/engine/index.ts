@@ -1,6 +1,7 @@
 // The engine module for the page and the compute workers: each loadEngine()
 // call starts one WebAssembly instance of its own and resolves to the eight
 // namespaces once it is ready.
+/// <reference path="./module.d.ts" />
 import createZeloEngine from "./generated/zelo_engine.js";
 import type { ZeloEngine } from "../data/engine/api";
 import { wrapInstance } from "./wrap";

@@ -14,19 +14,19 @@ Module['callOperation'] = function (name, argsJson) {
   var namePtr = toHeap(String(name));
   var argsPtr = 0;
   var outPtr = 0;
-  var out;
+  var reply;
   try {
     argsPtr = toHeap(String(argsJson));
     outPtr = _zelo_call(namePtr, argsPtr);
     if (!outPtr) throw new Error('the engine is out of memory');
-    out = UTF8ToString(outPtr);
+    reply = UTF8ToString(outPtr);
   } finally {
     _free(namePtr);
     if (argsPtr) _free(argsPtr);
     if (outPtr) _zelo_free(outPtr);
   }
-  if (out.charAt(0) === '=') return out.slice(1);
-  var message = out.slice(1);
+  if (reply.charAt(0) === '=') return reply.slice(1);
+  var message = reply.slice(1);
   if (typeof Module['onEngineFailure'] === 'function') Module['onEngineFailure'](message);
   throw new Error(message);
 };
