@@ -16,19 +16,18 @@ std::unique_ptr<Buff> create_talent2(const OptionValues&) {
 }
 
 std::unique_ptr<Buff> create_c4(const OptionValues&) {
-  return std::make_unique<SimpleBuff<double>>(0.3, [](const double& v, Attribute& g) {
-    g.add_value(A::BonusPlungingAttack, "BUFF: 阿贝多-「神性之陨」", v);
-  });
+  return std::make_unique<SimpleBuff<double>>(
+      0.3, [](const double& v, Attribute& g) { g.add_value(A::BonusPlungingAttack, "BUFF: 阿贝多-「神性之陨」", v); });
 }
 
 std::unique_ptr<Buff> create_c6(const OptionValues&) {
-  return std::make_unique<SimpleBuff<double>>(0.17, [](const double& v, Attribute& g) {
-    g.add_value(A::BonusBase, "BUFF: 阿贝多-「无垢之土」", v);
-  });
+  return std::make_unique<SimpleBuff<double>>(
+      0.17, [](const double& v, Attribute& g) { g.add_value(A::BonusBase, "BUFF: 阿贝多-「无垢之土」", v); });
 }
 
 const bool registered = register_buff(BuffName::AlbedoTalent2, {create_talent2}) &&
-                        register_buff(BuffName::AlbedoC4, {create_c4}) && register_buff(BuffName::AlbedoC6, {create_c6});
+                        register_buff(BuffName::AlbedoC4, {create_c4}) &&
+                        register_buff(BuffName::AlbedoC6, {create_c6});
 
 }  // namespace
 

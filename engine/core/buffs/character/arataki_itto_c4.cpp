@@ -6,12 +6,13 @@ namespace zelo {
 
 namespace {
 
-const bool registered = register_buff(BuffName::AratakiIttoC4, {[](const OptionValues&) -> std::unique_ptr<Buff> {
-  return std::make_unique<SimpleBuff<double>>(0.2, [](const double& v, Attribute& g) {
-    g.add_def_percentage("BUFF: 荒泷一斗-「奉行牢狱，茶饭之所」", v);
-    g.add_atk_percentage("BUFF: 荒泷一斗-「奉行牢狱，茶饭之所」", v);
-  });
-}});
+const bool registered =
+    register_buff(BuffName::AratakiIttoC4, {[](const OptionValues&) -> std::unique_ptr<Buff> {
+                    return std::make_unique<SimpleBuff<double>>(0.2, [](const double& v, Attribute& g) {
+                      g.add_def_percentage("BUFF: 荒泷一斗-「奉行牢狱，茶饭之所」", v);
+                      g.add_atk_percentage("BUFF: 荒泷一斗-「奉行牢狱，茶饭之所」", v);
+                    });
+                  }});
 
 }  // namespace
 

@@ -35,8 +35,8 @@ std::unique_ptr<Buff> create_c4(const OptionValues& o) {
   });
 }
 
-const bool registered = register_buff(BuffName::BaizhuTalent2, {create_talent2}) &&
-                        register_buff(BuffName::BaizhuC4, {create_c4});
+const bool registered =
+    register_buff(BuffName::BaizhuTalent2, {create_talent2}) && register_buff(BuffName::BaizhuC4, {create_c4});
 
 }  // namespace
 

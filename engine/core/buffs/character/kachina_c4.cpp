@@ -8,13 +8,13 @@ namespace zelo {
 
 namespace {
 
-const bool registered = register_buff(BuffName::KachinaC4, {[](const OptionValues& o) -> std::unique_ptr<Buff> {
-  constexpr double kByEnemies[4] = {0.08, 0.12, 0.16, 0.2};
-  const double def = kByEnemies[std::clamp(o.integer("character_count", 1), 1, 4) - 1] * o.number("rate");
-  return std::make_unique<SimpleBuff<double>>(def, [](const double& v, Attribute& g) {
-    g.add_def_percentage("卡齐娜C4", v);
-  });
-}});
+const bool registered = register_buff(
+    BuffName::KachinaC4, {[](const OptionValues& o) -> std::unique_ptr<Buff> {
+      constexpr double kByEnemies[4] = {0.08, 0.12, 0.16, 0.2};
+      const double def = kByEnemies[std::clamp(o.integer("character_count", 1), 1, 4) - 1] * o.number("rate");
+      return std::make_unique<SimpleBuff<double>>(
+          def, [](const double& v, Attribute& g) { g.add_def_percentage("卡齐娜C4", v); });
+    }});
 
 }  // namespace
 

@@ -5,11 +5,12 @@ namespace zelo {
 
 namespace {
 
-const bool registered = register_buff(BuffName::NingguangTalent2, {[](const OptionValues&) -> std::unique_ptr<Buff> {
-  return std::make_unique<SimpleBuff<double>>(0.12, [](const double& v, Attribute& g) {
-    g.add_value(AttributeName::BonusGeo, "BUFF: 凝光-「储之千日，用之一刻」", v);
-  });
-}});
+const bool registered =
+    register_buff(BuffName::NingguangTalent2, {[](const OptionValues&) -> std::unique_ptr<Buff> {
+                    return std::make_unique<SimpleBuff<double>>(0.12, [](const double& v, Attribute& g) {
+                      g.add_value(AttributeName::BonusGeo, "BUFF: 凝光-「储之千日，用之一刻」", v);
+                    });
+                  }});
 
 }  // namespace
 

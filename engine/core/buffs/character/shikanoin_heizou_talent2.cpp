@@ -8,10 +8,10 @@ namespace {
 
 const bool registered =
     register_buff(BuffName::ShikanoinHeizouTalent2, {[](const OptionValues&) -> std::unique_ptr<Buff> {
-      return std::make_unique<SimpleBuff<double>>(80.0, [](const double& v, Attribute& g) {
-        g.add_value(AttributeName::ElementalMastery, "BUFF: 鹿野院平藏-「因由勘破」", v);
-      });
-    }});
+                    return std::make_unique<SimpleBuff<double>>(80.0, [](const double& v, Attribute& g) {
+                      g.add_value(AttributeName::ElementalMastery, "BUFF: 鹿野院平藏-「因由勘破」", v);
+                    });
+                  }});
 
 }  // namespace
 

@@ -11,9 +11,8 @@ namespace {
 using A = AttributeName;
 
 std::unique_ptr<Buff> create_talent1(const OptionValues&) {
-  return std::make_unique<SimpleBuff<double>>(50.0, [](const double& v, Attribute& g) {
-    g.add_value(A::ElementalMastery, "BUFF: 砂糖-「触媒置换术」", v);
-  });
+  return std::make_unique<SimpleBuff<double>>(
+      50.0, [](const double& v, Attribute& g) { g.add_value(A::ElementalMastery, "BUFF: 砂糖-「触媒置换术」", v); });
 }
 
 std::unique_ptr<Buff> create_talent2(const OptionValues& o) {
@@ -23,9 +22,9 @@ std::unique_ptr<Buff> create_talent2(const OptionValues& o) {
 }
 
 std::unique_ptr<Buff> create_c6(const OptionValues& o) {
-  return std::make_unique<SimpleBuff<Element>>(o.element("element", Element::Electro), [](const Element& e, Attribute& g) {
-    g.add_value(bonus_of(e), "BUFF: 砂糖-「混元熵增论」", 0.2);
-  });
+  return std::make_unique<SimpleBuff<Element>>(
+      o.element("element", Element::Electro),
+      [](const Element& e, Attribute& g) { g.add_value(bonus_of(e), "BUFF: 砂糖-「混元熵增论」", 0.2); });
 }
 
 const bool registered = register_buff(BuffName::SucroseTalent1, {create_talent1}) &&

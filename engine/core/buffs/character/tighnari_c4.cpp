@@ -6,11 +6,13 @@ namespace zelo {
 
 namespace {
 
-const bool registered = register_buff(BuffName::TighnariC4, {[](const OptionValues& o) -> std::unique_ptr<Buff> {
-  return std::make_unique<SimpleBuff<double>>(o.flag("after_reaction") ? 120.0 : 60.0, [](const double& v, Attribute& g) {
-    g.add_value(AttributeName::ElementalMastery, "BUFF: 提纳里-「由片叶管窥枯荣」", v);
-  });
-}});
+const bool registered =
+    register_buff(BuffName::TighnariC4, {[](const OptionValues& o) -> std::unique_ptr<Buff> {
+                    return std::make_unique<SimpleBuff<double>>(
+                        o.flag("after_reaction") ? 120.0 : 60.0, [](const double& v, Attribute& g) {
+                          g.add_value(AttributeName::ElementalMastery, "BUFF: 提纳里-「由片叶管窥枯荣」", v);
+                        });
+                  }});
 
 }  // namespace
 

@@ -2,8 +2,9 @@
 // passive) and plunge shockwave damage from her ATK while her Starwicker has
 // stacks (second passive, doubled with its cap at C2; rate: the share of the
 // plunges it reaches).
-#include "core/buff/buff.h"
 #include "core/characters/anemo/xianyun.h"
+
+#include "core/buff/buff.h"
 
 namespace zelo {
 
@@ -12,10 +13,10 @@ namespace {
 using A = AttributeName;
 
 std::unique_ptr<Buff> create_talent1(const OptionValues& o) {
-  return std::make_unique<SimpleBuff<double>>(xianyun::storm_pinion_crit(o.number("stack")),
-                                              [](const double& v, Attribute& g) {
-                                                g.add_value(A::CriticalPlungingAttack, "BUFF: 闲云-「霜翎高逐祥风势」", v);
-                                              });
+  return std::make_unique<SimpleBuff<double>>(
+      xianyun::storm_pinion_crit(o.number("stack")), [](const double& v, Attribute& g) {
+        g.add_value(A::CriticalPlungingAttack, "BUFF: 闲云-「霜翎高逐祥风势」", v);
+      });
 }
 
 std::unique_ptr<Buff> create_talent2(const OptionValues& o) {

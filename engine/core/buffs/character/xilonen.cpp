@@ -2,9 +2,10 @@
 // their elements (skill level skill_level), her second constellation gives
 // each element's members its sample's effect, and her fourth adds damage from
 // her DEF to normal, charged and plunging attacks.
+#include "core/characters/geo/xilonen.h"
+
 #include "core/attribute/attribute_groups.h"
 #include "core/buff/buff.h"
-#include "core/characters/geo/xilonen.h"
 
 namespace zelo {
 
@@ -28,13 +29,11 @@ std::unique_ptr<Buff> create_e(const OptionValues& o) {
 }
 
 std::unique_ptr<Buff> create_c2(const OptionValues& o) {
-  return std::make_unique<SimpleBuff<std::array<bool, 8>>>(o.flags8("elements"),
-                                                           [](const std::array<bool, 8>& on, Attribute& g) {
-                                                             for (std::size_t i = 0; i < on.size(); ++i)
-                                                               if (on[i])
-                                                                 xilonen::chiucue_mix(g, xilonen::kFlagElements[i],
-                                                                                      "希诺宁C2");
-                                                           });
+  return std::make_unique<SimpleBuff<std::array<bool, 8>>>(
+      o.flags8("elements"), [](const std::array<bool, 8>& on, Attribute& g) {
+        for (std::size_t i = 0; i < on.size(); ++i)
+          if (on[i]) xilonen::chiucue_mix(g, xilonen::kFlagElements[i], "希诺宁C2");
+      });
 }
 
 std::unique_ptr<Buff> create_c4(const OptionValues& o) {
@@ -45,7 +44,8 @@ std::unique_ptr<Buff> create_c4(const OptionValues& o) {
 }
 
 const bool registered = register_buff(BuffName::XilonenE, {create_e}) &&
-                        register_buff(BuffName::XilonenC2, {create_c2}) && register_buff(BuffName::XilonenC4, {create_c4});
+                        register_buff(BuffName::XilonenC2, {create_c2}) &&
+                        register_buff(BuffName::XilonenC4, {create_c4});
 
 }  // namespace
 

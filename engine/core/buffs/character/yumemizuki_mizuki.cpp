@@ -10,9 +10,8 @@ namespace {
 using A = AttributeName;
 
 std::unique_ptr<Buff> create_c1(const OptionValues& o) {
-  return std::make_unique<SimpleBuff<double>>(11.0 * o.number("em"), [](const double& v, Attribute& g) {
-    g.add_value(A::ExtraDmgSwirl, "梦见月瑞希C1", v);
-  });
+  return std::make_unique<SimpleBuff<double>>(
+      11.0 * o.number("em"), [](const double& v, Attribute& g) { g.add_value(A::ExtraDmgSwirl, "梦见月瑞希C1", v); });
 }
 
 std::unique_ptr<Buff> create_c2(const OptionValues& o) {

@@ -1,10 +1,11 @@
 // Yunjin's party buffs: Flying Cloud Flag Formation (normal-attack damage from
 // her DEF, raised by her second passive per elemental type in the party) and
 // the normal-attack bonus of her second constellation.
+#include "core/characters/geo/yunjin.h"
+
 #include <algorithm>
 
 #include "core/buff/buff.h"
-#include "core/characters/geo/yunjin.h"
 
 namespace zelo {
 

@@ -11,10 +11,18 @@ namespace {
 void add_scaling(DamageBuilder& b, const Scaling& s, int level) {
   const double v = talent_value(*s.table, level);
   switch (s.scale) {
-    case Scale::Atk: b.add_atk_ratio(kRatioLabel, v); return;
-    case Scale::Def: b.add_def_ratio(kRatioLabel, v); return;
-    case Scale::Hp: b.add_hp_ratio(kRatioLabel, v); return;
-    case Scale::Em: b.add_em_ratio(kRatioLabel, v); return;
+    case Scale::Atk:
+      b.add_atk_ratio(kRatioLabel, v);
+      return;
+    case Scale::Def:
+      b.add_def_ratio(kRatioLabel, v);
+      return;
+    case Scale::Hp:
+      b.add_hp_ratio(kRatioLabel, v);
+      return;
+    case Scale::Em:
+      b.add_em_ratio(kRatioLabel, v);
+      return;
   }
 }
 
@@ -22,9 +30,12 @@ void add_scaling(DamageBuilder& b, const Scaling& s, int level) {
 
 int talent_level(const CharacterCommon& c, int index) {
   switch (c.data->entries[static_cast<std::size_t>(index)].group) {
-    case TalentGroup::Normal: return c.skill1;
-    case TalentGroup::Skill: return c.skill2;
-    case TalentGroup::Burst: return c.skill3;
+    case TalentGroup::Normal:
+      return c.skill1;
+    case TalentGroup::Skill:
+      return c.skill2;
+    case TalentGroup::Burst:
+      return c.skill3;
   }
   return c.skill1;
 }

@@ -5,7 +5,7 @@
 
 namespace zelo::sayu {
 
-inline constexpr TalentTable kBurstP4 = {0.52, 0.559, 0.598, 0.65, 0.689, 0.728, 0.78, 0.832, 0.884, 0.936, 0.988,
-                                         1.04, 1.105, 1.17, 1.235};
+inline constexpr TalentTable kBurstP4 = {0.52,  0.559, 0.598, 0.65, 0.689, 0.728, 0.78, 0.832,
+                                         0.884, 0.936, 0.988, 1.04, 1.105, 1.17,  1.235};
 
 }  // namespace zelo::sayu

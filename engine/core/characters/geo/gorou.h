@@ -5,12 +5,12 @@
 
 namespace zelo::gorou {
 
-inline constexpr TalentTable kBurstP2 = {0.613, 0.659, 0.7049, 0.7662, 0.8122, 0.8582, 0.9195, 0.9808, 1.0421, 1.1034,
-                                         1.1647, 1.226, 1.3026, 1.3793, 1.4559};
+inline constexpr TalentTable kBurstP2 = {0.613,  0.659,  0.7049, 0.7662, 0.8122, 0.8582, 0.9195, 0.9808,
+                                         1.0421, 1.1034, 1.1647, 1.226,  1.3026, 1.3793, 1.4559};
 
 // Inuzaka All-Round Defense's flat DEF for the party.
-inline constexpr TalentTable kSkillDefIncrease = {206.16, 221.622, 237.084, 257.7, 273.162, 288.624, 309.24, 329.856,
-                                                  350.472, 371.088, 391.704, 412.32, 438.09, 463.86, 489.63};
+inline constexpr TalentTable kSkillDefIncrease = {206.16,  221.622, 237.084, 257.7,  273.162, 288.624, 309.24, 329.856,
+                                                  350.472, 371.088, 391.704, 412.32, 438.09,  463.86,  489.63};
 
 // His second passive: extra DEF scaling of the skill and of the burst.
 inline constexpr double kSkillDefBonus = 1.56, kBurstDefBonus = 0.156;

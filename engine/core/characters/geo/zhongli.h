@@ -5,7 +5,7 @@
 
 namespace zelo::zhongli {
 
-inline constexpr TalentTable kBurstP1 = {4.0108, 4.4444, 4.878, 5.42, 5.9078, 6.3956, 7.046, 7.6964, 8.3468, 8.9972,
-                                         9.6476, 10.298, 10.84, 11.382, 11.924};
+inline constexpr TalentTable kBurstP1 = {4.0108, 4.4444, 4.878,  5.42,   5.9078, 6.3956, 7.046, 7.6964,
+                                         8.3468, 8.9972, 9.6476, 10.298, 10.84,  11.382, 11.924};
 
 }  // namespace zelo::zhongli

@@ -33,11 +33,10 @@ double objective(const int&, SimpleGraph& g, const TargetFunctionContext& ctx) {
 // Husk of Opulent Dreams at its four stacks.
 ArtifactEffectConfig sets() { return sets_with({{ArtifactSetName::HuskOfOpulentDreams, "level", {4.0}}}); }
 
-const bool registered = register_target_function(
-    TargetFunctionName::AlbedoDefault,
-    {[](const OptionValues&, const CharacterCommon&, const WeaponCommon&) {
-      return make_objective(0, objective, sets);
-    }});
+const bool registered = register_target_function(TargetFunctionName::AlbedoDefault,
+                                                 {[](const OptionValues&, const CharacterCommon&, const WeaponCommon&) {
+                                                   return make_objective(0, objective, sets);
+                                                 }});
 
 }  // namespace
 

@@ -18,8 +18,7 @@ struct Options {
 
 double objective(const Options& o, SimpleGraph& g, const TargetFunctionContext& ctx) {
   const auto e = [&](int index) { return spread_mix(entry_hit(g, ctx, index, o.skill), o.spread_ratio); };
-  return o.charged_ratio * (e(o.charged[0]) + e(o.charged[1])) + o.e_ratio * e(o.projection) +
-         o.q_ratio * e(o.burst);
+  return o.charged_ratio * (e(o.charged[0]) + e(o.charged[1])) + o.e_ratio * e(o.projection) + o.q_ratio * e(o.burst);
 }
 
 ArtifactEffectConfig sets() {

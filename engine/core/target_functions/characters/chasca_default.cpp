@@ -20,8 +20,8 @@ double objective(const Options& o, SimpleGraph& g, const TargetFunctionContext& 
 
 // Obsidian Codex in Nightsoul's Blessing.
 ArtifactEffectConfig sets() {
-  return sets_with({{ArtifactSetName::ObsidianCodex, "set2_rate", {1.0}},
-                    {ArtifactSetName::ObsidianCodex, "set4_rate", {1.0}}});
+  return sets_with(
+      {{ArtifactSetName::ObsidianCodex, "set2_rate", {1.0}}, {ArtifactSetName::ObsidianCodex, "set4_rate", {1.0}}});
 }
 
 const bool registered = register_target_function(

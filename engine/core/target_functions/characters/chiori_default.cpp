@@ -21,8 +21,7 @@ ArtifactEffectConfig sets() { return sets_with({{ArtifactSetName::GoldenTroupe, 
 
 const bool registered = register_target_function(
     TargetFunctionName::ChioriDefault, {[](const OptionValues&, const CharacterCommon& c, const WeaponCommon&) {
-      return make_objective(Options{entry_index(c, "E1"), entry_index(c, "E2"), entry_index(c, "Q1")}, objective,
-                            sets);
+      return make_objective(Options{entry_index(c, "E1"), entry_index(c, "E2"), entry_index(c, "Q1")}, objective, sets);
     }});
 
 }  // namespace

@@ -21,8 +21,7 @@ double objective(const double& recharge_demand, SimpleGraph& g, const TargetFunc
 ArtifactEffectConfig sets() { return sets_with({{ArtifactSetName::HuskOfOpulentDreams, "level", {4.0}}}); }
 
 const bool registered = register_target_function(
-    TargetFunctionName::GorouDefault,
-    {[](const OptionValues& o, const CharacterCommon&, const WeaponCommon&) {
+    TargetFunctionName::GorouDefault, {[](const OptionValues& o, const CharacterCommon&, const WeaponCommon&) {
       return make_objective(o.number("recharge_demand", 1.7), objective, sets);
     }});
 

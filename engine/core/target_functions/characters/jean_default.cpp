@@ -30,8 +30,7 @@ ArtifactEffectConfig sets() { return sets_with({{ArtifactSetName::NoblesseOblige
 
 const bool registered = register_target_function(
     TargetFunctionName::JeanDefault, {[](const OptionValues& o, const CharacterCommon&, const WeaponCommon&) {
-      return make_objective(Options{o.number("damage_weight", 0.8), o.number("recharge_demand", 1.6)}, objective,
-                            sets);
+      return make_objective(Options{o.number("damage_weight", 0.8), o.number("recharge_demand", 1.6)}, objective, sets);
     }});
 
 }  // namespace

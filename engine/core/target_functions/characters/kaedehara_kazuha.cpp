@@ -3,6 +3,7 @@
 // KaedeharaKazuhaDamage adds his own damage: a low plunge, five burst ticks
 // and six Swirls.
 #include "core/characters/anemo/kaedehara_kazuha.h"
+
 #include "core/characters/anemo/objective_kit.h"
 
 namespace zelo {
@@ -44,8 +45,7 @@ const bool registered =
     register_target_function(TargetFunctionName::KaedeharaKazuhaDamage,
                              {[](const OptionValues& o, const CharacterCommon&, const WeaponCommon&) {
                                return make_objective(DamageOptions{o.number("recharge_demand", 1.0),
-                                                                   o.number("swirl_rate"),
-                                                                   o.number("other_dmg_ratio")},
+                                                                   o.number("swirl_rate"), o.number("other_dmg_ratio")},
                                                      damage);
                              }});
 

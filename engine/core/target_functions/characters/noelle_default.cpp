@@ -20,10 +20,10 @@ double objective(const int&, SimpleGraph& g, const TargetFunctionContext& ctx) {
 
 ArtifactEffectConfig sets() { return sets_with({{ArtifactSetName::HuskOfOpulentDreams, "level", {4.0}}}); }
 
-const bool registered = register_target_function(
-    TargetFunctionName::NoelleDefault, {[](const OptionValues&, const CharacterCommon&, const WeaponCommon&) {
-      return make_objective(0, objective, sets);
-    }});
+const bool registered = register_target_function(TargetFunctionName::NoelleDefault,
+                                                 {[](const OptionValues&, const CharacterCommon&, const WeaponCommon&) {
+                                                   return make_objective(0, objective, sets);
+                                                 }});
 
 }  // namespace
 

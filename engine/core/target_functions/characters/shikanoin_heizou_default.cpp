@@ -11,11 +11,11 @@ double objective(const int& conviction, SimpleGraph& g, const TargetFunctionCont
   return entry_hit(g, ctx, conviction).normal.expectation;
 }
 
-const bool registered = register_target_function(
-    TargetFunctionName::ShikanoinHeizouDefault,
-    {[](const OptionValues&, const CharacterCommon& c, const WeaponCommon&) {
-      return make_objective(entry_index(c, "E4"), objective);
-    }});
+const bool registered =
+    register_target_function(TargetFunctionName::ShikanoinHeizouDefault,
+                             {[](const OptionValues&, const CharacterCommon& c, const WeaponCommon&) {
+                               return make_objective(entry_index(c, "E4"), objective);
+                             }});
 
 }  // namespace
 

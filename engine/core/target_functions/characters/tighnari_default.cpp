@@ -24,8 +24,9 @@ ArtifactEffectConfig sets() { return sets_with({{ArtifactSetName::DeepwoodMemori
 
 const bool registered = register_target_function(
     TargetFunctionName::TighnariDefault, {[](const OptionValues&, const CharacterCommon& c, const WeaponCommon&) {
-      return make_objective(Options{entry_index(c, "Charged3"), entry_index(c, "Charged4"), entry_index(c, "ChargedC6")},
-                            objective, sets);
+      return make_objective(
+          Options{entry_index(c, "Charged3"), entry_index(c, "Charged4"), entry_index(c, "ChargedC6")}, objective,
+          sets);
     }});
 
 }  // namespace

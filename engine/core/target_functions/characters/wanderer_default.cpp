@@ -41,18 +41,19 @@ ArtifactEffectConfig sets() { return sets_with({{ArtifactSetName::DesertPavilion
 
 std::unique_ptr<TargetFunction> create(const OptionValues& o, const CharacterCommon& c, const WeaponCommon&) {
   const bool hydro = o.flag("e_hydro");
-  return make_objective(Options{hydro,
-                                o.number("spd_extra"),
-                                o.number("spd_comp"),
-                                o.number("dash_count"),
-                                o.number("q_count"),
-                                o.number("swirl_count"),
-                                {entry_index(c, "Normal1"), entry_index(c, "Normal2"), entry_index(c, "Normal3")},
-                                {entry_index(c, "Normal1C6"), entry_index(c, "Normal2C6"), entry_index(c, "Normal3C6")},
-                                entry_index(c, "Dash1"),
-                                entry_index(c, "Q1"),
-                                skill_options(c, {{"e_enabled", 1.0}, {"e_hydro", hydro ? 1.0 : 0.0}, {"sdpoints", 0.0}})},
-                        objective, sets);
+  return make_objective(
+      Options{hydro,
+              o.number("spd_extra"),
+              o.number("spd_comp"),
+              o.number("dash_count"),
+              o.number("q_count"),
+              o.number("swirl_count"),
+              {entry_index(c, "Normal1"), entry_index(c, "Normal2"), entry_index(c, "Normal3")},
+              {entry_index(c, "Normal1C6"), entry_index(c, "Normal2C6"), entry_index(c, "Normal3C6")},
+              entry_index(c, "Dash1"),
+              entry_index(c, "Q1"),
+              skill_options(c, {{"e_enabled", 1.0}, {"e_hydro", hydro ? 1.0 : 0.0}, {"sdpoints", 0.0}})},
+      objective, sets);
 }
 
 const bool registered = register_target_function(TargetFunctionName::WandererDefault, {create});

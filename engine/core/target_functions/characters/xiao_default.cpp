@@ -23,10 +23,10 @@ ArtifactEffectConfig sets() {
                     {ArtifactSetName::VermillionHereafter, "stack", {4.0}}});
 }
 
-const bool registered = register_target_function(
-    TargetFunctionName::XiaoDefault, {[](const OptionValues&, const CharacterCommon&, const WeaponCommon&) {
-      return make_objective(0, objective, sets);
-    }});
+const bool registered = register_target_function(TargetFunctionName::XiaoDefault,
+                                                 {[](const OptionValues&, const CharacterCommon&, const WeaponCommon&) {
+                                                   return make_objective(0, objective, sets);
+                                                 }});
 
 }  // namespace
 

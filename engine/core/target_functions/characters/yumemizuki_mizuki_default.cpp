@@ -15,11 +15,11 @@ double objective(const int& continuous, SimpleGraph& g, const TargetFunctionCont
   return 10.0 * swirl + 6.0 * entry_hit(g, ctx, continuous).normal.expectation;
 }
 
-const bool registered = register_target_function(
-    TargetFunctionName::YumemizukiMizukiDefault,
-    {[](const OptionValues&, const CharacterCommon& c, const WeaponCommon&) {
-      return make_objective(entry_index(c, "E2"), objective);
-    }});
+const bool registered =
+    register_target_function(TargetFunctionName::YumemizukiMizukiDefault,
+                             {[](const OptionValues&, const CharacterCommon& c, const WeaponCommon&) {
+                               return make_objective(entry_index(c, "E2"), objective);
+                             }});
 
 }  // namespace
 
