@@ -1,5 +1,7 @@
 // Figures for the engine applications on a generated collection:
-//   optimize_bench [--repeat N]
+//   optimize_bench [--repeat N] [--per-slot N] [--only a,b,...]
+// Figures: evaluation, single, single-set4, team, potential, best-set (all by
+// default). --per-slot sizes the pool of the optimizations (default 300).
 // Every figure is measured N times (default 3) and printed as the best time
 // and the spread (worst - best), since other work on the machine adds noise.
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "api/prepare.h"
+#include "app/common/evaluator.h"
 #include "app/best_set/best_set.h"
 #include "app/optimize_artifacts/optimize_single.h"
 #include "app/potential/artifact_eff.h"
@@ -75,15 +78,42 @@ std::string single(const OptimizeArtifactInterface& r, const std::vector<Artifac
 
 int main(int argc, char** argv) {
   int repeat = 3;
-  for (int i = 1; i + 1 < argc; ++i)
+  bench::CollectionSpec spec;
+  std::string only;
+  for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--repeat") == 0) repeat = std::max(1, std::atoi(argv[i + 1]));
+    if (std::strcmp(argv[i], "--per-slot") == 0) spec.per_slot = std::max(1, std::atoi(argv[i + 1]));
+    if (std::strcmp(argv[i], "--only") == 0) only = "," + std::string(argv[i + 1]) + ",";
+  }
+  const auto wanted = [&](const char* figure) { return only.empty() || only.find("," + std::string(figure) + ",") != std::string::npos; };
 
-  const std::vector<Artifact> pool = bench::generate_collection({});
-  std::printf("collection: %zu artifacts (300 per slot), 5 stars, levels 16-20, 20 sets\n", pool.size());
+  const std::vector<Artifact> pool = bench::generate_collection(spec);
+  std::printf("collection: %zu artifacts (%d per slot), 5 stars, levels 16-20, 20 sets\n", pool.size(), spec.per_slot);
 
-  measure("single, HuTaoDefault, no constraint, AStar", repeat, [&] { return single(hu_tao_default(), pool); });
+  if (wanted("evaluation")) {
+    // The unit cost of every search: one graph assembly and one objective.
+    const OptimizeArtifactInterface r = hu_tao_default();
+    const CharacterCommon c = build_character(r.character);
+    const WeaponCommon w = build_weapon(r.weapon);
+    const auto tf = build_target_function(r.target_function, c, w);
+    const CharacterSetup setup = build_setup(r.character, r.weapon, r.buffs, tf->default_artifact_config());
+    std::array<const Artifact*, 5> combo{};
+    for (const Artifact& a : pool) combo[static_cast<int>(a.slot)] = &a;
+    constexpr int kEvaluations = 1000000;
+    measure("one candidate evaluation (x 1,000,000)", repeat, [&] {
+      CandidateEvaluator e(setup, *tf, StatMinimums{});
+      double sum = 0;
+      for (int i = 0; i < kEvaluations; ++i) sum += *e.evaluate(combo);
+      char text[96];
+      std::snprintf(text, sizeof text, "checksum %.1f", sum / kEvaluations);
+      return std::string(text);
+    });
+  }
 
-  measure("single, HuTaoDefault, Set4 Crimson Witch, recharge >= 1.2", repeat, [&] {
+  if (wanted("single"))
+    measure("single, HuTaoDefault, no constraint, AStar", repeat, [&] { return single(hu_tao_default(), pool); });
+
+  if (wanted("single-set4")) measure("single, HuTaoDefault, Set4 Crimson Witch, recharge >= 1.2", repeat, [&] {
     OptimizeArtifactInterface r = hu_tao_default();
     r.constraint = ConstraintConfig{};
     r.constraint->set_mode = ConstraintSetMode{SetModeKind::Set4, ArtifactSetName::CrimsonWitchOfFlames, {}};
@@ -91,7 +121,7 @@ int main(int argc, char** argv) {
     return single(r, pool);
   });
 
-  measure("team of four, client hyper parameters", repeat, [&] {
+  if (wanted("team")) measure("team of four, client hyper parameters", repeat, [&] {
     OptimizeTeamInterface2 team;
     team.single_interfaces = {hu_tao_default(), hu_tao(TargetFunctionName::MaxATK, {}),
                               hu_tao(TargetFunctionName::MaxHP, {}), hu_tao(TargetFunctionName::PyroDamage, {})};
@@ -116,7 +146,7 @@ int main(int argc, char** argv) {
   mixed.min_level = 0;
   mixed.seed = 7;
   const std::vector<Artifact> unfinished = bench::generate_collection(mixed);
-  measure("potential, 1000 artifacts of levels 0-20, all ten stats", repeat, [&] {
+  if (wanted("potential")) measure("potential, 1000 artifacts of levels 0-20, all ten stats", repeat, [&] {
     ArtifactEffParams p;
     p.use.fill(true);
     p.weight.fill(1.0);
@@ -126,7 +156,7 @@ int main(int argc, char** argv) {
     return std::string(text);
   });
 
-  measure("best set, HuTaoDefault", repeat, [&] {
+  if (wanted("best-set")) measure("best set, HuTaoDefault", repeat, [&] {
     const OptimizeArtifactInterface r = hu_tao_default();
     CalcArtifactBestSetInterface b;
     b.character = r.character;
