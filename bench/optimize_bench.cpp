@@ -83,9 +83,18 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--repeat") == 0) repeat = std::max(1, std::atoi(argv[i + 1]));
     if (std::strcmp(argv[i], "--per-slot") == 0) spec.per_slot = std::max(1, std::atoi(argv[i + 1]));
-    if (std::strcmp(argv[i], "--only") == 0) only = "," + std::string(argv[i + 1]) + ",";
+    if (std::strcmp(argv[i], "--only") == 0) {
+      only = ",";
+      only += argv[i + 1];
+      only += ",";
+    }
   }
-  const auto wanted = [&](const char* figure) { return only.empty() || only.find("," + std::string(figure) + ",") != std::string::npos; };
+  const auto wanted = [&](const char* figure) {
+    std::string key = ",";
+    key += figure;
+    key += ",";
+    return only.empty() || only.find(key) != std::string::npos;
+  };
 
   const std::vector<Artifact> pool = bench::generate_collection(spec);
   std::printf("collection: %zu artifacts (%d per slot), 5 stars, levels 16-20, 20 sets\n", pool.size(), spec.per_slot);
