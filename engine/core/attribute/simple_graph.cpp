@@ -41,7 +41,7 @@ void SimpleGraph::push_edge(const Edge& e) {
   if (edge_count_ == kNone - 1) internal_error("too many edges in the attribute graph");
   const std::uint16_t index = edge_count_++;
   if (index < kInlineEdges)
-    inline_edges_[index] = e;
+    ::new (static_cast<void*>(inline_edges() + index)) Edge(e);
   else
     overflow_.push_back(e);
   const std::uint8_t t = e.target;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "core/attribute/attribute.h"
@@ -39,7 +40,8 @@ class SimpleGraph final : public Attribute {
   };
   static constexpr std::uint8_t kNoSource = 0xFF;
 
-  Edge& edge(std::uint16_t i) { return i < kInlineEdges ? inline_edges_[i] : overflow_[i - kInlineEdges]; }
+  Edge* inline_edges() { return std::launder(reinterpret_cast<Edge*>(inline_storage_)); }
+  Edge& edge(std::uint16_t i) { return i < kInlineEdges ? inline_edges()[i] : overflow_[i - kInlineEdges]; }
   void push_edge(const Edge& e);
 
   std::array<double, kAttributeSlots> own_;
@@ -49,7 +51,8 @@ class SimpleGraph final : public Attribute {
   std::array<std::uint16_t, kAttributeSlots> tail_;
   std::uint16_t edge_count_ = 0;
   bool propagate_ = false;
-  Edge inline_edges_[kInlineEdges];
+  // Raw storage: a new graph must not pay for clearing thirty edges it may not use.
+  alignas(Edge) unsigned char inline_storage_[kInlineEdges * sizeof(Edge)];
   std::vector<Edge> overflow_;
 };
 

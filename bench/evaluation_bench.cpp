@@ -1,0 +1,74 @@
+// One candidate evaluation as the optimizers do it: assemble the simple graph
+// for HuTao with Staff of Homa, five level-20 artifacts and two buffs, then
+// evaluate HuTaoDefault.
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+#include "core/attribute/simple_graph.h"
+#include "core/setup/character_setup.h"
+#include "core/target_function/target_function.h"
+
+namespace zelo {
+namespace {
+
+Artifact piece(ArtifactSetName set, ArtifactSlotName slot, StatValue main, std::vector<StatValue> subs) {
+  Artifact a;
+  a.set_name = set;
+  a.slot = slot;
+  a.level = 20;
+  a.star = 5;
+  a.main_stat = main;
+  a.sub_stats = std::move(subs);
+  return a;
+}
+
+void BM_CandidateEvaluation(benchmark::State& state) {
+  const CharacterCommon c = create_character(CharacterName::HuTao, 90, false, 0, 9, 9, 9);
+  const WeaponCommon w = create_weapon(WeaponName::StaffOfHoma, 90, false, 1);
+  ConfigValue homa;
+  homa.variant = "StaffOfHoma";
+  homa.values.set("be50_rate", {1.0});
+  ConfigValue bennett;
+  bennett.variant = "BennettQ";
+  bennett.values.set("base_atk", {800});
+  bennett.values.set("c1", {1});
+  bennett.values.set("skill3", {13});
+  ConfigValue tf_options;
+  tf_options.variant = "HuTaoDefault";
+  tf_options.values.set("vaporize_rate", {0.5});
+  tf_options.values.set("melt_rate", {0.0});
+  const auto tf = create_target_function(TargetFunctionName::HuTaoDefault, tf_options, c, w);
+  const CharacterSetup setup(c, {}, w, homa, {{BuffName::BennettQ, bennett}, {BuffName::ResonancePyro2, {}}},
+                             tf->default_artifact_config());
+  using S = ArtifactSetName;
+  using P = ArtifactSlotName;
+  const std::array<Artifact, 5> artifacts = {
+      piece(S::CrimsonWitchOfFlames, P::Flower, {StatName::HPFixed, 4780},
+            {{StatName::CriticalRate, 0.074}, {StatName::CriticalDamage, 0.148}, {StatName::ElementalMastery, 42}, {StatName::ATKPercentage, 0.047}}),
+      piece(S::CrimsonWitchOfFlames, P::Feather, {StatName::ATKFixed, 311},
+            {{StatName::CriticalRate, 0.101}, {StatName::CriticalDamage, 0.132}, {StatName::HPPercentage, 0.093}, {StatName::Recharge, 0.052}}),
+      piece(S::CrimsonWitchOfFlames, P::Sand, {StatName::HPPercentage, 0.466},
+            {{StatName::CriticalRate, 0.066}, {StatName::CriticalDamage, 0.194}, {StatName::ElementalMastery, 19}, {StatName::DEFFixed, 37}}),
+      piece(S::CrimsonWitchOfFlames, P::Goblet, {StatName::PyroBonus, 0.466},
+            {{StatName::CriticalRate, 0.035}, {StatName::CriticalDamage, 0.21}, {StatName::HPFixed, 508}, {StatName::ATKFixed, 33}}),
+      piece(S::GladiatorsFinale, P::Head, {StatName::CriticalRate, 0.311},
+            {{StatName::CriticalDamage, 0.264}, {StatName::HPPercentage, 0.099}, {StatName::ElementalMastery, 40}, {StatName::ATKFixed, 18}}),
+  };
+  const std::array<const Artifact*, 5> refs = {&artifacts[0], &artifacts[1], &artifacts[2], &artifacts[3], &artifacts[4]};
+  const Enemy enemy;
+  const TargetFunctionContext ctx{setup.character, setup.weapon, refs, enemy};
+  for (auto _ : state) {
+    SimpleGraph g;
+    build_attribute(g, setup, std::span<const Artifact* const>(refs));
+    benchmark::DoNotOptimize(tf->objective(g, ctx));
+  }
+  state.counters["evaluations_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CandidateEvaluation);
+
+}  // namespace
+}  // namespace zelo
+
+BENCHMARK_MAIN();

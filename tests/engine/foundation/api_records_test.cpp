@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "api/catalog.h"
+#include "api/decode_config.h"
+#include "api/operations.h"
+#include "api/records.h"
+
+namespace zelo {
+namespace {
+
+Json example_request() {
+  std::ifstream in(std::string(ZELO_SOURCE_DIR) + "/examples/hutao-homa.json");
+  std::stringstream s;
+  s << in.rdbuf();
+  return parse_json(s.str());
+}
+
+std::string failure_of(std::string_view op, const std::string& args_json) {
+  try {
+    call_operation_text(op, args_json);
+  } catch (const EngineError& e) {
+    return e.what();
+  }
+  return "(no failure)";
+}
+
+TEST(Records, DecodingMessages) {
+  const std::string request = example_request().dump();
+  const std::string without_buffs = [&] {
+    Json j = example_request();
+    j.erase("buffs");
+    return j.dump();
+  }();
+  const std::string weapon_twice = [&] {
+    std::string s = request;
+    const std::string weapon = "\"weapon\":" + example_request()["weapon"].dump();
+    return s.replace(s.find('{') + 1, 0, weapon + ",");
+  }();
+  struct Case {
+    std::string args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"[" + without_buffs + "]", "missing field `buffs`"},
+      {"[" + weapon_twice + "]", "duplicate field `weapon`"},
+      {"[" + std::string(request).replace(request.find("\"level\":90"), 10, "\"level\":\"90\"") + "]",
+       "invalid type: string \"90\", expected i32"},
+      {"[" + std::string(request).replace(request.find("\"HuTao\""), 7, "\"Nobody\"") + "]",
+       "unknown variant `Nobody`, expected one of `AetherAnemo`"},
+      {"[5]", "invalid type: integer `5`, expected struct CalculatorConfigInterface"},
+  };
+  for (const Case& c : cases) {
+    const std::string got = failure_of("CalculatorInterface.get_damage_analysis", c.args);
+    EXPECT_EQ(got.rfind(c.message, 0), 0u) << got;
+  }
+}
+
+TEST(Records, ConstraintsAndDefaults) {
+  EXPECT_THROW(
+      {
+        try {
+          decode_constraint_set_mode(parse_json(R"({"Set22": ["GladiatorsFinale"]})"));
+        } catch (const EngineError& e) {
+          EXPECT_STREQ(e.what(),
+                       "invalid length 1, expected tuple variant ConstraintSetMode::Set22 with 2 elements");
+          throw;
+        }
+      },
+      EngineError);
+  const ConstraintSetMode set22 =
+      decode_constraint_set_mode(parse_json(R"({"Set22": ["GladiatorsFinale", "ShimenawasReminiscence"]})"));
+  EXPECT_EQ(set22.kind, SetModeKind::Set22);
+  EXPECT_EQ(set22.second, ArtifactSetName::ShimenawasReminiscence);
+
+  const TargetFunctionInterface tf = decode_target_function_interface(parse_json(R"({"name":"MaxATK","params":"NoConfig"})"));
+  EXPECT_FALSE(tf.use_dsl);
+  EXPECT_FALSE(tf.dsl_source.has_value());
+
+  Json opt = parse_json(R"({"character":null,"weapon":null,"target_function":null,"buffs":[]})");
+  const Json ex = example_request();
+  opt["character"] = ex["character"];
+  opt["weapon"] = ex["weapon"];
+  opt["target_function"] = parse_json(R"({"name":"HuTaoDefault","params":"NoConfig"})");
+  opt["constraint"] = nullptr;
+  const OptimizeArtifactInterface o = decode_optimize_artifact_interface(opt);
+  EXPECT_EQ(o.algorithm, SingleOptimizeAlgorithm::AStar);
+  EXPECT_FALSE(o.constraint.has_value());
+}
+
+TEST(Records, ArtifactIdsAndConfigurations) {
+  Json a = example_request()["artifacts"][0];
+  a["id"] = 9007199254740993.0;  // travels as a float from JavaScript
+  EXPECT_EQ(decode_artifact(a).id, 9007199254740992u);
+  a["id"] = -1;
+  EXPECT_THROW(decode_artifact(a), EngineError);
+
+  const ConfigValue c = decode_config_value(parse_json(R"({"HuTao": {"le_50": true}})"), ConfigFamily::Character);
+  EXPECT_EQ(c.variant, "HuTao");
+  EXPECT_TRUE(c.values.flag("le_50"));
+  EXPECT_THROW(decode_config_value(parse_json(R"({"HuTao": {}})"), ConfigFamily::Character), EngineError);
+  EXPECT_THROW(decode_config_value(parse_json(R"({"HuTao": {"le_50": 1}})"), ConfigFamily::Character), EngineError);
+
+  // The calculator's configuration needs every set; the optimizer's none.
+  EXPECT_THROW(decode_artifact_effect_config(parse_json("{}")), EngineError);
+  const ArtifactEffectConfig partial =
+      decode_artifact_config_interface(parse_json(R"({"config_crimson_witch_of_flames": {"level": 2}})"));
+  EXPECT_EQ(partial.of(ArtifactSetName::CrimsonWitchOfFlames).number("level"), 2);
+  EXPECT_EQ(partial.of(ArtifactSetName::EchoesOfAnOffering).number("rate"), 0.5053283764473575);
+}
+
+TEST(Operations, CalculatorQueriesForHuTao) {
+  const Json request = example_request();
+  const Json analysis = call_operation("CalculatorInterface.get_damage_analysis", Json::array({request, nullptr}));
+  EXPECT_EQ(analysis["element"], "Pyro");
+  EXPECT_TRUE(analysis["spread"].is_null());
+  EXPECT_GT(analysis["vaporize"]["expectation"].get<double>(), analysis["normal"]["expectation"].get<double>());
+
+  const Json t = call_operation("CalculatorInterface.get_transformative_damage", Json::array({request}));
+  EXPECT_EQ(t.size(), 13u);
+  EXPECT_GT(t["overload"].get<double>(), 0);
+
+  Json panel_request = request;
+  panel_request.erase("skill");
+  panel_request.erase("enemy");
+  const Json panel = call_operation("CommonInterface.get_attribute", Json::array({panel_request}));
+  EXPECT_EQ(panel["recharge"]["初始值"], 1.0);
+  EXPECT_EQ(panel.size(), 17u);
+  double critical = 0;
+  for (const auto& [label, v] : panel["critical"].items()) critical += v.get<double>();
+  EXPECT_NEAR(critical, 0.05 + 0.074 + 0.101 + 0.066 + 0.035 + 0.311, 1e-12);
+  EXPECT_EQ(panel["critical"].size(), 2u) << "all artifacts' crit rate is one entry";
+}
+
+TEST(Operations, ArtifactRanking) {
+  const Json ex = example_request();
+  const Json tf = parse_json(R"({"name":"HuTaoDefault","params":"NoConfig"})");
+  const std::string not_implemented = [&] {
+    try {
+      call_operation("CommonInterface.get_artifacts_rank_by_character",
+                     Json::array({ex["character"], ex["weapon"], tf, ex["artifacts"]}));
+    } catch (const EngineError& e) {
+      return std::string(e.what());
+    }
+    return std::string();
+  }();
+  EXPECT_EQ(not_implemented, "not implemented");
+}
+
+TEST(Operations, UnknownOperationAndMissingArguments) {
+  EXPECT_THROW(call_operation("CommonInterface.nothing", Json::array()), EngineError);
+  EXPECT_THROW(call_operation("CommonInterface.get_attribute", Json::array()), EngineError);
+  EXPECT_THROW(call_operation_text("CommonInterface.get_attribute", "[{"), EngineError);
+}
+
+TEST(Catalog, ListsEveryIdentifier) {
+  const Json c = export_catalog();
+  EXPECT_EQ(c["characters"].size(), 99u);
+  EXPECT_EQ(c["weapons"].size(), 208u);
+  EXPECT_EQ(c["buffs"].size(), 121u);
+  EXPECT_EQ(c["target_functions"].size(), 105u);
+  EXPECT_EQ(c["artifact_sets"].size(), 56u);
+  const Json& hu_tao = c["characters"][static_cast<int>(CharacterName::HuTao)];
+  EXPECT_EQ(hu_tao["name"], "HuTao");
+  EXPECT_EQ(hu_tao["skills"].size(), 14u);
+  EXPECT_EQ(hu_tao["config"][0]["name"], "le_50");
+  EXPECT_EQ(hu_tao["config"][0]["default"], true);
+  EXPECT_EQ(c["target_functions"][0]["for"], "common");
+}
+
+}  // namespace
+}  // namespace zelo

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "core/artifact/set_effects.h"
+#include "core/artifact/sub_stats.h"
+#include "core/attribute/complicated_graph.h"
+#include "core/attribute/simple_graph.h"
+#include "core/common/error.h"
+
+namespace zelo {
+namespace {
+
+using A = AttributeName;
+using S = ArtifactSetName;
+
+// Records which piece hooks ran, in order.
+class RecordingSet final : public SetEffect {
+ public:
+  mutable std::vector<int> calls;
+
+ protected:
+  void hook(Attribute&, int pieces) const override { calls.push_back(pieces); }
+};
+
+TEST(SetEffects, HooksRunFromThePieceCountDown) {
+  SimpleGraph g;
+  RecordingSet four, one;
+  four.apply(g, 4);
+  one.apply(g, 1);
+  EXPECT_EQ(four.calls, (std::vector<int>{4, 3, 2, 1}));
+  EXPECT_EQ(one.calls, (std::vector<int>{1}));
+}
+
+double apply_set(S set, int pieces, A read, const ArtifactEffectConfig& config = ArtifactEffectConfig::all_default(),
+                 WeaponType weapon = WeaponType::Sword, double atk_base = 1000) {
+  SimpleGraph g;
+  g.add_value(A::ATKBase, "base", atk_base);
+  g.add_value(A::Recharge, "初始值", 1.0);
+  create_set_effect(set, config, weapon)->apply(g, pieces);
+  return g.get_value(read);
+}
+
+ArtifactEffectConfig with(S set, std::initializer_list<std::pair<const char*, double>> values) {
+  ArtifactEffectConfig c = ArtifactEffectConfig::all_default();
+  c.of(set) = {};
+  for (const auto& [k, v] : values) c.of(set).set(k, {v});
+  return c;
+}
+
+TEST(SetEffects, PieceCountsTable) {
+  struct Case {
+    const char* what;
+    S set;
+    int pieces;
+    A read;
+    ArtifactEffectConfig config;
+    WeaponType weapon;
+    double expected;
+  };
+  const auto def = ArtifactEffectConfig::all_default();
+  const Case cases[] = {
+      {"three pieces give the 2-piece bonus only", S::Berserker, 3, A::CriticalBase,
+       with(S::Berserker, {{"rate", 1}}), WeaponType::Sword, 0.12},
+      {"a single piece gives nothing", S::Gambler, 1, A::BonusElementalSkill, def, WeaponType::Sword, 0},
+      {"gladiator 2 on a catalyst: ATK 18% of base", S::GladiatorsFinale, 2, A::ATKPercentage, def,
+       WeaponType::Catalyst, 180},
+      {"gladiator 4 on a catalyst adds no normal attack bonus", S::GladiatorsFinale, 4, A::BonusNormalAttack, def,
+       WeaponType::Catalyst, 0},
+      {"gladiator 4 on a claymore", S::GladiatorsFinale, 4, A::BonusNormalAttack, def, WeaponType::Claymore, 0.35},
+      {"gilded dreams, two others of another element: +100 EM", S::GildedDreams, 4, A::ElementalMastery,
+       with(S::GildedDreams, {{"same_count", 0}, {"diff_count", 2}, {"rate", 1}}), WeaponType::Sword, 180},
+      {"gilded dreams, no same-element member: no ATK", S::GildedDreams, 4, A::ATKPercentage,
+       with(S::GildedDreams, {{"same_count", 0}, {"diff_count", 2}, {"rate", 1}}), WeaponType::Sword, 0},
+      {"gilded dreams, three same-element members", S::GildedDreams, 4, A::ATKPercentage,
+       with(S::GildedDreams, {{"same_count", 3}, {"diff_count", 0}, {"rate", 1}}), WeaponType::Sword,
+       1000 * 0.42000000000000004},
+      {"nymph's dream without weights: 2-piece only", S::NymphsDream, 4, A::BonusHydro,
+       with(S::NymphsDream, {{"w1", 0}, {"w2", 0}, {"w3", 0}, {"rate", 1}}), WeaponType::Sword, 0.15},
+      {"crimson witch stacks are capped at 3", S::CrimsonWitchOfFlames, 4, A::BonusPyro,
+       with(S::CrimsonWitchOfFlames, {{"level", 5}}), WeaponType::Sword, 0.15 + 0.225},
+      {"noblesse 4 records the party ATK share", S::NoblesseOblige, 4, A::ATKPercentageTeam,
+       with(S::NoblesseOblige, {{"rate", 1}}), WeaponType::Sword, 0.2},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(apply_set(c.set, c.pieces, c.read, c.config, c.weapon), c.expected, 1e-12) << c.what;
+}
+
+TEST(SetEffects, EmblemFollowsTotalRechargeUpToItsCap) {
+  for (const auto& [recharge, expected] : {std::pair{2.5, 0.625}, std::pair{3.2, 0.75}, std::pair{1.0, 0.25}}) {
+    SimpleGraph g;
+    g.add_value(A::Recharge, "r", recharge - 0.2);  // the 2-piece adds the other 20%
+    create_set_effect(S::EmblemOfSeveredFate, ArtifactEffectConfig::all_default(), WeaponType::Sword)->apply(g, 4);
+    EXPECT_NEAR(g.get_value(A::BonusElementalBurst), expected, 1e-12) << recharge;
+  }
+}
+
+TEST(SetEffects, LabelsAreTheChineseNameAndPieceCount) {
+  ComplicatedGraph g;
+  g.add_value(A::HPBase, "base", 1000);
+  create_set_effect(S::TenacityOfTheMillelith, ArtifactEffectConfig::all_default(), WeaponType::Sword)->apply(g, 4);
+  const Breakdown b = g.get_composition(A::HPPercentage);
+  ASSERT_EQ(b.entries().size(), 1u);
+  EXPECT_EQ(b.entries()[0].first, "千岩牢固2");
+  EXPECT_EQ(g.get_composition(A::ShieldStrength).entries()[0].first, "千岩牢固4");
+}
+
+TEST(SetEffects, AllDefaultConfiguration) {
+  const ArtifactEffectConfig c = ArtifactEffectConfig::all_default();
+  EXPECT_EQ(c.of(S::ArchaicPetra).element("element", Element::Electro), Element::Pyro);
+  EXPECT_EQ(c.of(S::EchoesOfAnOffering).number("rate"), 0.5053283764473575);
+  EXPECT_EQ(c.of(S::CrimsonWitchOfFlames).number("level", -1), 0.0);
+  EXPECT_EQ(c.of(S::ScrollOfTheHeroOfCinderCity).flags8("elements"), (std::array<bool, 8>{}));
+}
+
+TEST(SubStats, CandidatesExcludeMainAndExistingStats) {
+  Artifact a;
+  a.main_stat = {StatName::CriticalRate, 0.311};
+  a.sub_stats = {{StatName::ATKFixed, 19}, {StatName::HPFixed, 299}, {StatName::DEFFixed, 23}};
+  const auto candidates = sub_stat_candidates(a);
+  ASSERT_TRUE(candidates.has_value());
+  ASSERT_EQ(candidates->size(), 6u);
+  const std::pair<StatName, double> expected[] = {
+      {StatName::HPPercentage, 100 / 575.0},   {StatName::ATKPercentage, 100 / 575.0},
+      {StatName::DEFPercentage, 100 / 575.0},  {StatName::CriticalDamage, 75 / 575.0},
+      {StatName::ElementalMastery, 100 / 575.0}, {StatName::Recharge, 100 / 575.0}};
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ((*candidates)[i].first, expected[i].first);
+    EXPECT_NEAR((*candidates)[i].second, expected[i].second, 1e-15);
+  }
+  a.sub_stats.push_back({StatName::Recharge, 0.065});
+  EXPECT_FALSE(sub_stat_candidates(a).has_value());
+}
+
+TEST(SubStats, RollTiers) {
+  EXPECT_EQ(sub_stat_roll_value(StatName::CriticalDamage, 3, RarityColumn::FiveStar), 0.078);
+  EXPECT_EQ(sub_stat_roll_value(StatName::HPFixed, 0, RarityColumn::FourStar), 167);
+  EXPECT_EQ(sub_stat_roll_value(StatName::PyroBonus, 3, RarityColumn::FiveStar), 0.058);
+  EXPECT_EQ(sub_stat_roll_value(StatName::PhysicalBonus, 0, RarityColumn::FiveStar), 0.051);
+  EXPECT_EQ(sub_stat_roll_value(StatName::HealingBonus, 2, RarityColumn::FourStar), 0.032);
+  EXPECT_THROW(sub_stat_roll_value(StatName::ATKFixed, 4, RarityColumn::FiveStar), EngineError);
+}
+
+TEST(SubStats, UpgradeOnceStepsToTheNextMultipleOfFour) {
+  std::mt19937_64 rng(7);
+  Artifact full;
+  full.star = 5;
+  full.level = 17;
+  full.main_stat = {StatName::ATKPercentage, 0.466};
+  full.sub_stats = {{StatName::CriticalRate, 0.039}, {StatName::CriticalDamage, 0.078}, {StatName::HPFixed, 299},
+                    {StatName::Recharge, 0.065}};
+  double before = 0;
+  for (const auto& s : full.sub_stats) before += s.second;
+  upgrade_once(full, rng);
+  EXPECT_EQ(full.level, 20);
+  double after = 0;
+  for (const auto& s : full.sub_stats) after += s.second;
+  EXPECT_GT(after, before) << "one roll was added";
+  EXPECT_EQ(full.main_stat.second, 0.466);
+
+  const Artifact at_max = full;
+  upgrade_once(full, rng);
+  EXPECT_EQ(full.level, 20);
+  EXPECT_EQ(full.sub_stats, at_max.sub_stats);
+
+  Artifact three = at_max;
+  three.level = 4;
+  three.sub_stats.pop_back();
+  upgrade_once(three, rng);
+  EXPECT_EQ(three.level, 8);
+  ASSERT_EQ(three.sub_stats.size(), 4u);
+  EXPECT_NE(three.sub_stats[3].first, StatName::ATKPercentage) << "never the main stat";
+}
+
+}  // namespace
+}  // namespace zelo
