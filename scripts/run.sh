@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
+# The interface (with the engine module) first: the program embeds its build.
+(cd client && npm run build)
 ./scripts/build.sh
 echo
 # Open the window when there is a display; otherwise serve the same interface
