@@ -6,6 +6,7 @@
 // and the spread (worst - best), since other work on the machine adds noise.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -50,18 +51,22 @@ OptimizeArtifactInterface hu_tao_default() {
   return hu_tao(TargetFunctionName::HuTaoDefault, options("HuTaoDefault", {{"vaporize_rate", 0.5}}));
 }
 
-// Runs `work` `repeat` times; prints best and spread, plus what `detail` says
-// about the last run.
+// Runs `work` `repeat` times; prints the best wall time and its spread, the
+// best processor time of this process (less disturbed by other work on a
+// shared machine), and what `detail` says about the last run.
 void measure(const char* name, int repeat, const std::function<std::string()>& work) {
-  std::vector<double> seconds;
+  std::vector<double> seconds, cpu;
   std::string detail;
   for (int i = 0; i < repeat; ++i) {
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpu_start = std::clock();
     detail = work();
+    cpu.push_back(static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC);
     seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   const auto [lo, hi] = std::minmax_element(seconds.begin(), seconds.end());
-  std::printf("%-58s %8.3f s  (spread %.3f s over %d runs)  %s\n", name, *lo, *hi - *lo, repeat, detail.c_str());
+  std::printf("%-58s %8.3f s  (spread %.3f s over %d runs, cpu %.3f s)  %s\n", name, *lo, *hi - *lo, repeat,
+              *std::min_element(cpu.begin(), cpu.end()), detail.c_str());
   std::fflush(stdout);
 }
 
