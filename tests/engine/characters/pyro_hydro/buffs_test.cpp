@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/buff/buff.h"
-#include "tests/engine/characters/pyro_hydro/fixtures.h"
+#include "engine/characters/pyro_hydro/fixtures.h"
 
 namespace zelo::pyro_hydro_test {
 namespace {

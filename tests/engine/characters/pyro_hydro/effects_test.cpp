@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "tests/engine/characters/pyro_hydro/fixtures.h"
+#include "engine/characters/pyro_hydro/fixtures.h"
 
 namespace zelo::pyro_hydro_test {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "core/damage/complicated_builder.h"
 #include "core/damage/simple_builder.h"
-#include "tests/engine/characters/pyro_hydro/fixtures.h"
+#include "engine/characters/pyro_hydro/fixtures.h"
 
 namespace zelo::pyro_hydro_test {
 namespace {

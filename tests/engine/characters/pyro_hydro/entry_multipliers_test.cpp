@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/engine/characters/pyro_hydro/fixtures.h"
+#include "engine/characters/pyro_hydro/fixtures.h"
 
 namespace zelo::pyro_hydro_test {
 namespace {

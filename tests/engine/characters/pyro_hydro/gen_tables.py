@@ -240,4 +240,6 @@ def main(gamedata):
 
 
 if __name__ == '__main__':
-    main(sys.argv[1] if len(sys.argv) > 1 else '/work/shared/gamedata')
+    if len(sys.argv) != 2:
+        raise SystemExit('usage: gen_tables.py GAMEDATA_DIR')
+    main(sys.argv[1])
