@@ -1,4 +1,30 @@
-import { createApp, h } from "vue";
+// Start-up: storage starts with the store modules, then the language, then
+// the router and the application.
+import ElementPlus from "element-plus";
+import "element-plus/dist/index.css";
+import { createApp } from "vue";
+import { setCatalogue } from "../data/catalogueSource";
+import { data, startDataLayer } from "../data/dataLayer";
+import { setNotifier } from "../data/notifier";
+import { catalogueFromJson } from "../data/preset/catalogue";
+import { configureSettings } from "../data/settings";
+import App from "./App.vue";
+import { catalogueExport } from "./meta";
+import { createAppRouter } from "./router";
+import { uiSettings } from "./settings";
+import { installAnalytics } from "./shell/analytics";
+import { elementNotifier } from "./shell/notifier";
+import { startLanguage } from "./shell/startLanguage";
+import "./shell/global.css";
 
-// Placeholder shell: the pages are mounted here once they exist.
-createApp({ render: () => h("div") }).mount("#app");
+setNotifier(elementNotifier);
+setCatalogue(catalogueFromJson(catalogueExport()));
+if (uiSettings.pictureTemplate) {
+  configureSettings({ artifactPictureTemplate: uiSettings.pictureTemplate.replaceAll("{path}", "artifact/{set}/{slot}") });
+}
+void startDataLayer().catch((e: unknown) => console.error("storage start-up failed:", e));
+installAnalytics();
+
+void startLanguage(data.pageStorage).then(() => {
+  createApp(App).use(ElementPlus).use(createAppRouter()).mount("#app");
+});

@@ -1,0 +1,66 @@
+// Titles of the option names used by characters, weapons, buffs, target
+// functions and sets. Names not listed are shown in words.
+const t = (zh, en) => ({ zh, en });
+
+const TITLES = {
+  rate: t("应用比例", "Rate"),
+  rate1: t("应用比例1", "Rate 1"),
+  rate2: t("应用比例2", "Rate 2"),
+  stack: t("层数", "Stacks"),
+  level: t("等级", "Level"),
+  element: t("元素", "Element"),
+  elements: t("元素", "Elements"),
+  refine: t("精炼", "Refinement"),
+  skill: t("技能等级", "Talent level"),
+  skill2: t("元素战技等级", "Elemental Skill level"),
+  skill3: t("元素爆发等级", "Elemental Burst level"),
+  skill_level: t("技能等级", "Talent level"),
+  q_level: t("元素爆发等级", "Elemental Burst level"),
+  c1: t("1命", "C1"),
+  c2: t("2命", "C2"),
+  c4: t("4命", "C4"),
+  c6: t("6命", "C6"),
+  hp: t("生命值", "HP"),
+  atk: t("攻击力", "ATK"),
+  def: t("防御力", "DEF"),
+  em: t("元素精通", "Elemental Mastery"),
+  base_atk: t("基础攻击力", "Base ATK"),
+  crit: t("暴击率", "Crit Rate"),
+  p: t("百分比", "Percentage"),
+  value: t("数值", "Value"),
+  count: t("次数", "Count"),
+  energy: t("元素能量", "Energy"),
+  t: t("计算方式", "Mode"),
+  under_e: t("处于元素战技状态", "During the Elemental Skill"),
+  after_e: t("元素战技后", "After the Elemental Skill"),
+  after_q: t("元素爆发后", "After the Elemental Burst"),
+  in_q: t("处于元素爆发状态", "During the Elemental Burst"),
+  critical_bonus: t("暴击率提高", "Crit Rate bonus"),
+  avg_level: t("平均层数", "Average stacks"),
+  full_rate: t("满层比例", "Full-stack rate"),
+  same_count: t("同元素角色数", "Same-element members"),
+  diff_count: t("异元素角色数", "Other-element members"),
+  regeneration: t("治疗量", "Healing"),
+  set2_rate: t("2件套应用比例", "2-piece rate"),
+  set4_rate: t("4件套应用比例", "4-piece rate"),
+  vaporize_rate: t("蒸发比例", "Vaporize rate"),
+  melt_rate: t("融化比例", "Melt rate"),
+  spread_rate: t("蔓激化比例", "Spread rate"),
+  aggravate_rate: t("超激化比例", "Aggravate rate"),
+  recharge_demand: t("充能需求", "Energy Recharge needed"),
+  recharge_requirement: t("充能需求", "Energy Recharge needed"),
+  em_requirement: t("精通需求", "Elemental Mastery needed"),
+  crit_demand: t("暴击需求", "Crit needed"),
+  damage_demand: t("伤害需求", "Damage needed"),
+  character_count: t("角色数量", "Party members"),
+  ele_count: t("元素种类数", "Element types"),
+  w1: t("权重1", "Weight 1"),
+  w2: t("权重2", "Weight 2"),
+  w3: t("权重3", "Weight 3"),
+};
+
+export function paramTitle(name) {
+  if (TITLES[name]) return TITLES[name];
+  const w = name.replace(/_/g, " ").replace(/^c(\d)/, "C$1");
+  return t(w, w.charAt(0).toUpperCase() + w.slice(1));
+}

@@ -1,0 +1,39 @@
+import { createRouter, createWebHistory, type RouteRecordRaw } from "vue-router";
+import { data, startDataLayer } from "../../data/dataLayer";
+import { openShareLink } from "../../data/transfer/shareLink";
+import { createNavigationGuard } from "./guards";
+import { lazyPage } from "./lazyPage";
+import { IMPORT_PATH, PAGE_ROUTES } from "./routeTable";
+
+function records(): RouteRecordRaw[] {
+  const pages: RouteRecordRaw[] = PAGE_ROUTES.map((r) => ({
+    path: r.path,
+    ...(r.alias ? { alias: r.alias } : {}),
+    ...(r.name ? { name: r.name } : {}),
+    component: lazyPage(r),
+    meta: { title: r.title, menuPath: r.menuPath },
+  }));
+  return [
+    ...pages,
+    // The guard answers it before anything is shown.
+    { path: IMPORT_PATH, component: { render: () => null }, meta: {} },
+    { path: "/:unknown(.*)*", redirect: "/intro" },
+  ];
+}
+
+export function createAppRouter() {
+  const router = createRouter({ history: createWebHistory(), routes: records() });
+  router.beforeEach(
+    createNavigationGuard({
+      setTitle: (title) => {
+        document.title = title;
+      },
+      openShareLink: async (query) => {
+        // The collection decides whether to ask first: it must be loaded.
+        await startDataLayer();
+        return openShareLink(data, query);
+      },
+    }),
+  );
+  return router;
+}
