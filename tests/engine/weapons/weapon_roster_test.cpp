@@ -140,11 +140,13 @@ TEST(WeaponRoster, LabelsNameTheWeapon) {
     const std::string name(static_data(w).display_name.zh);
     ComplicatedGraph g;
     apply_weapon(g, w, 4, extreme_options(w, true));
-    for (AttributeName a : testing::all_attributes())
-      for (const auto& [label, v] : g.get_composition(a).entries()) {
+    for (AttributeName a : testing::all_attributes()) {
+      const Breakdown composition = g.get_composition(a);
+      for (const auto& [label, v] : composition.entries()) {
         if (framework.contains(label)) continue;
         EXPECT_TRUE(label == name + "被动" || label == name + "被动等效") << id(w) << ": " << label;
       }
+    }
   }
 }
 
