@@ -175,6 +175,7 @@ const en: Sections & { a: string[] } = {
     importTitle: "Import artifacts",
     copy: "Copy",
     score: "Score",
+    badMainValue: "The main stat value is not a number",
   },
   dbPage: {
     weaponUsage: "Weapon Usage",

@@ -172,6 +172,7 @@ export default {
     importTitle: "导入圣遗物",
     copy: "复制",
     score: "得分",
+    badMainValue: "主词条数值不是数字",
   },
   kumiPage: {},
   presetPage: {},

@@ -41,8 +41,9 @@ export function setCombination(v: unknown): SetCombination {
     const o = v as Record<string, unknown>;
     if (typeof o.Set4 === "string") return { kind: "four", sets: [setFromEngine(o.Set4)] };
     if (typeof o.Set2 === "string") return { kind: "two", sets: [setFromEngine(o.Set2)] };
-    if (Array.isArray(o.Set22) && o.Set22.length === 2 && o.Set22.every((s) => typeof s === "string")) {
-      return { kind: "twoTwo", sets: [setFromEngine(o.Set22[0]), setFromEngine(o.Set22[1])] };
+    const pair = o.Set22;
+    if (Array.isArray(pair) && pair.length === 2 && typeof pair[0] === "string" && typeof pair[1] === "string") {
+      return { kind: "twoTwo", sets: [setFromEngine(pair[0]), setFromEngine(pair[1])] };
     }
   }
   return { kind: "none", sets: [] };

@@ -1,0 +1,20 @@
+import type { ArtifactRecord } from "../../../data/artifact/record";
+
+/** Only artifacts this far upgraded are shown while the level filter is on. */
+export const LEVEL_FILTER_MIN = 16;
+
+export interface SlotFilter {
+  sets: readonly string[];
+  mainStats: readonly string[];
+  onlyLevel16: boolean;
+}
+
+/** The shown list of one slot, in store order. */
+export function filterArtifacts(list: readonly ArtifactRecord[], f: SlotFilter): ArtifactRecord[] {
+  return list.filter(
+    (a) =>
+      (f.sets.length === 0 || f.sets.includes(a.setName)) &&
+      (f.mainStats.length === 0 || f.mainStats.includes(a.mainTag.name)) &&
+      (!f.onlyLevel16 || a.level >= LEVEL_FILTER_MIN),
+  );
+}
