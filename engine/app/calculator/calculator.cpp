@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "api/prepare.h"
+#include "app/common/roll_score.h"
 #include "core/attribute/simple_graph.h"
 #include "core/common/error.h"
 
@@ -14,11 +15,6 @@ namespace {
 CharacterSetup setup_of(const CalculatorConfigInterface& r) {
   return build_setup(r.character, r.weapon, r.buffs, r.artifact_config.value_or(ArtifactEffectConfig::all_default()));
 }
-
-// The size of one maximal 5-star roll of each stat, by StatName.
-constexpr std::array<double, kStatCount> kRollNormalisers = {
-    19,    0.058, 0.045, 299,   0.058, 23,    0.073, 0.039, 0.078, 23,
-    0.065, 0.058, 0.058, 0.058, 0.058, 0.058, 0.058, 0.058, 0.0725};
 
 }  // namespace
 
@@ -76,15 +72,7 @@ std::vector<std::pair<std::uint64_t, double>> get_artifacts_rank_by_character(co
 
   std::vector<std::pair<std::uint64_t, double>> ranked;
   ranked.reserve(artifacts.size());
-  for (const Artifact& a : artifacts) {
-    std::array<double, kStatCount> v{};
-    v[static_cast<int>(a.main_stat.first)] += a.main_stat.second;
-    for (const StatValue& s : a.sub_stats) v[static_cast<int>(s.first)] += s.second;
-    double raw = 0.0;
-    for (int s = 0; s < kStatCount; ++s)
-      if (v[s] != 0.0) raw += hint.weight_of(static_cast<StatName>(s)) * v[s] / kRollNormalisers[s];
-    ranked.emplace_back(a.id, raw / total_weight);
-  }
+  for (const Artifact& a : artifacts) ranked.emplace_back(a.id, weighted_roll_count(hint, a) / total_weight);
   if (ranked.size() >= 2)
     for (const auto& r : ranked)
       if (std::isnan(r.second)) throw EngineError("artifact scores cannot be ordered: a score is not a number");
