@@ -9,6 +9,12 @@ out="$root/client/engine/generated"
 # Emscripten's JavaScript tooling needs Debian's node modules (acorn).
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 
+# One build at a time in the shared tree: a second caller waits for the first
+# rather than compiling the same objects beside it.
+mkdir -p "$build"
+exec 9>"$build/.build.lock"
+flock 9
+
 if [ ! -f "$build/CMakeCache.txt" ]; then
   emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
     -DZELO_BUILD_TESTS=OFF -DZELO_BUILD_BENCH=OFF -DZELO_BUILD_HOST=OFF

@@ -40,7 +40,8 @@ const cases = [
 
 async function benchCollection() {
   const script = join(buildDir, 'bin', 'zelo_bench_collection.mjs');
-  execFileSync('cmake', ['--build', buildDir, '--target', 'zelo_bench_collection', '-j2'], {
+  // Under build.sh's lock: the tree is shared with the module's own builds.
+  execFileSync('flock', [join(buildDir, '.build.lock'), 'cmake', '--build', buildDir, '--target', 'zelo_bench_collection', '-j2'], {
     stdio: ['ignore', 'ignore', 'inherit'],
     env: { ...process.env, NODE_PATH: [process.env.NODE_PATH, '/usr/share/nodejs'].filter(Boolean).join(':') },
   });
