@@ -5,7 +5,11 @@ const t = (zh, en) => ({ zh, en });
 const ZH_NUM = ["", "一", "二", "三", "四", "五", "六", "七", "八", "九"];
 
 function words(id) {
-  return id.replace(/([a-z])([A-Z0-9])/g, "$1 $2").replace(/_/g, " ");
+  return id
+    .replace(/([a-z])([A-Z0-9])/g, "$1 $2")
+    .replace(/([A-Z])([A-Z][a-z])/g, "$1 $2")
+    .replace(/_/g, " ")
+    .trim();
 }
 
 const PLUNGES = [
