@@ -1,6 +1,7 @@
 // Aloy: talent parameters of the game (rounded to 4 decimals) and the damage-entry
-// rows, in the catalogue's entry order. Generated from the game data; edit the
-// behaviour in aloy.cpp, not here.
+// rows, in the catalogue's entry order. Generated from the game data by
+// tests/engine/characters/electro_cryo/data/gen_entries.py; edit the behaviour in
+// aloy.cpp, not here.
 #pragma once
 
 #include "core/characters/electro/entry_rows.h"

@@ -656,8 +656,9 @@ for name, c in P.items():
     lines = []
     sn = snake(name)
     lines.append(f"// {name}: talent parameters of the game (rounded to 4 decimals) and the damage-entry")
-    lines.append(f"// rows, in the catalogue's entry order. Generated from the game data; edit the")
-    lines.append(f"// behaviour in {sn}.cpp, not here.")
+    lines.append(f"// rows, in the catalogue's entry order. Generated from the game data by")
+    lines.append(f"// tests/engine/characters/electro_cryo/data/gen_entries.py; edit the behaviour in")
+    lines.append(f"// {sn}.cpp, not here.")
     lines.append("#pragma once\n")
     lines.append('#include "core/characters/electro/entry_rows.h"\n')
     lines.append(f"namespace zelo::{sn} {{\n")
