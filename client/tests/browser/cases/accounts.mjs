@@ -1,0 +1,66 @@
+import { check, equal, freshBrowser } from "../harness.mjs";
+import { addDefaultArtifact } from "./artifacts.mjs";
+import { answerMessageBox, shoot, startInEnglish, waitForCount } from "./helpers.mjs";
+
+async function gotoInApp(page, path) {
+  await page.evaluate((p) => {
+    history.pushState({}, "", p);
+    dispatchEvent(new PopStateEvent("popstate"));
+  }, path);
+  await page.waitForURL(new RegExp(`${path}$`));
+}
+
+export const accountCases = [
+  {
+    name: "accounts: add, rename, switch (each with its own artifacts), delete",
+    async run({ base, shots }) {
+      const b = await freshBrowser();
+      const { page } = b;
+      try {
+        await startInEnglish(page, base, "/artifacts");
+        await addDefaultArtifact(page);
+        await waitForCount(page, 1);
+
+        await gotoInApp(page, "/account");
+        await page.locator('[data-test="add-account"]').click();
+        const row2 = page.locator('[data-test="account-row-2"]');
+        await row2.getByText("New Account").waitFor();
+        check(!(await page.locator('[data-test="account-row-1"] [data-test="account-delete"]').count()), "the current account offers a delete button");
+
+        await row2.locator('[data-test="account-name"]').click();
+        const input = row2.locator("input");
+        await input.fill("Second");
+        await input.blur();
+        await row2.getByText("Second").waitFor();
+
+        // A click on the row outside its name switches; a click on the name edits it.
+        await row2.locator(".account-id").click();
+        await page.getByText("Account / Second").waitFor();
+        await page.locator('[data-test="account-row-2"].current').waitFor();
+        await shoot(page, shots, "account");
+
+        await gotoInApp(page, "/artifacts");
+        await waitForCount(page, 0);
+
+        await gotoInApp(page, "/account");
+        await page.locator('[data-test="account-row-1"] .account-id').click();
+        await page.getByText("Account / default").waitFor();
+        await gotoInApp(page, "/artifacts");
+        await waitForCount(page, 1);
+
+        await gotoInApp(page, "/account");
+        await row2.locator('[data-test="account-delete"]').click();
+        await answerMessageBox(page, "Sure to delete?", "Confirm");
+        await row2.waitFor({ state: "detached" });
+        equal(await page.locator('[class*="account-row"]').count(), 1, "rows left");
+
+        // The account list survives a reload.
+        await page.reload();
+        await page.locator('[data-test="account-row-1"]').waitFor();
+        equal(await page.locator('[data-test="account-row-2"]').count(), 0, "deleted account after reload");
+      } finally {
+        await b.close();
+      }
+    },
+  },
+];

@@ -1,0 +1,51 @@
+import { check } from "../harness.mjs";
+
+/** Open a page and wait until the application has replaced the start text. */
+export async function open(page, base, path) {
+  await page.goto(base + path);
+  await page.locator("#app-loading").waitFor({ state: "detached" });
+}
+
+/** Store English as the language before the application reads it. */
+export async function startInEnglish(page, base, path) {
+  await open(page, base, "/intro");
+  await page.evaluate(() => localStorage.setItem("zelo-lang", "en"));
+  await open(page, base, path);
+  await page.getByText("My Repo").first().waitFor();
+}
+
+export async function chooseOption(page, selectLocator, optionText) {
+  await selectLocator.click();
+  await page.locator(".el-select-dropdown__item:visible", { hasText: optionText }).first().click();
+}
+
+export async function answerMessageBox(page, expectedText, button) {
+  const box = page.locator(".el-message-box:visible");
+  await box.waitFor();
+  const text = await box.innerText();
+  check(text.includes(expectedText), `message box says ${JSON.stringify(text)}, not ${JSON.stringify(expectedText)}`);
+  await box.getByRole("button", { name: button, exact: true }).click();
+  await box.waitFor({ state: "hidden" });
+}
+
+/** The count shown in the breadcrumb, "Artifact（3）". */
+export async function artifactCount(page) {
+  const text = await page.locator('[data-test="artifact-count"]:visible').innerText();
+  const m = /（(\d+)）|：(\d+)/.exec(text);
+  check(m, `no count in ${JSON.stringify(text)}`);
+  return Number(m[1] ?? m[2]);
+}
+
+export async function waitForCount(page, n) {
+  await page.waitForFunction(
+    (n) => {
+      const el = [...document.querySelectorAll('[data-test="artifact-count"]')].find((e) => e.offsetParent !== null);
+      return el && new RegExp(`（${n}）|：${n}$`).test(el.textContent.trim());
+    },
+    n,
+  );
+}
+
+export async function shoot(page, dir, name) {
+  await page.screenshot({ path: `${dir}/${name}.png`, fullPage: false });
+}

@@ -1,0 +1,34 @@
+// Browser tests of the interface, served by the host: node run.mjs <zelo binary> <repository root>
+import { existsSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { CHROMIUM, runCases, screenshotDir, startHost } from "./harness.mjs";
+import { accountCases } from "./cases/accounts.mjs";
+import { artifactCases } from "./cases/artifacts.mjs";
+import { scannerCases } from "./cases/scanner.mjs";
+import { shellCases } from "./cases/shell.mjs";
+
+const [binary, root] = process.argv.slice(2);
+if (!binary || !root) {
+  console.error("usage: node run.mjs <zelo binary> <repository root>");
+  process.exit(2);
+}
+if (!existsSync(CHROMIUM)) {
+  console.error(`${CHROMIUM} is missing`);
+  process.exit(2);
+}
+
+const host = startHost(binary);
+const scratch = mkdtempSync(join(tmpdir(), "zelo-browser-files-"));
+let failed = 1;
+try {
+  const base = await host.address;
+  console.log(`host: ${base}`);
+  const only = process.env.ZELO_BROWSER_ONLY;
+  const cases = [...shellCases, ...accountCases, ...artifactCases, ...scannerCases].filter((c) => !only || c.name.includes(only));
+  failed = await runCases(cases, { base, shots: screenshotDir(root), scratch });
+} finally {
+  host.stop();
+  rmSync(scratch, { recursive: true, force: true });
+}
+process.exit(failed === 0 ? 0 : 1);
