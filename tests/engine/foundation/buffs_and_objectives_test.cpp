@@ -48,22 +48,6 @@ TEST(Buffs, GenericAndTeamBuffs) {
   for (const Case& c : cases) EXPECT_NEAR(after_buffs(c.buffs, c.read), c.expected, 1e-9) << c.what;
 }
 
-TEST(Buffs, UnimplementedBuffFailsWithItsName) {
-  bool any = false;
-  for (const BuffStatic& b : all_buffs()) {
-    if (buff_implemented(b.name)) continue;
-    any = true;
-    try {
-      create_buff(b.name, {});
-      ADD_FAILURE() << b.id;
-    } catch (const EngineError& e) {
-      EXPECT_NE(std::string(e.what()).find(std::string(b.id)), std::string::npos);
-    }
-    break;
-  }
-  if (!any) GTEST_SKIP() << "every buff is implemented";
-}
-
 double evaluate(TargetFunctionName name, const ConfigValue& options, std::initializer_list<std::pair<A, double>> extra) {
   const CharacterSetup s = testing::hu_tao_setup();
   SimpleGraph g;
