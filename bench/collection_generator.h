@@ -131,15 +131,15 @@ inline Artifact generate_artifact(ArtifactSlotName slot, int level, ArtifactSetN
 }
 
 // `per_slot` pieces of each slot, slots interleaved, ids 1, 2, ...
-inline std::vector<Artifact> generate_collection(const CollectionSpec& spec) {
-  std::mt19937_64 rng(spec.seed);
+inline std::vector<Artifact> generate_collection(const CollectionSpec& shape) {
+  std::mt19937_64 rng(shape.seed);
   std::vector<Artifact> out;
-  out.reserve(static_cast<std::size_t>(spec.per_slot) * 5);
+  out.reserve(static_cast<std::size_t>(shape.per_slot) * 5);
   std::uint64_t id = 1;
-  for (int i = 0; i < spec.per_slot; ++i)
+  for (int i = 0; i < shape.per_slot; ++i)
     for (int slot = 0; slot < 5; ++slot) {
-      const int level = spec.min_level + static_cast<int>(rng() % static_cast<std::uint64_t>(spec.max_level - spec.min_level + 1));
-      out.push_back(generate_artifact(static_cast<ArtifactSlotName>(slot), level, detail::pick(spec.sets, rng), id++, rng));
+      const int level = shape.min_level + static_cast<int>(rng() % static_cast<std::uint64_t>(shape.max_level - shape.min_level + 1));
+      out.push_back(generate_artifact(static_cast<ArtifactSlotName>(slot), level, detail::pick(shape.sets, rng), id++, rng));
     }
   return out;
 }

@@ -83,11 +83,11 @@ std::string single(const OptimizeArtifactInterface& r, const std::vector<Artifac
 
 int main(int argc, char** argv) {
   int repeat = 3;
-  bench::CollectionSpec spec;
+  bench::CollectionSpec shape;
   std::string only;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--repeat") == 0) repeat = std::max(1, std::atoi(argv[i + 1]));
-    if (std::strcmp(argv[i], "--per-slot") == 0) spec.per_slot = std::max(1, std::atoi(argv[i + 1]));
+    if (std::strcmp(argv[i], "--per-slot") == 0) shape.per_slot = std::max(1, std::atoi(argv[i + 1]));
     if (std::strcmp(argv[i], "--only") == 0) {
       only = ",";
       only += argv[i + 1];
@@ -101,8 +101,8 @@ int main(int argc, char** argv) {
     return only.empty() || only.find(key) != std::string::npos;
   };
 
-  const std::vector<Artifact> pool = bench::generate_collection(spec);
-  std::printf("collection: %zu artifacts (%d per slot), 5 stars, levels 16-20, 20 sets\n", pool.size(), spec.per_slot);
+  const std::vector<Artifact> pool = bench::generate_collection(shape);
+  std::printf("collection: %zu artifacts (%d per slot), 5 stars, levels 16-20, 20 sets\n", pool.size(), shape.per_slot);
 
   if (wanted("evaluation")) {
     // The unit cost of every search: one graph assembly and one objective.

@@ -8,8 +8,8 @@ namespace zelo::dsl {
 DamageOutput EngineCharacterContext::damage(std::uint32_t skill, const SkillConfig& config,
                                             std::optional<Element> infusion) {
   SimpleDamageBuilder builder;
-  const HitSpec spec = fill_damage_entry(character_, graph_, static_cast<int>(skill), config, builder);
-  return builder.compute(graph_, spec, character_.level, enemy_, infusion);
+  const HitSpec hit_spec = fill_damage_entry(character_, graph_, static_cast<int>(skill), config, builder);
+  return builder.compute(graph_, hit_spec, character_.level, enemy_, infusion);
 }
 
 TransformativeDamage EngineCharacterContext::transformative() {

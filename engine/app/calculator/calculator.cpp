@@ -23,8 +23,8 @@ DamageAnalysis get_damage_analysis(const CalculatorConfigInterface& request, std
   ComplicatedGraph g;
   build_attribute(g, setup, std::span<const Artifact>(request.artifacts));
   ComplicatedDamageBuilder b;
-  const HitSpec spec = fill_damage_entry(setup.character, g, request.skill.index, request.skill.config, b);
-  return b.compute(g, spec, setup.character.level, request.enemy.value_or(Enemy::default_enemy()), infusion);
+  const HitSpec hit_spec = fill_damage_entry(setup.character, g, request.skill.index, request.skill.config, b);
+  return b.compute(g, hit_spec, setup.character.level, request.enemy.value_or(Enemy::default_enemy()), infusion);
 }
 
 TransformativeDamage get_transformative_damage(const CalculatorConfigInterface& request) {

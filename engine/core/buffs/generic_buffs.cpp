@@ -40,26 +40,26 @@ const GenericBuff kGeneric[] = {
 
 class GenericBuffEffect final : public Buff {
  public:
-  GenericBuffEffect(const GenericBuff& spec, double v) : spec_(spec), v_(v) {}
+  GenericBuffEffect(const GenericBuff& row, double v) : entry_(row), v_(v) {}
   void change_attribute(Attribute& g) const override {
-    switch (spec_.target) {
-      case Target::AtkOfBase: g.add_atk_percentage(spec_.label, v_); break;
-      case Target::DefOfBase: g.add_def_percentage(spec_.label, v_); break;
-      case Target::HpOfBase: g.add_hp_percentage(spec_.label, v_); break;
-      case Target::Value: g.add_value(spec_.attribute, spec_.label, v_); break;
+    switch (entry_.target) {
+      case Target::AtkOfBase: g.add_atk_percentage(entry_.label, v_); break;
+      case Target::DefOfBase: g.add_def_percentage(entry_.label, v_); break;
+      case Target::HpOfBase: g.add_hp_percentage(entry_.label, v_); break;
+      case Target::Value: g.add_value(entry_.attribute, entry_.label, v_); break;
     }
   }
 
  private:
-  const GenericBuff& spec_;
+  const GenericBuff& entry_;
   double v_;
 };
 
 template <int I>
 std::unique_ptr<Buff> create(const OptionValues& config) {
-  const GenericBuff& spec = kGeneric[I];
-  const double raw = config.number(spec.option);
-  return std::make_unique<GenericBuffEffect>(spec, spec.percent ? raw / 100.0 : raw);
+  const GenericBuff& row = kGeneric[I];
+  const double raw = config.number(row.option);
+  return std::make_unique<GenericBuffEffect>(row, row.percent ? raw / 100.0 : raw);
 }
 
 template <int... I>

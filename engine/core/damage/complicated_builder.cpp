@@ -6,28 +6,28 @@ namespace {
 constexpr const char* kMasteryLabel = "精通";
 }
 
-DamageAnalysis ComplicatedDamageBuilder::compute(ComplicatedGraph& g, const HitSpec& spec, int level,
+DamageAnalysis ComplicatedDamageBuilder::compute(ComplicatedGraph& g, const HitSpec& hit_spec, int level,
                                                  const Enemy& enemy, std::optional<Element> infusion) const {
-  const Element e = spec.kind == HitKind::Damage ? hit_element(spec.element, spec.skill, infusion) : spec.element;
+  const Element e = hit_spec.kind == HitKind::Damage ? hit_element(hit_spec.element, hit_spec.skill, infusion) : hit_spec.element;
   DamageAnalysis a;
   // The graph's breakdowns first, then the entry's own contributions.
-  for_each_hit_read(spec.kind, e, spec.skill,
+  for_each_hit_read(hit_spec.kind, e, hit_spec.skill,
                     [&](Factor f, AttributeName attr) { a.maps[static_cast<int>(f)].merge(g.get_composition(attr)); });
   for (int i = 0; i < kFactorCount; ++i) a.maps[i].merge(own_[i]);
 
   DamageTotals t;
   for (int i = 0; i < kFactorCount; ++i) t.v[i] = a.maps[i].sum();
 
-  a.is_heal = spec.kind == HitKind::Heal;
-  a.is_shield = spec.kind == HitKind::Shield;
-  if (spec.kind == HitKind::Heal) {
+  a.is_heal = hit_spec.kind == HitKind::Heal;
+  a.is_shield = hit_spec.kind == HitKind::Shield;
+  if (hit_spec.kind == HitKind::Heal) {
     const double amount = evaluate_heal(t);
     a.element = Element::Pyro;
     a.normal = DamageResult{amount, amount, amount, true, false};
     return a;
   }
   a.element = e;
-  if (spec.kind == HitKind::Shield) {
+  if (hit_spec.kind == HitKind::Shield) {
     a.normal = DamageResult{0.0, 0.0, evaluate_shield(t), false, true};
     return a;
   }

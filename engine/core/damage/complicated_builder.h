@@ -41,7 +41,7 @@ class ComplicatedDamageBuilder final : public DamageBuilder {
   void add_def_penetration(Label l, double v) override { add(Factor::def_penetration, l, v); }
   void add_res_minus(Label l, double v) override { add(Factor::res_minus, l, v); }
 
-  DamageAnalysis compute(ComplicatedGraph& g, const HitSpec& spec, int level, const Enemy& enemy,
+  DamageAnalysis compute(ComplicatedGraph& g, const HitSpec& hit_spec, int level, const Enemy& enemy,
                          std::optional<Element> infusion = std::nullopt) const;
 
  private:

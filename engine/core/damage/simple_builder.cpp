@@ -2,10 +2,10 @@
 
 namespace zelo {
 
-DamageOutput SimpleDamageBuilder::finish(const DamageTotals& t, const HitSpec& spec, Element e, int level,
+DamageOutput SimpleDamageBuilder::finish(const DamageTotals& t, const HitSpec& hit_spec, Element e, int level,
                                          const Enemy& enemy) {
-  if (spec.kind == HitKind::Damage) return evaluate_damage(t, e, level, enemy);
-  const bool heal = spec.kind == HitKind::Heal;
+  if (hit_spec.kind == HitKind::Damage) return evaluate_damage(t, e, level, enemy);
+  const bool heal = hit_spec.kind == HitKind::Heal;
   const double amount = heal ? evaluate_heal(t) : evaluate_shield(t);
   DamageOutput out;
   out.normal = DamageResult{amount, amount, amount, heal, !heal};

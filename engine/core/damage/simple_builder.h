@@ -29,17 +29,17 @@ class SimpleDamageBuilder final : public DamageBuilder {
   // One hit (or heal, or shield) read from the graph. G is the concrete graph
   // type, so reads are direct calls in the optimizers' inner loop.
   template <class G>
-  DamageOutput compute(G& g, const HitSpec& spec, int level, const Enemy& enemy,
+  DamageOutput compute(G& g, const HitSpec& hit_spec, int level, const Enemy& enemy,
                        std::optional<Element> infusion = std::nullopt) const {
-    const Element e = spec.kind == HitKind::Damage ? hit_element(spec.element, spec.skill, infusion) : spec.element;
+    const Element e = hit_spec.kind == HitKind::Damage ? hit_element(hit_spec.element, hit_spec.skill, infusion) : hit_spec.element;
     DamageTotals t;
-    for_each_hit_read(spec.kind, e, spec.skill, [&](Factor f, AttributeName a) { t[f] += g.get_value(a); });
+    for_each_hit_read(hit_spec.kind, e, hit_spec.skill, [&](Factor f, AttributeName a) { t[f] += g.get_value(a); });
     for (int i = 0; i < kFactorCount; ++i) t.v[i] += own_.v[i];
-    return finish(t, spec, e, level, enemy);
+    return finish(t, hit_spec, e, level, enemy);
   }
 
  private:
-  static DamageOutput finish(const DamageTotals& t, const HitSpec& spec, Element e, int level, const Enemy& enemy);
+  static DamageOutput finish(const DamageTotals& t, const HitSpec& hit_spec, Element e, int level, const Enemy& enemy);
   DamageTotals own_;
 };
 

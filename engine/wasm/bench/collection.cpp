@@ -11,16 +11,16 @@
 
 extern "C" {
 
-// The collection for a spec; the caller releases the text with free().
+// The collection for a shape; the caller releases the text with free().
 char* zelo_bench_collection(int per_slot, int min_level, int max_level, double seed) {
-  zelo::bench::CollectionSpec spec;
-  spec.per_slot = per_slot;
-  spec.min_level = min_level;
-  spec.max_level = max_level;
-  spec.seed = static_cast<std::uint64_t>(seed);
+  zelo::bench::CollectionSpec shape;
+  shape.per_slot = per_slot;
+  shape.min_level = min_level;
+  shape.max_level = max_level;
+  shape.seed = static_cast<std::uint64_t>(seed);
   const auto name = [](auto e, const auto& names) { return std::string(names[static_cast<int>(e)]); };
   zelo::Json out = zelo::Json::array();
-  for (const zelo::Artifact& a : zelo::bench::generate_collection(spec)) {
+  for (const zelo::Artifact& a : zelo::bench::generate_collection(shape)) {
     zelo::Json subs = zelo::Json::array();
     for (const auto& [stat, value] : a.sub_stats) subs.push_back(zelo::Json::array({name(stat, zelo::kStatNames), value}));
     out.push_back(zelo::Json{{"set_name", name(a.set_name, zelo::kArtifactSetNames)},

@@ -26,8 +26,8 @@ ConfigValue skill_options(const CharacterCommon& c, std::initializer_list<std::p
 
 DamageOutput entry_hit(SimpleGraph& g, const TargetFunctionContext& ctx, int index, const ConfigValue& skill) {
   SimpleDamageBuilder b;
-  const HitSpec spec = fill_damage_entry(ctx.character, g, index, skill, b);
-  return b.compute(g, spec, ctx.character.level, ctx.enemy);
+  const HitSpec hit_spec = fill_damage_entry(ctx.character, g, index, skill, b);
+  return b.compute(g, hit_spec, ctx.character.level, ctx.enemy);
 }
 
 double swirl_estimate(SimpleGraph& g, int level) {

@@ -47,8 +47,8 @@ DamageOutput atk_hit(SimpleGraph& g, const TargetFunctionContext& ctx, double ra
 
 DamageOutput entry(SimpleGraph& g, const TargetFunctionContext& ctx, int index, const ConfigValue& skill) {
   SimpleDamageBuilder b;
-  const HitSpec spec = fill_damage_entry(ctx.character, g, index, skill, b);
-  return b.compute(g, spec, ctx.character.level, ctx.enemy);
+  const HitSpec hit_spec = fill_damage_entry(ctx.character, g, index, skill, b);
+  return b.compute(g, hit_spec, ctx.character.level, ctx.enemy);
 }
 
 double aggravate_mix(const DamageOutput& o, double rate) {

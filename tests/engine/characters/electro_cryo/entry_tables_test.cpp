@@ -82,9 +82,9 @@ TEST(ElectroCryoEntries, EveryEntryMatchesTheGameAtLevelsOneAndTen) {
         SCOPED_TRACE(id + "." + row["id"].get<std::string>() + " at level " + std::to_string(level + 1));
         ASSERT_EQ(row["id"].get<std::string>(), data.entries[i].id);
         const testing::Hit h = testing::hit(Member{*name, 0, level}, static_cast<int>(i));
-        EXPECT_EQ(kElementNames[static_cast<int>(h.spec.element)], row["element"].get<std::string>());
-        EXPECT_EQ(kSkillTypeNames[static_cast<int>(h.spec.skill)], row["skill"].get<std::string>());
-        EXPECT_EQ(h.spec.kind, kind_of(row["kind"]));
+        EXPECT_EQ(kElementNames[static_cast<int>(h.hit_spec.element)], row["element"].get<std::string>());
+        EXPECT_EQ(kSkillTypeNames[static_cast<int>(h.hit_spec.skill)], row["skill"].get<std::string>());
+        EXPECT_EQ(h.hit_spec.kind, kind_of(row["kind"]));
         for (const ScaleFactor& s : kScales) {
           const Expected e = expected_of(member["params"], row["terms"], s.scale, level);
           const double actual = testing::labelled(h.analysis.map(s.factor), "技能倍率");

@@ -50,7 +50,7 @@ inline SimpleGraph panel(const Member& m, std::span<const Artifact> artifacts = 
 }
 
 struct Hit {
-  HitSpec spec;
+  HitSpec hit_spec;
   DamageAnalysis analysis;
 };
 
@@ -59,8 +59,8 @@ inline Hit hit(const Member& m, int index, const ConfigValue& skill = {}, std::s
   ComplicatedGraph g;
   build_attribute(g, s, artifacts);
   ComplicatedDamageBuilder b;
-  const HitSpec spec = fill_damage_entry(s.character, g, index, skill, b);
-  return {spec, b.compute(g, spec, s.character.level, Enemy::default_enemy())};
+  const HitSpec hit_spec = fill_damage_entry(s.character, g, index, skill, b);
+  return {hit_spec, b.compute(g, hit_spec, s.character.level, Enemy::default_enemy())};
 }
 
 // The value a breakdown holds under `label` (0 when absent).
