@@ -30,7 +30,8 @@ export function createAppRouter() {
       },
       openShareLink: async (query) => {
         // The collection decides whether to ask first: it must be loaded.
-        await startDataLayer();
+        // A storage start-up that failed has been reported already; the link is still opened.
+        await startDataLayer().catch(() => undefined);
         return openShareLink(data, query);
       },
     }),
