@@ -204,26 +204,23 @@ class Parser {
     return binary_level(out, 0);
   }
 
-  // operand ((op) operand)* ; a level with one operand yields the operand.
-  bool binary_level(ParseNode& out, std::size_t level) {
-    if (level == kLevels.size()) return power(out);
-    std::size_t start = s_.pos();
-    ParseNode first;
-    if (!binary_level(first, level + 1)) return false;
-    ParseNode n = node(Rule::Binary, start);
+  // The six left-folding levels, parsed by precedence climbing: one frame
+  // for all of them instead of one per level keeps deep nesting cheap in
+  // stack. It accepts the same texts as the level-by-level grammar because
+  // no operator text of one level is a prefix of another level's, so at any
+  // position at most one level can continue. Each level's run of operators
+  // becomes one flat Binary node: operand (Operator operand)+.
+  bool binary_level(ParseNode& out, std::size_t min_level) {
+    if (!power(out)) return false;
+    std::size_t out_level = kLevels.size();  // `out` is no Binary node of this call yet
     for (;;) {
       std::size_t save = s_.pos();
       s_.skip();
       std::size_t op_begin = s_.pos();
-      bool matched = false;
-      for (std::string_view op : kLevels[level].ops)
-        if (!op.empty() && s_.literal(op)) {
-          matched = true;
-          break;
-        }
-      if (!matched) {
+      std::size_t level = operator_level(min_level);
+      if (level == kLevels.size()) {
         s_.restore(save);
-        break;
+        return true;
       }
       ParseNode op = node(Rule::Operator, op_begin);
       finish(op);
@@ -231,19 +228,29 @@ class Parser {
       ParseNode rhs;
       if (!binary_level(rhs, level + 1)) {
         s_.restore(save);
-        break;
+        return true;
       }
-      if (n.children.empty()) n.children.push_back(std::move(first));
-      n.children.push_back(std::move(op));
-      n.children.push_back(std::move(rhs));
+      // Levels only fall within this loop: a tighter operator after `rhs`
+      // would have been taken by the call that parsed `rhs`.
+      if (level != out_level) {
+        ParseNode n = node(Rule::Binary, out.begin);
+        n.children.push_back(std::move(out));
+        out = std::move(n);
+        out_level = level;
+      }
+      out.children.push_back(std::move(op));
+      out.children.push_back(std::move(rhs));
+      finish(out);
     }
-    if (n.children.empty()) {
-      out = std::move(first);
-    } else {
-      finish(n);
-      out = std::move(n);
-    }
-    return true;
+  }
+
+  // Consumes the operator at the position whose level is at least
+  // `min_level` and returns its level, or kLevels.size() for none.
+  std::size_t operator_level(std::size_t min_level) {
+    for (std::size_t level = min_level; level < kLevels.size(); ++level)
+      for (std::string_view op : kLevels[level].ops)
+        if (!op.empty() && s_.literal(op)) return level;
+    return kLevels.size();
   }
 
   // power_expression = (unary_expression power)* unary_expression. An operand
