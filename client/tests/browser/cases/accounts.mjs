@@ -1,6 +1,6 @@
 import { check, equal, freshBrowser } from "../harness.mjs";
 import { addDefaultArtifact } from "./artifacts.mjs";
-import { answerMessageBox, shoot, startInEnglish, waitForCount } from "./helpers.mjs";
+import { answerMessageBox, shoot, startInEnglish, waitForCount, waitForStored } from "./helpers.mjs";
 
 async function gotoInApp(page, path) {
   await page.evaluate((p) => {
@@ -54,7 +54,8 @@ export const accountCases = [
         await row2.waitFor({ state: "detached" });
         equal(await page.locator('[class*="account-row"]').count(), 1, "rows left");
 
-        // The account list survives a reload.
+        // The account list survives a reload, once stored.
+        await waitForStored(page, "zelo_accounts", (v) => v && v.allAccounts.length === 1);
         await page.reload();
         await page.locator('[data-test="account-row-1"]').waitFor();
         equal(await page.locator('[data-test="account-row-2"]').count(), 0, "deleted account after reload");

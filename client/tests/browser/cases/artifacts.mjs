@@ -1,7 +1,7 @@
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { check, equal, freshBrowser } from "../harness.mjs";
-import { answerMessageBox, artifactCount, shoot, startInEnglish, waitForCount } from "./helpers.mjs";
+import { answerMessageBox, artifactCount, shoot, startInEnglish, waitForCount, waitForStored } from "./helpers.mjs";
 
 /** Add the dialog's initial artifact (Archaic Petra flower, 5★, +20, HP 4780). */
 export async function addDefaultArtifact(page, answer) {
@@ -117,6 +117,60 @@ export const artifactCases = [
         equal([exported.flower.length, exported.head.length], [2, 1], "exported slots");
         check(exported.head[0].omit === true && typeof exported.head[0].id === "number", "exported record keeps omit and id");
         check(/^[0-9a-f]{40}$/.test(exported.flower[0].contentHash), "exported record has its content hash");
+        equal(b.errors, [], "page errors");
+      } finally {
+        await b.close();
+      }
+    },
+  },
+  {
+    name: "lock, unlock all, edit, delete, recommend without a preset, and clear",
+    async run({ base, shots, scratch }) {
+      const b = await freshBrowser();
+      const { page } = b;
+      const file = join(scratch, "three.json");
+      writeFileSync(file, JSON.stringify(artifactFile()));
+      try {
+        await startInEnglish(page, base, "/artifacts");
+        await page.locator('[data-test="tool-import"]').click();
+        const dialog = page.locator(".el-dialog:visible", { hasText: "Import artifacts" });
+        await dialog.locator('[data-test="import-file"]').setInputFiles(file);
+        await dialog.locator('[data-test="import-confirm"]').click();
+        await waitForCount(page, 3);
+
+        await page.locator('[data-test="slot-tab-head"]').click();
+        await page.locator(".artifact-card.omitted").waitFor();
+        await page.locator('[data-test="tool-unlock-all"]').click();
+        await page.locator(".artifact-card.omitted").waitFor({ state: "detached" });
+        await page.locator('[data-test="artifact-lock"]:visible').first().click();
+        await page.locator(".artifact-card.omitted").waitFor();
+
+        await page.locator('[data-test="artifact-edit"]:visible').first().click();
+        const drawer = page.locator(".el-drawer:visible");
+        await drawer.locator('[data-test="edit-level"] input').fill("18");
+        await drawer.locator('[data-test="edit-level"] input').blur();
+        await shoot(page, shots, "edit-drawer");
+        await drawer.locator('[data-test="edit-confirm"]').click();
+        await drawer.waitFor({ state: "hidden" });
+        await page.locator('[data-test="artifact-title"]:visible', { hasText: "+18" }).waitFor();
+        equal(await page.locator(".artifact-card.omitted").count(), 1, "editing keeps the lock");
+
+        await page.locator('[data-test="artifact-delete"]:visible').first().click();
+        await waitForCount(page, 2);
+
+        await page.locator('[data-test="tool-recommend"]').click();
+        await page.locator(".el-message--error", { hasText: "Add a calculation preset to use this" }).waitFor();
+
+        await page.locator('[data-test="tool-clear"]').click();
+        await answerMessageBox(page, "continue to clear? Will also clear artifact sets", "Cancel");
+        equal(await artifactCount(page), 2, "count after cancelling the clearing");
+        await page.locator('[data-test="tool-clear"]').click();
+        await answerMessageBox(page, "continue to clear? Will also clear artifact sets", "Confirm");
+        await waitForCount(page, 0);
+        // Cleared for good: once stored, a reload finds nothing.
+        await waitForStored(page, "zelo_account_artifacts_1", (v) => v && Object.values(v).every((list) => list.length === 0));
+        await page.reload();
+        await waitForCount(page, 0);
         equal(b.errors, [], "page errors");
       } finally {
         await b.close();

@@ -49,3 +49,28 @@ export async function waitForCount(page, n) {
 export async function shoot(page, dir, name) {
   await page.screenshot({ path: `${dir}/${name}.png`, fullPage: false });
 }
+
+/** Wait until the key-value store holds a value for `key` that `test` accepts (stores write asynchronously). */
+export async function waitForStored(page, key, test) {
+  await page.waitForFunction(
+    async ({ key, test }) => {
+      const db = await new Promise((resolve, reject) => {
+        const r = indexedDB.open("zelo");
+        r.onsuccess = () => resolve(r.result);
+        r.onerror = () => reject(r.error);
+      });
+      try {
+        if (!db.objectStoreNames.contains("keyval")) return false;
+        const value = await new Promise((resolve, reject) => {
+          const r = db.transaction("keyval").objectStore("keyval").get(key);
+          r.onsuccess = () => resolve(r.result);
+          r.onerror = () => reject(r.error);
+        });
+        return new Function("value", `return (${test})(value)`)(value);
+      } finally {
+        db.close();
+      }
+    },
+    { key, test: test.toString() },
+  );
+}

@@ -49,6 +49,7 @@ export const shellCases = [
         await shoot(b.page, shots, "settings");
         await b.page.reload();
         await b.page.getByText("My Repo").waitFor();
+        equal(await b.page.locator(".setup-page .el-select").innerText(), "English", "language shown after the reload");
         await b.page.getByText("Clear local storage").waitFor();
       } finally {
         await b.close();
