@@ -1,6 +1,8 @@
 // Walks every damage entry of the Anemo, Geo and Dendro characters at talent
 // levels 1 and 10 and checks the multiplier it adds against the game's talent
-// parameters (game_params.inc, copied from the game data).
+// parameters (game_params.inc, copied from the game data). Mixed levels (the
+// skill at 10, the others at 1, and the reverse) check that each entry reads
+// the level of its own talent.
 //
 // Each character's row lists its entries in position order, separated by
 // spaces. An entry is a '+'-separated list of terms, each a talent letter
@@ -79,22 +81,29 @@ const Row kRows[] = {
     {"YumemizukiMizuki", "n1 n2 n3 n4 n6 n7 n8 s4 s1 b1 b2 heal:M:b3|b7"},
 };
 
-// The expected contributions of one entry at one level.
+// The expected contributions of one entry at one choice of talent levels.
 struct Expected {
   HitKind kind = HitKind::Damage;
   std::map<Factor, double> ratios;
   double flat = 0;
 };
 
-double param(const std::string& character, char talent, int number, bool level10) {
+// Which talents are at level 10 (the others at level 1), by talent letter.
+struct Levels {
+  bool normal, skill, burst;
+  bool at10(char talent) const { return talent == 'n' ? normal : talent == 's' ? skill : burst; }
+};
+
+double param(const std::string& character, char talent, int number, const Levels& levels) {
   for (const GameParam& p : kGameParams)
-    if (character == p.character && p.talent == talent && p.param == number) return level10 ? p.level10 : p.level1;
+    if (character == p.character && p.talent == talent && p.param == number)
+      return levels.at10(talent) ? p.level10 : p.level1;
   ADD_FAILURE() << "no game parameter " << talent << number << " for " << character;
   return 0;
 }
 
 // One term: "n3", "s1*1.7", "D:s2", "=1.5".
-std::pair<Factor, double> term(const std::string& character, std::string t, bool level10) {
+std::pair<Factor, double> term(const std::string& character, std::string t, const Levels& levels) {
   Factor f = Factor::atk_ratio;
   if (t.size() > 2 && t[1] == ':') {
     f = t[0] == 'D' ? Factor::def_ratio : t[0] == 'H' ? Factor::hp_ratio : Factor::em_ratio;
@@ -106,10 +115,10 @@ std::pair<Factor, double> term(const std::string& character, std::string t, bool
     k = std::stod(t.substr(star + 1));
     t = t.substr(0, star);
   }
-  return {f, param(character, t[0], std::stoi(t.substr(1)), level10) * k};
+  return {f, param(character, t[0], std::stoi(t.substr(1)), levels) * k};
 }
 
-Expected parse(const std::string& character, std::string entry, bool level10) {
+Expected parse(const std::string& character, std::string entry, const Levels& levels) {
   Expected e;
   for (auto [prefix, kind] : {std::pair{"heal:", HitKind::Heal}, std::pair{"shield:", HitKind::Shield}})
     if (entry.rfind(prefix, 0) == 0) {
@@ -117,12 +126,12 @@ Expected parse(const std::string& character, std::string entry, bool level10) {
       entry = entry.substr(std::string(prefix).size());
     }
   if (const auto bar = entry.find('|'); bar != std::string::npos) {
-    e.flat = term(character, entry.substr(bar + 1), level10).second;
+    e.flat = term(character, entry.substr(bar + 1), levels).second;
     entry = entry.substr(0, bar);
   }
   std::stringstream terms(entry);
   for (std::string t; std::getline(terms, t, '+');) {
-    const auto [f, v] = term(character, t, level10);
+    const auto [f, v] = term(character, t, levels);
     e.ratios[f] += v;
   }
   return e;
@@ -134,7 +143,7 @@ CharacterName character_named(const std::string& id) {
   throw std::runtime_error("unknown character " + id);
 }
 
-TEST(AnemoGeoDendroEntries, EveryMultiplierMatchesTheGameAtLevels1And10) {
+TEST(AnemoGeoDendroEntries, EveryMultiplierMatchesTheGameAtLevels1And10OfItsOwnTalent) {
   for (const Row& row : kRows) {
     const CharacterName name = character_named(row.character);
     ASSERT_TRUE(character_implemented(name)) << row.character;
@@ -142,16 +151,19 @@ TEST(AnemoGeoDendroEntries, EveryMultiplierMatchesTheGameAtLevels1And10) {
     std::stringstream ss(row.entries);
     for (std::string e; ss >> e;) entries.push_back(e);
     ASSERT_EQ(entries.size(), static_data(name).entries.size()) << row.character;
-    for (const bool level10 : {false, true}) {
-      const int t = level10 ? 9 : 0;
-      const CharacterCommon c = create_character(name, 90, true, 0, t, t, t);
+    // All talents at level 1, all at 10, and two mixes that tell the talents apart.
+    for (const Levels levels : {Levels{false, false, false}, Levels{true, true, true}, Levels{false, true, false},
+                                Levels{true, false, true}}) {
+      const CharacterCommon c =
+          create_character(name, 90, true, 0, levels.normal ? 9 : 0, levels.skill ? 9 : 0, levels.burst ? 9 : 0);
       for (std::size_t i = 0; i < entries.size(); ++i) {
-        SCOPED_TRACE(std::string(row.character) + " " + std::string(static_data(name).entries[i].id) +
-                     (level10 ? " level 10" : " level 1"));
+        SCOPED_TRACE(std::string(row.character) + " " + std::string(static_data(name).entries[i].id) + " levels " +
+                     std::to_string(c.skill1 + 1) + "/" + std::to_string(c.skill2 + 1) + "/" +
+                     std::to_string(c.skill3 + 1));
         SimpleGraph g;
         testing::RecordingBuilder b;
         const HitSpec hit = fill_damage_entry(c, g, static_cast<int>(i), ConfigValue{}, b);
-        const Expected want = parse(row.character, entries[i], level10);
+        const Expected want = parse(row.character, entries[i], levels);
         EXPECT_EQ(hit.kind, want.kind);
         for (Factor f : {Factor::atk_ratio, Factor::def_ratio, Factor::hp_ratio, Factor::em_ratio}) {
           const double expected = want.ratios.count(f) ? want.ratios.at(f) : 0.0;
