@@ -11,7 +11,9 @@ describe("pictures", () => {
   it.each([
     ["胡桃", "胡"],
     ["Hu Tao", "HT"],
-    ["Staff of Homa", "SO"],
+    ["Staff of Homa", "SH"],
+    ["Flower of Creviced Cliff", "FC"],
+    ["the exile", "TE"],
     ["Kamisato Ayaka-Dps", "KA"],
     ["", "?"],
   ])("the placeholder of %j shows %j", (name, text) => {

@@ -33,7 +33,9 @@ export function initials(name: string): string {
   const first = [...s][0]!;
   if (/[\u3040-\u30ff\u3400-\u9fff]/.test(first)) return first;
   const words = s.split(/[\s\-·'’]+/).filter((w) => w !== "");
-  return words
+  // Small joining words ("of", "the") carry no initial when capitalised words are there.
+  const capitalised = words.filter((w) => /^\p{Lu}/u.test(w));
+  return (capitalised.length > 0 ? capitalised : words)
     .slice(0, 2)
     .map((w) => [...w][0]!.toUpperCase())
     .join("");
