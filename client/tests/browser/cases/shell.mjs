@@ -145,4 +145,38 @@ export const shellCases = [
       }
     },
   },
+  {
+    name: "a lazy page shows Loading while its bundle is on the way and Error when it cannot be loaded",
+    async run({ base, shots }) {
+      const b = await freshBrowser();
+      const { page } = b;
+      try {
+        let release;
+        const held = new Promise((r) => (release = r));
+        await page.route(/\/assets\/PotentialPage-[^/]*\.js$/, async (route) => {
+          await held;
+          await route.continue();
+        });
+        await page.route(/\/assets\/BestSetPage-[^/]*\.js$/, (route) => route.abort());
+        await open(page, base, "/intro");
+        const go = (path) =>
+          page.evaluate((p) => {
+            history.pushState({}, "", p);
+            dispatchEvent(new PopStateEvent("popstate"));
+          }, path);
+
+        await go("/potential");
+        await page.locator('[data-test="page-loading"]', { hasText: "Loading" }).waitFor();
+        await shoot(page, shots, "page-loading");
+        release();
+        await page.locator('[data-test="coming-soon"]:visible').waitFor();
+
+        await go("/best-set");
+        await page.locator('[data-test="page-error"]', { hasText: "Error" }).waitFor();
+        await shoot(page, shots, "page-error");
+      } finally {
+        await b.close();
+      }
+    },
+  },
 ];
