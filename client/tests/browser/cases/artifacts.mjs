@@ -1,7 +1,7 @@
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { check, equal, freshBrowser } from "../harness.mjs";
-import { answerMessageBox, artifactCount, shoot, startInEnglish, waitForCount, waitForStored } from "./helpers.mjs";
+import { answerMessageBox, artifactCount, putStored, shoot, startInEnglish, waitForCount, waitForStored } from "./helpers.mjs";
 
 /** Add the dialog's initial artifact (Archaic Petra flower, 5★, +20, HP 4780). */
 export async function addDefaultArtifact(page, answer) {
@@ -172,6 +172,36 @@ export const artifactCases = [
         await page.reload();
         await waitForCount(page, 0);
         equal(b.errors, [], "page errors");
+      } finally {
+        await b.close();
+      }
+    },
+  },
+  {
+    name: "the recommendation drawer shows the failure text when the engine cannot be loaded",
+    async run({ base, shots }) {
+      const b = await freshBrowser();
+      const { page } = b;
+      try {
+        await startInEnglish(page, base, "/artifacts");
+        await waitForStored(page, "zelo_meta", (v) => v && v.version === 1);
+        const item = {
+          name: "",
+          character: { name: "HuTao", level: 90, ascend: false, constellation: 0, skill1: 9, skill2: 9, skill3: 9, params: "NoConfig" },
+          weapon: { name: "StaffOfHoma", level: 90, ascend: false, refine: 1, params: "NoConfig" },
+          targetFunction: { name: "HuTaoDefault", params: "NoConfig", use_dsl: false, dsl_source: "" },
+          buffs: [],
+        };
+        await putStored(page, "zelo_account_presets_1", { Hu: { name: "Hu", item, version: 3 } });
+        // No engine instance can start: its WebAssembly never arrives.
+        await page.route(/\.wasm$/, (route) => route.abort());
+        await page.reload();
+        await page.getByText("My Repo").waitFor();
+        await page.locator('[data-test="tool-recommend"]').click();
+        const failure = page.locator('[data-test="recommend-failed"]');
+        await failure.waitFor();
+        check((await failure.innerText()).startsWith("Recommendation failed: "), "failure text");
+        await shoot(page, shots, "recommend-failed");
       } finally {
         await b.close();
       }

@@ -74,3 +74,24 @@ export async function waitForStored(page, key, test) {
     { key, test: test.toString() },
   );
 }
+
+/** Put a value into the key-value store directly (for data no page can make yet, such as presets). */
+export async function putStored(page, key, value) {
+  await page.evaluate(
+    async ({ key, value }) => {
+      const db = await new Promise((resolve, reject) => {
+        const r = indexedDB.open("zelo");
+        r.onsuccess = () => resolve(r.result);
+        r.onerror = () => reject(r.error);
+      });
+      await new Promise((resolve, reject) => {
+        const tx = db.transaction("keyval", "readwrite");
+        tx.objectStore("keyval").put(value, key);
+        tx.oncomplete = resolve;
+        tx.onerror = () => reject(tx.error);
+      });
+      db.close();
+    },
+    { key, value },
+  );
+}
