@@ -30,8 +30,9 @@ class EngineCatalog final : public FormulaCatalog {
       const auto c = character(j.begin().key());
       if (!c || !j.begin().value().is_object()) return std::nullopt;
       const OptionList options = static_data(*c).skill_config;
-      for (const auto& [key, value] : j.begin().value().items()) {
-        auto known = [&](const OptionDescriptor& d) { return d.name == key; };
+      for (const auto& item : j.begin().value().items()) {
+        const std::string& key = item.key();
+        auto known = [&key](const OptionDescriptor& d) { return d.name == key; };
         if (std::none_of(options.begin(), options.end(), known)) return std::nullopt;
       }
       return decode_config_value(j, ConfigFamily::CharacterSkill);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zelo::dsl {
 
@@ -13,5 +14,9 @@ std::string format_number(double v);
 // The same digits with ".0" appended to a whole number ("1.0", "0.5"), as in
 // the printed form of a damage number.
 std::string format_number_debug(double v);
+
+// The nearest 64-bit float to a literal of the form digit+ ("." digit*)?,
+// infinity when it is too large.
+double parse_number_literal(std::string_view text);
 
 }  // namespace zelo::dsl

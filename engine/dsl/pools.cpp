@@ -1,10 +1,21 @@
 #include "dsl/pools.h"
 
-#include <bit>
+#include <cstring>
 
 #include "dsl/compile_failure.h"
 
 namespace zelo::dsl {
+namespace {
+
+// The bit pattern of a double (std::bit_cast is missing from some of the
+// standard libraries the engine is built with).
+std::uint64_t bits_of(double v) {
+  std::uint64_t b;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+
+}  // namespace
 
 void Pools::collect(const SyntaxTree& tree) {
   for (const Statement& st : tree) {
@@ -46,10 +57,10 @@ void Pools::add_name(const std::string& text) {
 }
 
 void Pools::add_number(double v) {
-  if (number_index_.emplace(std::bit_cast<std::uint64_t>(v), static_cast<std::uint32_t>(numbers_.size())).second)
+  if (number_index_.emplace(bits_of(v), static_cast<std::uint32_t>(numbers_.size())).second)
     numbers_.push_back(v);
 }
 
-std::uint32_t Pools::number(double v) const { return number_index_.at(std::bit_cast<std::uint64_t>(v)); }
+std::uint32_t Pools::number(double v) const { return number_index_.at(bits_of(v)); }
 
 }  // namespace zelo::dsl

@@ -1,13 +1,11 @@
 #include "dsl/tree_builder.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <limits>
 #include <utility>
 
 #include "dsl/compile_failure.h"
 #include "dsl/constant_folding.h"
+#include "dsl/number_format.h"
 #include "dsl/parser.h"
 #include "dsl/source_text.h"
 
@@ -19,20 +17,6 @@ struct Built {
   ExprPtr expr;
   int depth;
 };
-
-// The nearest 64-bit float to a literal of the form digit+ ("." digit*)?.
-double number_value(std::string_view text) {
-  double v = 0.0;
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed);
-  if (ec == std::errc::result_out_of_range) {
-    // Without an exponent only a huge integer part overflows; a value below
-    // one that is out of range is below every subnormal.
-    bool big = text.find_first_not_of('0') < text.find('.');
-    return big ? std::numeric_limits<double>::infinity() : 0.0;
-  }
-  (void)ptr;
-  return v;
-}
 
 class Builder {
  public:
@@ -105,7 +89,7 @@ class Builder {
         break;
       }
       case Rule::Number: {
-        double v = number_value(text(n));
+        double v = parse_number_literal(text(n));
         e.node = NumberLiteral{v};
         e.constant = v;
         break;

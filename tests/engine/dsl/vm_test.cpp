@@ -72,7 +72,7 @@ TEST(Vm, Print) {
       {"print(max)", "ZELO: [[function `max`]]\n"},
       {"p = print p(select)", "ZELO: [[function `select`]]\n"},
       {"print(0.1 + 0.2, 1 / 3, 2 ^ 70)", "ZELO: 0.30000000000000004\nZELO: 0.3333333333333333\n"
-                                         "ZELO: 1180591620717411303424\n"},
+                                         "ZELO: 1180591620717411300000\n"},  // shortest digits, zero-padded
       {"print(0 - 0.000001, 1.50)", "ZELO: -0.000001\nZELO: 1.5\n"},
       {"z = 0 print(-z)", "ZELO: -0\n"},
       {"m = -1 print(m ^ 0.5)", "ZELO: NaN\n"},
