@@ -44,8 +44,6 @@ inline constexpr SkillType NT = SkillType::NoneType;
 
 constexpr Entry atk(const TalentTable& t, SkillType s, Element e) { return {{&t, Scale::Atk}, s, e}; }
 constexpr Entry def(const TalentTable& t, SkillType s, Element e) { return {{&t, Scale::Def}, s, e}; }
-constexpr Entry hp(const TalentTable& t, SkillType s, Element e) { return {{&t, Scale::Hp}, s, e}; }
-constexpr Entry em(const TalentTable& t, SkillType s, Element e) { return {{&t, Scale::Em}, s, e}; }
 // A hit scaling on ATK plus a second stat (mastery or DEF).
 constexpr Entry atk_and(const TalentTable& t, Scale second, const TalentTable& t2, SkillType s, Element e) {
   return {{&t, Scale::Atk}, s, e, HitKind::Damage, {&t2, second}};
