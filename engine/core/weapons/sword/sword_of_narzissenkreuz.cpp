@@ -27,7 +27,7 @@ void passive(PassiveBuilder& p) {
                                       CharacterName::Furina,     CharacterName::Lynette,     CharacterName::Lyney,
                                       CharacterName::Navia,      CharacterName::Neuvillette, CharacterName::Sigewinne,
                                       CharacterName::Wriothesley};
-  if (std::ranges::find(kArkhe, p.wearer().name) != std::end(kArkhe)) return;
+  if (std::find(std::begin(kArkhe), std::end(kArkhe), p.wearer().name) != std::end(kArkhe)) return;
   p.proc({A::ExtraDmgNormalAttack, A::ExtraDmgChargedAttack, A::ExtraDmgPlungingAttack}, A::ATK,
          {.ratio = p.v(0), .cooldown = 12});
 }
