@@ -13,6 +13,9 @@ packages=(
 )
 missing=()
 for p in "${packages[@]}"; do
+  # A Node.js from another source (with its own npm) satisfies these; Debian's
+  # npm package would conflict with it.
+  case "$p" in nodejs|npm) command -v "$p" >/dev/null 2>&1 && continue ;; esac
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
