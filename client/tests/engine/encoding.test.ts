@@ -4,7 +4,7 @@ import { beforeAll, describe, expect, it } from "vitest";
 import type { EngineArtifact, ZeloEngine } from "../../data/engine/api";
 import type { ZeloWasmModule } from "../../engine/generated/zelo_engine.js";
 import { nodeEngine, nodeInstance, SLOW } from "./engine";
-import { artifactPool, calculatorRequest, hutaoDefault, optimizeRequest } from "./fixtures";
+import { artifactPool, calculatorRequest, hutaoDefault, optimizeRequest, rankingSetup } from "./fixtures";
 
 let engine: ZeloEngine;
 let instance: ZeloWasmModule;
@@ -24,8 +24,8 @@ function failure(call: () => unknown): string {
 }
 
 const rank = (pool: unknown[]) => {
-  const { character, weapon } = calculatorRequest();
-  return engine.CommonInterface.get_artifacts_rank_by_character(character, weapon, hutaoDefault, pool as EngineArtifact[]);
+  const { character, weapon, tf } = rankingSetup();
+  return engine.CommonInterface.get_artifacts_rank_by_character(character, weapon, tf, pool as EngineArtifact[]);
 };
 
 describe("malformed requests fail with the decoder's message", () => {

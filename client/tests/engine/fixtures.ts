@@ -26,6 +26,19 @@ export const hutaoDefault: TargetFunctionInterface = {
   params: { HuTaoDefault: { vaporize_rate: 0.5, melt_rate: 0 } },
 };
 
+/**
+ * Ranking needs a target function with an optimisation hint: Skirk's own, with a
+ * sword. Every other target function makes the ranking fail ("not implemented").
+ */
+export function rankingSetup(): { character: CalculatorConfigInterface["character"]; weapon: CalculatorConfigInterface["weapon"]; tf: TargetFunctionInterface } {
+  const { character } = calculatorRequest();
+  return {
+    character: { ...character, name: "Skirk", params: { Skirk: { death_crossing_stacks: 0, team_has_hydro_cryo: false } } },
+    weapon: { name: "FavoniusSword", level: 90, ascend: false, refine: 1, params: "NoConfig" },
+    tf: { name: "SkirkDefault", params: "NoConfig" },
+  };
+}
+
 export function optimizeRequest(targetFunction: TargetFunctionInterface = hutaoDefault): OptimizeArtifactInterface {
   const { character, weapon } = calculatorRequest();
   return { character, weapon, target_function: structuredClone(targetFunction), buffs: [] };

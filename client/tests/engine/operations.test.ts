@@ -4,7 +4,7 @@ import { beforeAll, describe, expect, it } from "vitest";
 import { ENGINE_NAMESPACES, type ZeloEngine } from "../../data/engine/api";
 import { engineFromModule } from "../../data/engine/loader";
 import { nodeEngine, SLOW } from "./engine";
-import { artifactPool, calculatorRequest, exampleArtifacts, hutaoDefault, optimizeRequest } from "./fixtures";
+import { artifactPool, calculatorRequest, exampleArtifacts, hutaoDefault, optimizeRequest, rankingSetup } from "./fixtures";
 
 let engine: ZeloEngine;
 beforeAll(async () => {
@@ -87,15 +87,21 @@ describe("CommonInterface", () => {
   });
 
   it("get_artifacts_rank_by_character: every piece once, ids as numbers, best first", () => {
-    const { character, weapon } = calculatorRequest();
+    const { character, weapon, tf } = rankingSetup();
     const pool = artifactPool(3);
-    const ranked = engine.CommonInterface.get_artifacts_rank_by_character(character, weapon, hutaoDefault, pool);
+    const ranked = engine.CommonInterface.get_artifacts_rank_by_character(character, weapon, tf, pool);
     expect(ranked.map(([id]) => id).sort((x, y) => x - y)).toEqual(pool.map((a) => a.id));
     for (const [id, score] of ranked) {
       expect(typeof id).toBe("number");
       expect(Number.isFinite(score)).toBe(true);
     }
     for (let i = 1; i < ranked.length; i++) expect(ranked[i - 1]![1]).toBeGreaterThanOrEqual(ranked[i]![1]);
+  });
+
+  it("get_artifacts_rank_by_character: a target function without a hint cannot rank", () => {
+    const { character, weapon } = calculatorRequest();
+    expect(() => engine.CommonInterface.get_artifacts_rank_by_character(character, weapon, hutaoDefault, artifactPool(1)))
+      .toThrow("not implemented");
   });
 });
 
@@ -142,12 +148,16 @@ describe("optimizers", () => {
 
   it("calc_artifact_best_set: set types as tagged values, three main stats, worst first", () => {
     const { character, weapon } = calculatorRequest();
-    const entries = engine.CalcArtifactBestSet.calc_artifact_best_set({ character, weapon, target_function: hutaoDefault });
+    // An attack-only objective keeps the search small: few useful main stats.
+    const maxAtk = { name: "MaxATK", params: "NoConfig" as const };
+    const entries = engine.CalcArtifactBestSet.calc_artifact_best_set({ character, weapon, target_function: maxAtk });
     expect(entries.length).toBeGreaterThan(0);
     for (const e of entries) {
       expect(isPlainObject(e.set_type)).toBe(true);
       expect(Object.keys(e.set_type)).toHaveLength(1);
+      // HuTao's skill turns HP into attack: only those two raise it.
       expect(e.stats).toHaveLength(3);
+      for (const stat of e.stats) expect(["ATKPercentage", "HPPercentage"]).toContain(stat);
     }
     for (let i = 1; i < entries.length; i++) expect(entries[i - 1]!.value).toBeLessThanOrEqual(entries[i]!.value);
   }, SLOW);
