@@ -14,6 +14,7 @@ import { createAppRouter } from "./router";
 import { uiSettings } from "./settings";
 import { installAnalytics } from "./shell/analytics";
 import { elementNotifier } from "./shell/notifier";
+import { setOverlayContext } from "./shell/overlay";
 import { startLanguage } from "./shell/startLanguage";
 import "./shell/global.css";
 
@@ -26,5 +27,7 @@ void startDataLayer().catch((e: unknown) => console.error("storage start-up fail
 installAnalytics();
 
 void startLanguage(data.pageStorage).then(() => {
-  createApp(App).use(ElementPlus).use(createAppRouter()).mount("#app");
+  const app = createApp(App).use(ElementPlus).use(createAppRouter());
+  setOverlayContext(app._context);
+  app.mount("#app");
 });

@@ -4,6 +4,16 @@ import { browserWorkerFactory, type WorkerFactory } from "./workerFactory";
 
 export const TIMEOUT_TEXT = "计算超时";
 
+/** The rejection of a request whose caller gave up on it (a long-computation overlay's "Cancel"). */
+export class CancelledError extends Error {
+  constructor() {
+    super("cancelled");
+    this.name = "CancelledError";
+  }
+}
+
+export const isCancelled = (e: unknown): e is CancelledError => e instanceof CancelledError;
+
 let factory: WorkerFactory = browserWorkerFactory;
 
 export function setWorkerFactory(f: WorkerFactory): void {
@@ -17,6 +27,8 @@ export interface LaunchPlan<T> {
   payload(message: never): T;
   /** The rejection for a worker error with this message. */
   failure(message: string): Error;
+  /** Aborting ends the worker at once and rejects with a `CancelledError`. */
+  signal?: AbortSignal;
 }
 
 /** One request in a new worker: post it on "ready", settle on the answer, an error or the time limit, then end the worker. */
@@ -26,6 +38,11 @@ export function launch<K extends WorkerKind, T>(kind: K, request: RequestOf[K], 
   const worker = factory(kind);
   let timer: ReturnType<typeof setTimeout> | undefined;
   const settled = new Promise<T>((resolve, reject) => {
+    if (plan.signal?.aborted) {
+      reject(new CancelledError());
+      return;
+    }
+    plan.signal?.addEventListener("abort", () => reject(new CancelledError()), { once: true });
     if (plan.timeLimitMs !== undefined) {
       timer = setTimeout(() => reject(new Error(TIMEOUT_TEXT)), plan.timeLimitMs);
     }

@@ -24,18 +24,25 @@ export function launchSingleOptimization(
   optimizeConfig: OptimizeArtifactInterface,
   artifacts: EngineArtifact[],
   timeLimitMs = SINGLE_TIME_LIMIT_MS,
+  signal?: AbortSignal,
 ): Promise<OptimizationResult[]> {
   return launch("singleOptimize", { optimizeConfig, artifacts }, {
     timeLimitMs,
+    signal,
     isAnswer: anyAnswer,
     payload: (m: { data: { results: OptimizationResult[] } }) => m.data.results,
     failure: () => new Error(SINGLE_FAILURE_TEXT),
   });
 }
 
-/** No time limit: the team page waits behind its overlay. */
-export function launchTeamOptimization(input: OptimizeTeamInterface2, artifacts: EngineArtifact[]): Promise<OptimizeTeamResult> {
+/** No time limit: the team page waits behind its overlay, which can cancel it. */
+export function launchTeamOptimization(
+  input: OptimizeTeamInterface2,
+  artifacts: EngineArtifact[],
+  signal?: AbortSignal,
+): Promise<OptimizeTeamResult> {
   return launch("teamOptimize", { input, artifacts }, {
+    signal,
     isAnswer: resultAnswer,
     payload: (m: { data: { result: OptimizeTeamResult } }) => m.data.result,
     failure: (message) => new Error(message),
@@ -46,9 +53,11 @@ export function launchPotential(
   potentialFunctionInterface: PotentialFunctionInterface,
   artifacts: EngineArtifact[],
   timeLimitMs = POTENTIAL_TIME_LIMIT_MS,
+  signal?: AbortSignal,
 ): Promise<ScoredArtifact[]> {
   return launch("potential", { potentialFunctionInterface, artifacts }, {
     timeLimitMs,
+    signal,
     isAnswer: anyAnswer,
     payload: (m: { data: { results: ScoredArtifact[] } }) => m.data.results,
     failure: (message) => new Error(FAILURE_PREFIX + message),
@@ -56,9 +65,14 @@ export function launchPotential(
 }
 
 /** The engine's list comes worst first. */
-export function launchBestSet(args: BestSetArgs, timeLimitMs = BEST_SET_TIME_LIMIT_MS): Promise<BestSetEntry[]> {
+export function launchBestSet(
+  args: BestSetArgs,
+  timeLimitMs = BEST_SET_TIME_LIMIT_MS,
+  signal?: AbortSignal,
+): Promise<BestSetEntry[]> {
   return launch("compute", { dispatch: "best_artifact_set", args }, {
     timeLimitMs,
+    signal,
     isAnswer: resultAnswer,
     payload: (m: { result: BestSetEntry[] }) => m.result,
     failure: (message) => new Error(FAILURE_PREFIX + message),

@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { reactive } from "vue";
 import type { OptimizeArtifactInterface } from "../../../data/engine/api";
-import { launch, setWorkerFactory } from "../../../data/workers/launch";
+import { CancelledError, launch, setWorkerFactory } from "../../../data/workers/launch";
 import { launchBestSet, launchPotential, launchSingleOptimization, launchTeamOptimization } from "../../../data/workers/launchers";
 import { fakeEngine, inProcessWorkers } from "../helpers/workerHarness";
 import { recordNotifications } from "../helpers/recordingNotifier";
@@ -121,5 +121,27 @@ describe("launchers", () => {
     });
     await expect(launchPotential({ name: "ArtifactEff" }, [])).rejects.toThrow("计算发生错误：script failed to load");
     await expect(launchSingleOptimization(config, [])).rejects.toThrow(new Error("计算发生错误"));
+  });
+
+  it.each([
+    ["single optimisation", (signal: AbortSignal) => launchSingleOptimization(config, [art], undefined, signal)],
+    ["team optimisation", (signal: AbortSignal) => launchTeamOptimization({ single_interfaces: [config], weights: [1] }, [art], signal)],
+    ["potential", (signal: AbortSignal) => launchPotential({ name: "ArtifactEff" }, [art], undefined, signal)],
+    ["best set", (signal: AbortSignal) => launchBestSet([{}] as never, undefined, signal)],
+  ])("a cancelled %s ends its worker at once and never reaches the engine", async (_w, start) => {
+    const { engine, calls } = fakeEngine({ optimize: [], optimize_team2: {}, get_potential: [], calc_artifact_best_set: [] });
+    let ready: (e: typeof engine) => void = () => undefined;
+    const { factory, log } = inProcessWorkers(() => new Promise((r) => (ready = r)));
+    setWorkerFactory(factory);
+    const abort = new AbortController();
+    const run = start(abort.signal);
+    abort.abort();
+    await expect(run).rejects.toBeInstanceOf(CancelledError);
+    expect(log.terminated).toBe(1);
+    ready(engine);
+    await crossings();
+    expect(calls).toEqual([]);
+    // An already aborted signal starts nothing that could answer.
+    await expect(start(abort.signal)).rejects.toBeInstanceOf(CancelledError);
   });
 });
