@@ -1,8 +1,9 @@
 // Browser tests of the interface, served by the host: node run.mjs <zelo binary> <repository root>
+// ZELO_BROWSER_DIST=<built interface folder> serves that folder instead of the host (page work).
 import { existsSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { CHROMIUM, runCases, screenshotDir, startHost } from "./harness.mjs";
+import { CHROMIUM, runCases, screenshotDir, startHost, startStatic } from "./harness.mjs";
 import { accountCases } from "./cases/accounts.mjs";
 import { artifactCases } from "./cases/artifacts.mjs";
 import { scannerCases } from "./cases/scanner.mjs";
@@ -18,7 +19,7 @@ if (!existsSync(CHROMIUM)) {
   process.exit(2);
 }
 
-const host = startHost(binary);
+const host = process.env.ZELO_BROWSER_DIST ? startStatic(process.env.ZELO_BROWSER_DIST) : startHost(binary);
 const scratch = mkdtempSync(join(tmpdir(), "zelo-browser-files-"));
 let failed = 1;
 try {
