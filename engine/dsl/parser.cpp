@@ -201,7 +201,10 @@ class Parser {
 
   bool expression(ParseNode& out) {
     Nest nest(*this);
-    return binary_level(out, 0);
+    chain_ended_ = false;
+    const bool matched = binary_level(out, 0);
+    chain_ended_ = false;
+    return matched;
   }
 
   // The six left-folding levels, parsed by precedence climbing: one frame
@@ -210,6 +213,12 @@ class Parser {
   // no operator text of one level is a prefix of another level's, so at any
   // position at most one level can continue. Each level's run of operators
   // becomes one flat Binary node: operand (Operator operand)+.
+  //
+  // An operator whose operand fails ends the whole expression there: in the
+  // grammar no looser level has an operator at that position, so none of the
+  // enclosing calls may take the same operator again. Retrying it in every
+  // enclosing call would re-parse the failing operand once per level, which
+  // compounds into exponential time over nested parentheses.
   bool binary_level(ParseNode& out, std::size_t min_level) {
     if (!power(out)) return false;
     std::size_t out_level = kLevels.size();  // `out` is no Binary node of this call yet
@@ -228,6 +237,7 @@ class Parser {
       ParseNode rhs;
       if (!binary_level(rhs, level + 1)) {
         s_.restore(save);
+        chain_ended_ = true;
         return true;
       }
       // Levels only fall within this loop: a tighter operator after `rhs`
@@ -241,6 +251,7 @@ class Parser {
       out.children.push_back(std::move(op));
       out.children.push_back(std::move(rhs));
       finish(out);
+      if (chain_ended_) return true;
     }
   }
 
@@ -467,6 +478,8 @@ class Parser {
 
   Scanner s_;
   int depth_ = 0;
+  // Set when an operator's operand failed; see binary_level.
+  bool chain_ended_ = false;
 };
 
 }  // namespace

@@ -1,16 +1,15 @@
 #include "app/common/objective.h"
 
 #include "api/prepare.h"
-#include "core/common/error.h"
+#include "dsl/formula_target_function.h"
 
 namespace zelo {
 
 std::unique_ptr<TargetFunction> make_objective(const TargetFunctionInterface& t, const CharacterCommon& c,
                                                const WeaponCommon& w, FormulaUse formula) {
-  // The formula language plugs in here once its target function is part of
-  // the engine; until then a formula request fails plainly instead of
-  // silently optimising the built-in function.
-  if (t.use_dsl && formula == FormulaUse::Honour) throw EngineError("formula objectives are not available");
+  // The formula is compiled here, once per request; a missing source or a
+  // compile error fails the request before any candidate is evaluated.
+  if (t.use_dsl && formula == FormulaUse::Honour) return dsl::create_formula_target_function(t.dsl_source);
   return build_target_function(t, c, w);
 }
 

@@ -102,6 +102,25 @@ TEST(Parser, AlternativesThatFailLate) {
   for (const Case& c : cases) EXPECT_EQ(parsed(c.source), c.tree) << c.source;
 }
 
+TEST(Parser, FailingOperandEndsTheWholeExpression) {
+  // Once "-" finds no operand, no looser level may take that "-" again; a
+  // parser that retries it once per enclosing level needs time exponential in
+  // the nesting of such texts (found by fuzzing), so this case would not end.
+  std::string unclosed = "x = a > b";
+  for (int i = 0; i < 60; ++i) unclosed += " -(a > b";
+  std::string closed = unclosed + std::string(60, ')') + " y";
+  const Case cases[] = {
+      {"a > b - (", "(> a b)"},
+      {"a || b == c * d + (", "(|| a (== b (* c d)))"},
+      {"a < b - c - * 2", "(< a (- b c))"},
+      {unclosed.c_str(), "x = (> a b)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(parsed(c.source), c.tree) << c.source;
+  // The same text closed parses to the end.
+  EXPECT_EQ(parsed(closed).substr(0, 20), "x = (> a (- b (> a (");
+  EXPECT_EQ(parsed(closed).substr(parsed(closed).size() - 4), " ; y");
+}
+
 TEST(Parser, Literals) {
   const Case cases[] = {
       {"1.", "1"},
