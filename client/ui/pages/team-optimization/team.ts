@@ -1,0 +1,87 @@
+import type { ArtifactRecord } from "../../../data/artifact/record";
+import { toEngineArtifact } from "../../../data/artifact/engineForm";
+import { SLOT_KEYS, type SlotKey } from "../../../data/artifact/slots";
+import type { GetAttributeInterface, OptimizeTeamResultEntry } from "../../../data/engine/api";
+import type { Catalogue } from "../../../data/preset/catalogue";
+import type { PresetEntry } from "../../../data/preset/presetItem";
+import { mergeSetEffectConfig } from "../../../data/preset/setEffectConfig";
+import { activeBuffs, type TeamMember } from "../../../data/workers/requests";
+
+// Fixed in Chinese in both languages.
+export const MAX_MEMBERS = 8;
+export const TOO_MANY_MEMBERS_TEXT = "最多支持8个成员";
+export const CHOOSE_PRESET_TEXT = "请选择计算预设";
+export const TEAM_OVERLAY_TEXT = "泽洛占卜中（可能需要数分钟）";
+export const TEAM_FAILURE_PREFIX = "计算过程发生错误：";
+
+/** The page's members: parallel lists of preset names ("" for none chosen) and weights. */
+export interface TeamMembers {
+  presets: string[];
+  weights: number[];
+}
+
+export function freshMembers(): TeamMembers {
+  return { presets: [""], weights: [0] };
+}
+
+/** Append an empty member; with the list full, the error text instead. */
+export function addMember(m: TeamMembers): string | null {
+  if (m.presets.length >= MAX_MEMBERS) return TOO_MANY_MEMBERS_TEXT;
+  m.presets.push("");
+  m.weights.push(0);
+  return null;
+}
+
+/** Remove member `index` with its weight; the only member stays. */
+export function removeMember(m: TeamMembers, index: number): void {
+  if (m.presets.length <= 1 || index < 0 || index >= m.presets.length) return;
+  m.presets.splice(index, 1);
+  m.weights.splice(index, 1);
+}
+
+/** The members with their presets, or null when one has none or its preset is gone. */
+export function resolveMembers(m: TeamMembers, lookup: (name: string) => PresetEntry | undefined): TeamMember[] | null {
+  const out: TeamMember[] = [];
+  for (let i = 0; i < m.presets.length; i++) {
+    const entry = m.presets[i] ? lookup(m.presets[i]!) : undefined;
+    if (!entry) return null;
+    out.push({ item: entry.item, weight: m.weights[i] ?? 0 });
+  }
+  return out;
+}
+
+const ENGINE_SLOT: Readonly<Record<SlotKey, keyof OptimizeTeamResultEntry>> = {
+  flower: "flower",
+  feather: "feather",
+  sand: "sand",
+  cup: "goblet",
+  head: "head",
+};
+
+/** A member's chosen artifacts that still exist, in slot order; empty slots are left out. */
+export function memberArtifacts(entry: OptimizeTeamResultEntry | undefined, lookup: (id: number) => ArtifactRecord | undefined): ArtifactRecord[] {
+  if (!entry) return [];
+  const out: ArtifactRecord[] = [];
+  for (const slot of SLOT_KEYS) {
+    const id = entry[ENGINE_SLOT[slot]];
+    const a = id === undefined || id === null ? undefined : lookup(id);
+    if (a) out.push(a);
+  }
+  return out;
+}
+
+/**
+ * The attribute-panel request of a member: its preset's set-up and its artifacts in engine form.
+ * Switched-off buffs stay out, as in the team request; the set effects are the defaults, with the
+ * preset's own configuration merged in when it uses a custom one.
+ */
+export function memberAttributeRequest(catalogue: Catalogue, preset: PresetEntry, artifacts: readonly ArtifactRecord[]): GetAttributeInterface {
+  const item = preset.item;
+  return {
+    character: item.character,
+    weapon: item.weapon,
+    buffs: activeBuffs(item.buffs),
+    artifacts: artifacts.map(toEngineArtifact),
+    artifact_config: mergeSetEffectConfig(catalogue, item.artifactEffectMode === "custom" ? item.artifactConfig : null),
+  };
+}
