@@ -141,3 +141,32 @@ describe("set effects of the chosen artifacts", () => {
     expect(liveArtifactConfig(defaults, [], edited)).toEqual(defaults);
   });
 });
+
+import { buffEntries, searchBuffs } from "../../ui/components/setup/buffSearch";
+import { pageOf, pickable } from "../../ui/components/setup/artifactPicking";
+
+describe("pickers", () => {
+  const entries = buffEntries(
+    [
+      { name: "ATKPercentage", nameLocale: 1, description: 2, badge: "", genre: "Common", config: [] },
+      { name: "ResonancePyro2", nameLocale: 3, description: 4, badge: "", genre: "Resonance", config: [] },
+    ],
+    (i) => ["", "攻击力%", "提高攻击力百分比", "热诚之火", "攻击力提高25%"][i ?? 0] ?? "",
+  );
+
+  it("buff search is fuzzy over names and descriptions; an empty query keeps all", () => {
+    expect(searchBuffs(entries, "").map((e) => e.name)).toEqual(["ATKPercentage", "ResonancePyro2"]);
+    expect(searchBuffs(entries, "热诚").map((e) => e.name)).toEqual(["ResonancePyro2"]);
+    expect(searchBuffs(entries, "提高25").map((e) => e.name)[0]).toBe("ResonancePyro2");
+    expect(searchBuffs(entries, "zzzz")).toEqual([]);
+  });
+
+  it("the artifact picker filters by main stat and set, 20 a page", () => {
+    const list = [art(1, "gladiatorFinale", "head"), art(2, "crimsonWitch", "head"), { ...art(3, "crimsonWitch", "head"), mainTag: { name: "criticalDamage", value: 0.622 } }];
+    expect(pickable(list, "", "any").map((a) => a.id)).toEqual([1, 2, 3]);
+    expect(pickable(list, "critical", "crimsonWitch").map((a) => a.id)).toEqual([2]);
+    expect(pickable(list, "criticalDamage", "").map((a) => a.id)).toEqual([3]);
+    const many = Array.from({ length: 45 }, (_, i) => i);
+    expect([pageOf(many, 1).length, pageOf(many, 3)]).toEqual([20, [40, 41, 42, 43, 44]]);
+  });
+});

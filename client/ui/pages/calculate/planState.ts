@@ -1,0 +1,242 @@
+// The plan page's set-up: defaults, the character switch, presets in and out, and the
+// records of the live engine calls.
+import type { ArtifactRecord } from "../../../data/artifact/record";
+import { SLOT_KEYS } from "../../../data/artifact/slots";
+import type {
+  CalculatorConfigInterface,
+  ConfigValue,
+  EnemyInterface,
+  GetAttributeInterface,
+  OptimizationResult,
+  TargetFunctionInterface,
+} from "../../../data/engine/api";
+import type { PresetItem } from "../../../data/preset/presetItem";
+import { mergeSetEffectConfig, type SetEffectConfig } from "../../../data/preset/setEffectConfig";
+import type { Catalogue } from "../../../data/preset/catalogue";
+import { characterData, targetFunctionData, weaponData } from "../../meta";
+import { firstWeaponOfType, generalTargetFunctions, ownTargetFunctions } from "../../components/setup/catalogueLists";
+import { CHARACTER_LEVEL_GROUPS, WEAPON_LEVEL_GROUPS, levelValue, offeredLevel } from "../../components/setup/levels";
+import {
+  activeSetEffects,
+  buffsRecord,
+  characterRecord,
+  defaultConfig,
+  engineArtifacts,
+  liveArtifactConfig,
+  weaponRecord,
+  type BuffState,
+  type CharacterState,
+  type WeaponState,
+} from "../../components/setup/records";
+
+export type Algorithm = "AStar" | "Naive";
+
+export interface PlanConstraint {
+  setNames: string[];
+  minRecharge: number;
+  minElementalMastery: number;
+  minCritical: number;
+  minCriticalDamage: number;
+}
+
+export interface PlanState {
+  character: CharacterState;
+  skillIndex: number;
+  skillConfig: ConfigValue;
+  weapon: WeaponState;
+  tfMode: "normal" | "dsl";
+  tfName: string;
+  tfParams: ConfigValue;
+  dslSource: string;
+  buffs: BuffState[];
+  infusion: string;
+  enemy: EnemyInterface;
+  /** One per slot in slot order; -1 is empty. */
+  artifactIds: number[];
+  effectMode: "auto" | "custom";
+  artifactConfig: SetEffectConfig;
+  /** Set-effect options edited under the chosen artifacts, by "config_" key. */
+  setEffectEdits: Record<string, Record<string, unknown>>;
+  algorithm: Algorithm;
+  constraint: PlanConstraint;
+  filter: { sandMainStats: string[]; gobletMainStats: string[]; headMainStats: string[] };
+  /** Groups whose artifacts the optimisation leaves out. */
+  excludedGroups: number[];
+  presetName: string | null;
+  results: OptimizationResult[];
+  /** 1-based; 0 while there are no results. */
+  shownResult: number;
+}
+
+export const INFUSIONS = ["Pyro", "Electro", "Hydro", "Anemo", "Geo", "Cryo", "Dendro", "None"];
+
+export function defaultEnemy(): EnemyInterface {
+  return {
+    level: 90, electro_res: 0.1, pyro_res: 0.1, hydro_res: 0.1, cryo_res: 0.1,
+    geo_res: 0.1, anemo_res: 0.1, dendro_res: 0.1, physical_res: 0.1,
+  };
+}
+
+export function defaultConstraint(): PlanConstraint {
+  return { setNames: [], minRecharge: 1, minElementalMastery: 0, minCritical: 0, minCriticalDamage: 0 };
+}
+
+export function defaultPlanState(setDefaults: SetEffectConfig): PlanState {
+  return {
+    character: {
+      name: "Amber", level: "90-", constellation: 0, skill1: 8, skill2: 8, skill3: 8,
+      params: defaultConfig("Amber", characterData.Amber?.config),
+    },
+    skillIndex: 0,
+    skillConfig: defaultConfig("Amber", characterData.Amber?.configSkill),
+    weapon: { name: "PolarStar", level: "90-", refine: 1, params: { PolarStar: { stack: 1 } } },
+    tfMode: "normal",
+    tfName: "AmberDefault",
+    tfParams: "NoConfig",
+    dslSource: "",
+    buffs: [],
+    infusion: "None",
+    enemy: defaultEnemy(),
+    artifactIds: [-1, -1, -1, -1, -1],
+    effectMode: "auto",
+    artifactConfig: setDefaults,
+    setEffectEdits: {},
+    algorithm: "AStar",
+    constraint: defaultConstraint(),
+    filter: { sandMainStats: [], gobletMainStats: [], headMainStats: [] },
+    excludedGroups: [],
+    presetName: null,
+    results: [],
+    shownResult: 0,
+  };
+}
+
+/**
+ * A new character: its options and skill options at their defaults, skill 0, the first weapon of
+ * its type when the type changes, and its own first target function (or, when the current one is
+ * another character's, the first general one).
+ */
+export function changeCharacter(s: PlanState, name: string): void {
+  const c = characterData[name];
+  if (!c) throw new Error(`unknown character: ${name}`);
+  const oldType = characterData[s.character.name]?.weapon;
+  s.character.name = name;
+  s.character.params = defaultConfig(name, c.config);
+  s.skillIndex = 0;
+  s.skillConfig = defaultConfig(name, c.configSkill);
+  if (c.weapon !== oldType) {
+    const w = firstWeaponOfType(c.weapon);
+    if (w) changeWeapon(s, w);
+  }
+  const own = ownTargetFunctions(name);
+  if (own.length > 0) changeTargetFunction(s, own[0]!.name);
+  else if (targetFunctionData[s.tfName]?.for !== "common") {
+    const general = generalTargetFunctions()[0];
+    if (general) changeTargetFunction(s, general.name);
+  }
+}
+
+export function changeWeapon(s: PlanState, name: string): void {
+  s.weapon.name = name;
+  s.weapon.params = defaultConfig(name, weaponData[name]?.configs);
+}
+
+export function changeTargetFunction(s: PlanState, name: string): void {
+  s.tfName = name;
+  s.tfParams = defaultConfig(name, targetFunctionData[name]?.config);
+}
+
+export function targetFunctionRecord(s: PlanState): TargetFunctionInterface {
+  const useDsl = s.tfMode === "dsl";
+  return { name: s.tfName, params: s.tfParams, use_dsl: useDsl, dsl_source: useDsl ? s.dslSource : "" };
+}
+
+/** The page's set-up as a preset item. */
+export function presetItemOf(s: PlanState): PresetItem {
+  const copy = <T>(v: T): T => JSON.parse(JSON.stringify(v)) as T;
+  return {
+    name: "",
+    character: characterRecord(s.character),
+    weapon: weaponRecord(s.weapon),
+    targetFunction: copy(targetFunctionRecord(s)),
+    buffs: s.buffs.map((b) => ({ name: b.name, config: copy(b.config), lock: b.lock })),
+    constraint: copy(s.constraint),
+    filter: copy(s.filter),
+    artifactConfig: copy(s.artifactConfig),
+    artifactEffectMode: s.effectMode,
+    algorithm: s.algorithm,
+    useDSL: s.tfMode === "dsl",
+    dslSource: s.dslSource,
+  };
+}
+
+/** Put a stored preset's set-up on the page; buffs get new ids from `newId`. */
+export function applyPreset(s: PlanState, name: string, item: PresetItem, catalogue: Catalogue, newId: () => number): void {
+  const copy = <T>(v: T): T => JSON.parse(JSON.stringify(v)) as T;
+  const c = item.character;
+  s.buffs = (item.buffs ?? []).map((b) => ({ id: newId(), name: b.name, config: copy(b.config), lock: b.lock === true }));
+  s.character = {
+    name: c.name,
+    level: offeredLevel(levelValue(c.level, c.ascend), CHARACTER_LEVEL_GROUPS),
+    constellation: c.constellation ?? 0,
+    skill1: c.skill1 + 1,
+    skill2: c.skill2 + 1,
+    skill3: c.skill3 + 1,
+    params: copy(c.params),
+  };
+  s.skillIndex = 0;
+  s.skillConfig = defaultConfig(c.name, characterData[c.name]?.configSkill);
+  const w = item.weapon;
+  s.weapon = { name: w.name, level: offeredLevel(levelValue(w.level, w.ascend), WEAPON_LEVEL_GROUPS), refine: w.refine, params: copy(w.params) };
+  s.tfName = item.targetFunction.name;
+  s.tfParams = copy(item.targetFunction.params);
+  s.tfMode = item.useDSL ? "dsl" : "normal";
+  if (item.useDSL) s.dslSource = item.dslSource ?? "";
+  const k = item.constraint ?? {};
+  s.constraint = {
+    setNames: [...(k.setNames ?? [])],
+    minCriticalDamage: k.minCriticalDamage ?? 0,
+    minCritical: k.minCritical ?? 0,
+    minElementalMastery: k.minElementalMastery ?? 0,
+    minRecharge: k.minRecharge ?? 1,
+  };
+  const f = item.filter ?? {};
+  s.filter = { sandMainStats: [...(f.sandMainStats ?? [])], gobletMainStats: [...(f.gobletMainStats ?? [])], headMainStats: [...(f.headMainStats ?? [])] };
+  // The heuristic search is no longer offered: its presets run the exact one.
+  s.algorithm = item.algorithm === "Naive" ? "Naive" : "AStar";
+  s.effectMode = item.artifactEffectMode ?? "auto";
+  s.artifactConfig = mergeSetEffectConfig(catalogue, item.artifactConfig);
+  s.presetName = name;
+}
+
+/** The five slots of a result (an absent slot is empty). */
+export function resultIds(r: OptimizationResult): number[] {
+  return SLOT_KEYS.map((k) => {
+    const id = r[k === "cup" ? "goblet" : k];
+    return typeof id === "number" ? id : -1;
+  });
+}
+
+export interface LiveRecords {
+  calculator: CalculatorConfigInterface;
+  attribute: GetAttributeInterface;
+  infusion: string | null;
+}
+
+/** What the live calls send, from the page and the chosen artifacts (in slot order). */
+export function liveRecords(s: PlanState, chosen: readonly (ArtifactRecord | undefined)[], setDefaults: SetEffectConfig): LiveRecords {
+  const character = characterRecord(s.character);
+  const weapon = weaponRecord(s.weapon);
+  const buffs = buffsRecord(s.buffs);
+  const artifacts = engineArtifacts(chosen);
+  const artifact_config = liveArtifactConfig(setDefaults, activeSetEffects(chosen), s.setEffectEdits);
+  return {
+    calculator: {
+      character, weapon, buffs, artifacts, artifact_config,
+      skill: { index: s.skillIndex, config: JSON.parse(JSON.stringify(s.skillConfig)) as ConfigValue },
+      enemy: { ...s.enemy },
+    },
+    attribute: { character, weapon, buffs, artifacts, artifact_config },
+    infusion: s.infusion === "None" ? null : s.infusion,
+  };
+}
