@@ -1,0 +1,95 @@
+import { describe, expect, it } from "vitest";
+import type { ArtifactRecord } from "../../data/artifact/record";
+import { tableOnlyCatalogue } from "../../data/preset/catalogue";
+import type { PresetEntry, PresetItem } from "../../data/preset/presetItem";
+import {
+  addMember,
+  freshMembers,
+  MAX_MEMBERS,
+  memberArtifacts,
+  memberAttributeRequest,
+  removeMember,
+  resolveMembers,
+  TOO_MANY_MEMBERS_TEXT,
+} from "../../ui/pages/team-optimization/team";
+
+function art(id: number, position: ArtifactRecord["position"], setName = "gladiatorFinale"): ArtifactRecord {
+  return { setName, position, mainTag: { name: "lifeStatic", value: 717 }, normalTags: [], level: 20, star: 5, omit: false, id, contentHash: String(id) };
+}
+
+function preset(name: string, extra: Partial<PresetItem> = {}): PresetEntry {
+  const item = {
+    name: "",
+    character: { name: "Amber", level: 90, ascend: false, constellation: 0, skill1: 7, skill2: 7, skill3: 7, params: "NoConfig" },
+    weapon: { name: "PolarStar", level: 90, ascend: false, refine: 1, params: "NoConfig" },
+    targetFunction: { name: "AmberDefault", params: "NoConfig" },
+    ...extra,
+  } as PresetItem;
+  return { name, item, version: 3 };
+}
+
+describe("team members", () => {
+  it("starts with one empty member, adds up to eight, then refuses with the message", () => {
+    const m = freshMembers();
+    expect(m).toEqual({ presets: [""], weights: [0] });
+    for (let i = 1; i < MAX_MEMBERS; i++) expect(addMember(m)).toBeNull();
+    expect(m.presets).toHaveLength(8);
+    expect(addMember(m)).toBe(TOO_MANY_MEMBERS_TEXT);
+    expect(m.presets).toHaveLength(8);
+    expect(m.weights).toHaveLength(8);
+  });
+
+  it("removes a member with its weight, but never the only one", () => {
+    const m = { presets: ["a", "b", "c"], weights: [0.1, 0.2, 0.3] };
+    removeMember(m, 1);
+    expect(m).toEqual({ presets: ["a", "c"], weights: [0.1, 0.3] });
+    removeMember(m, 0);
+    removeMember(m, 0);
+    expect(m).toEqual({ presets: ["c"], weights: [0.3] });
+  });
+
+  it.each([
+    ["a member without a preset", ["x", ""]],
+    ["a preset deleted after being chosen", ["x", "gone"]],
+  ])("refuses to start with %s", (_, names) => {
+    const store = new Map([["x", preset("x")]]);
+    expect(resolveMembers({ presets: names, weights: [1, 1] }, (n) => store.get(n))).toBeNull();
+  });
+
+  it("the same preset may serve two members, each with its own weight", () => {
+    const p = preset("x");
+    const team = resolveMembers({ presets: ["x", "x"], weights: [1, 0.5] }, (n) => (n === "x" ? p : undefined));
+    expect(team).toEqual([
+      { item: p.item, weight: 1 },
+      { item: p.item, weight: 0.5 },
+    ]);
+  });
+});
+
+describe("team solutions", () => {
+  it("shows a member's artifacts in slot order, leaving out empty slots and deleted artifacts", () => {
+    const store = new Map([art(1, "head"), art(2, "flower"), art(3, "cup")].map((a) => [a.id, a]));
+    const shown = memberArtifacts({ head: 1, goblet: 3, flower: 2, sand: 99 }, (id) => store.get(id));
+    expect(shown.map((a) => a.id)).toEqual([2, 3, 1]);
+    expect(memberArtifacts(undefined, (id) => store.get(id))).toEqual([]);
+  });
+
+  it("asks for a member's panel with its preset's set-up, its switched-on buffs and its artifacts in engine form", () => {
+    const p = preset("x", {
+      buffs: [
+        { name: "On", config: "NoConfig", lock: false },
+        { name: "Off", config: "NoConfig", lock: true },
+      ],
+      artifactEffectMode: "custom",
+      artifactConfig: { config_crimson_witch_of_flames: { level: 3 } },
+    });
+    const req = memberAttributeRequest(tableOnlyCatalogue(), p, [art(5, "cup", "crimsonWitch")]);
+    expect(req.character).toEqual(p.item.character);
+    expect(req.weapon).toEqual(p.item.weapon);
+    expect(req.buffs).toEqual([{ name: "On", config: "NoConfig" }]);
+    expect(req.artifacts).toEqual([expect.objectContaining({ id: 5, slot: "Goblet", set_name: "CrimsonWitchOfFlames" })]);
+    expect(req.artifact_config!.config_crimson_witch_of_flames).toEqual({ level: 3 });
+    // Every other set with options is present at its defaults.
+    expect(Object.keys(req.artifact_config!).length).toBeGreaterThan(10);
+  });
+});
