@@ -32,17 +32,17 @@ double prop_value(PropKind k, CharacterContext& c) {
 }  // namespace
 
 CharacterContext& FormulaEnv::context_of(CharacterName c) {
-  auto it = contexts_.find(c);
-  if (it == contexts_.end())
-    fail_run(RuntimeErrorKind::CharacterContextNotFound,
-             fmt::format("character context `{}` not found", kCharacterNames[static_cast<int>(c)]));
-  return *it->second;
+  for (const auto& [name, context] : contexts_)
+    if (name == c) return *context;
+  fail_run(RuntimeErrorKind::CharacterContextNotFound,
+           fmt::format("character context `{}` not found", kCharacterNames[static_cast<int>(c)]));
 }
 
 std::optional<RuntimeError> FormulaEnv::evaluate_props() {
   try {
-    for (const PropConfig& p : program_->props)
-      bind(p.name, ZeloObject::number(prop_value(p.property, context_of(p.character))));
+    const auto& props = program_->props;
+    for (std::size_t i = 0; i < props.size(); ++i)
+      variables_[prop_slots_[i]] = ZeloObject::number(prop_value(props[i].property, context_of(props[i].character)));
   } catch (RuntimeFailure& f) {
     return std::move(f.error);
   }
@@ -51,12 +51,14 @@ std::optional<RuntimeError> FormulaEnv::evaluate_props() {
 
 std::optional<RuntimeError> FormulaEnv::evaluate_damages() {
   try {
-    for (const DamageConfig& d : program_->damages) {
+    const auto& damages = program_->damages;
+    for (std::size_t i = 0; i < damages.size(); ++i) {
+      const DamageConfig& d = damages[i];
       CharacterContext& c = context_of(d.character);
       if (d.transformative)
-        bind(d.name, ZeloObject::transformative(c.transformative()));
+        variables_[damage_slots_[i]] = ZeloObject::transformative(c.transformative());
       else
-        bind(d.name, ZeloObject::normal_damage(c.damage(d.skill, d.skill_config, d.infusion)));
+        variables_[damage_slots_[i]] = ZeloObject::normal_damage(c.damage(d.skill, d.skill_config, d.infusion));
     }
   } catch (RuntimeFailure& f) {
     return std::move(f.error);

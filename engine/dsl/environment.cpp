@@ -47,10 +47,11 @@ FormulaEnv::FormulaEnv(std::shared_ptr<const CompiledProgram> program) : program
     builtin_of_slot_.push_back(find_builtin(names[i]));
     string_pool_.push_back(std::make_shared<const std::string>(names[i]));
   }
-  for (const auto& d : program_->damages) slot_of(d.name);
-  for (const auto& p : program_->props) slot_of(p.name);
-  slot_of("result");
+  for (const auto& d : program_->damages) damage_slots_.push_back(slot_of(d.name));
+  for (const auto& p : program_->props) prop_slots_.push_back(slot_of(p.name));
+  result_slot_ = slot_of("result");
   variables_.resize(slots_.size());
+  stack_.reserve(16);
 }
 
 std::uint32_t FormulaEnv::slot_of(const std::string& name) {
@@ -59,7 +60,14 @@ std::uint32_t FormulaEnv::slot_of(const std::string& name) {
   return it->second;
 }
 
-void FormulaEnv::add_context(CharacterContext& context) { contexts_[context.character()] = &context; }
+void FormulaEnv::add_context(CharacterContext& context) {
+  for (auto& [name, c] : contexts_)
+    if (name == context.character()) {
+      c = &context;
+      return;
+    }
+  contexts_.emplace_back(context.character(), &context);
+}
 
 const ZeloObject* FormulaEnv::variable(std::string_view name) const {
   auto it = slots_.find(std::string(name));
@@ -67,7 +75,10 @@ const ZeloObject* FormulaEnv::variable(std::string_view name) const {
   return &*variables_[it->second];
 }
 
-void FormulaEnv::bind(const std::string& name, ZeloObject value) { variables_[slot_of(name)] = std::move(value); }
+const ZeloObject* FormulaEnv::result() const {
+  const auto& v = variables_[result_slot_];
+  return v ? &*v : nullptr;
+}
 
 void FormulaEnv::clear() {
   for (auto& v : variables_) v.reset();

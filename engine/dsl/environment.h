@@ -45,6 +45,9 @@ class FormulaEnv {
 
   // The value bound to `name` by an assignment or a declaration.
   const ZeloObject* variable(std::string_view name) const;
+  // The value bound to "result", found without a name lookup: the formula
+  // target function reads it once per candidate.
+  const ZeloObject* result() const;
   // Drops every variable binding and every context; the built-ins and the
   // program stay.
   void clear();
@@ -56,7 +59,6 @@ class FormulaEnv {
   void execute(const Instruction& ins);
   ZeloObject pop();
   CharacterContext& context_of(CharacterName c);
-  void bind(const std::string& name, ZeloObject value);
   std::uint32_t slot_of(const std::string& name);
 
   std::shared_ptr<const CompiledProgram> program_;
@@ -66,8 +68,17 @@ class FormulaEnv {
   std::unordered_map<std::string, std::uint32_t> slots_;
   std::vector<const Builtin*> builtin_of_slot_;
   std::vector<std::shared_ptr<const std::string>> string_pool_;
-  std::unordered_map<CharacterName, CharacterContext*> contexts_;
+  // The slots the declarations bind, in declaration order, and the slot of
+  // "result".
+  std::vector<std::uint32_t> damage_slots_, prop_slots_;
+  std::uint32_t result_slot_ = 0;
+  // A program names few characters: a short list beats a hash map, and
+  // emptying it per candidate frees nothing.
+  std::vector<std::pair<CharacterName, CharacterContext*>> contexts_;
   std::vector<ZeloObject> stack_;
+  // The arguments of the call being made, kept to reuse their storage (a
+  // built-in never runs code, so calls never nest).
+  std::vector<ZeloObject> args_;
   LineSink output_;
 };
 

@@ -30,17 +30,17 @@ class FormulaTargetFunction final : public TargetFunction {
     std::optional<RuntimeError> last;
     for (auto step : {&FormulaEnv::evaluate_damages, &FormulaEnv::evaluate_props, &FormulaEnv::run_code})
       if (auto err = (env_.*step)()) last = std::move(err);
-    const ZeloObject* result = env_.variable("result");
-    std::optional<double> value;
-    if (result && result->kind() == ValueKind::Number) value = result->as_number();
-    std::string found = result ? std::string(result->type()) : "nothing";
-    // The next evaluation starts from the built-ins alone.
-    env_.clear();
-    if (!value) {
-      throw EngineError(fmt::format("the formula must leave a number in `result`, found {}{}", found,
-                                    last ? " (" + last->shown() + ")" : ""));
+    const ZeloObject* result = env_.result();
+    if (result && result->kind() == ValueKind::Number) {
+      const double value = result->as_number();
+      // The next evaluation starts from the built-ins alone.
+      env_.clear();
+      return value;
     }
-    return *value;
+    const std::string found = result ? std::string(result->type()) : "nothing";
+    env_.clear();
+    throw EngineError(fmt::format("the formula must leave a number in `result`, found {}{}", found,
+                                  last ? " (" + last->shown() + ")" : ""));
   }
 
  private:

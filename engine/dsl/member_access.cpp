@@ -11,7 +11,8 @@ namespace {
 
 // The key's text; member syntax gives the bare name, while an index with a
 // string literal keeps its quotes and so never matches these keys.
-const std::string& key_text(const ZeloObject& key, std::string_view object_name) {
+// A view, so that each comparison below starts with the lengths.
+std::string_view key_text(const ZeloObject& key, std::string_view object_name) {
   if (key.kind() != ValueKind::String)
     fail_run(RuntimeErrorKind::NotSupported,
              fmt::format("cannot access `{}` object with type `{}`", object_name, key.type()));
@@ -21,7 +22,7 @@ const std::string& key_text(const ZeloObject& key, std::string_view object_name)
 ZeloObjectDamageNumber figures(const DamageResult& r) { return {r.expectation, r.critical, r.non_critical}; }
 
 ZeloObject from_normal_damage(const DamageOutput& d, const ZeloObject& key) {
-  const std::string& k = key_text(key, "Damage");
+  const std::string_view k = key_text(key, "Damage");
   auto reaction = [&](const std::optional<DamageResult>& r, std::string_view name) {
     if (!r) fail_run(RuntimeErrorKind::DamageNotFound, fmt::format("damage `{}` not exist", name));
     return ZeloObject::damage_number(figures(*r));
@@ -35,7 +36,7 @@ ZeloObject from_normal_damage(const DamageOutput& d, const ZeloObject& key) {
 }
 
 ZeloObject from_damage_number(const ZeloObjectDamageNumber& d, const ZeloObject& key) {
-  const std::string& k = key_text(key, "DamageNumber");
+  const std::string_view k = key_text(key, "DamageNumber");
   if (k == "expectation" || k == "expect" || k == "e") return ZeloObject::number(d.expectation);
   if (k == "critical" || k == "crit" || k == "c") return ZeloObject::number(d.critical);
   if (k == "non_critical" || k == "non_crit" || k == "n") return ZeloObject::number(d.non_critical);
@@ -43,7 +44,7 @@ ZeloObject from_damage_number(const ZeloObjectDamageNumber& d, const ZeloObject&
 }
 
 ZeloObject from_transformative(const TransformativeDamage& t, const ZeloObject& key) {
-  const std::string& k = key_text(key, "TransformativeDamage");
+  const std::string_view k = key_text(key, "TransformativeDamage");
   const std::array<std::pair<std::string_view, double>, 14> kMembers = {{
       {"swirl_cryo", t.swirl_cryo},
       {"swirl_hydro", t.swirl_hydro},

@@ -51,8 +51,12 @@ class ZeloObject {
   static ZeloObject transformative(TransformativeDamage d) {
     return ZeloObject(std::make_shared<const TransformativeDamage>(d));
   }
+  // Held in place, not shared: member access makes one per read, and a heap
+  // allocation each time was a good part of a formula objective's cost. The
+  // serial keeps the identity that equality of non-numbers compares.
   static ZeloObject damage_number(ZeloObjectDamageNumber d) {
-    return ZeloObject(std::make_shared<const ZeloObjectDamageNumber>(d));
+    thread_local std::uint64_t next_serial = 0;
+    return ZeloObject(HeldDamageNumber{d, ++next_serial});
   }
 
   ValueKind kind() const;
@@ -67,9 +71,7 @@ class ZeloObject {
   const TransformativeDamage& as_transformative() const {
     return *std::get<std::shared_ptr<const TransformativeDamage>>(v_);
   }
-  const ZeloObjectDamageNumber& as_damage_number() const {
-    return *std::get<std::shared_ptr<const ZeloObjectDamageNumber>>(v_);
-  }
+  const ZeloObjectDamageNumber& as_damage_number() const { return std::get<HeldDamageNumber>(v_).figures; }
 
   // The equality of `eq`: numbers by value (NaN is unequal to itself), bools
   // by value, strings by text; any other pair only when both are the very
@@ -77,11 +79,17 @@ class ZeloObject {
   bool equals(const ZeloObject& other) const;
 
  private:
+  struct HeldDamageNumber {
+    ZeloObjectDamageNumber figures;
+    std::uint64_t serial;
+    bool operator==(const HeldDamageNumber& o) const { return serial == o.serial; }
+  };
+
   template <class T>
   explicit ZeloObject(T v) : v_(std::move(v)) {}
 
   std::variant<double, bool, std::shared_ptr<const std::string>, const Builtin*, std::shared_ptr<const DamageOutput>,
-               std::shared_ptr<const TransformativeDamage>, std::shared_ptr<const ZeloObjectDamageNumber>>
+               std::shared_ptr<const TransformativeDamage>, HeldDamageNumber>
       v_;
 };
 

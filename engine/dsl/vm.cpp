@@ -88,10 +88,9 @@ void FormulaEnv::execute(const Instruction& ins) {
       ZeloObject callee = pop();
       if (callee.kind() != ValueKind::BuiltinFunction)
         fail_run(RuntimeErrorKind::TypeError, fmt::format("expecting `function`, found `{}`", callee.type()));
-      std::vector<ZeloObject> args;
-      args.reserve(ins.operand);
-      for (std::uint32_t i = 0; i < ins.operand; ++i) args.push_back(pop());
-      if (auto result = callee.as_builtin().call(args, *this)) stack_.push_back(std::move(*result));
+      args_.clear();
+      for (std::uint32_t i = 0; i < ins.operand; ++i) args_.push_back(pop());
+      if (auto result = callee.as_builtin().call(args_, *this)) stack_.push_back(std::move(*result));
       return;
     }
     default:

@@ -135,6 +135,12 @@ TEST(Vm, Arithmetic) {
        "ZELO: true\nZELO: false\nZELO: true\nZELO: false\nZELO: true\n"},
       {"dmg d = HuTao.Charged e = d print(d == e, d.normal == d.normal, max == max, max == min)",
        "ZELO: true\nZELO: false\nZELO: true\nZELO: false\n"},
+      // A damage number is one value however often it is read, and equal to
+      // no other one, whatever its figures.
+      {"dmg d = HuTao.Charged n = d.normal k = n print(n == n, n == k, n != k, n == d.n, d.v == d.v)",
+       "ZELO: true\nZELO: true\nZELO: false\nZELO: false\nZELO: false\n"},
+      {"dmg t = HuTao.transformative u = t print(t == u, t == 1, type(t) == type(u))",
+       "ZELO: true\nZELO: false\nZELO: true\n"},
   });
 }
 
