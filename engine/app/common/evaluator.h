@@ -30,6 +30,14 @@ class CandidateEvaluator {
     return objective_.objective(g, TargetFunctionContext{setup_.character, setup_.weapon, artifacts, enemy_});
   }
 
+  // The objective whatever the minimums say (for probing how it responds).
+  double objective_only(std::span<const Artifact* const> artifacts) {
+    ++evaluations_;
+    SimpleGraph g;
+    build_attribute(g, setup_, artifacts);
+    return objective_.objective(g, TargetFunctionContext{setup_.character, setup_.weapon, artifacts, enemy_});
+  }
+
   std::uint64_t evaluations() const { return evaluations_; }
 
  private:

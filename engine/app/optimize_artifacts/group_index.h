@@ -31,6 +31,7 @@ class GroupIndex {
     return i < 0 ? nullptr : &groups_[i];
   }
 
+  std::span<const ArtifactGroup> groups() const { return groups_; }
   std::span<const ArtifactSetName> candidate_sets() const { return sets_; }
   std::span<const StatName> main_stats(int slot) const { return mains_[slot]; }
 

@@ -1,9 +1,15 @@
 // "AStar": pattern rows over groups of (slot, set, main stat), each row
-// first judged by its bound artifacts, then searched depth-first with the
-// slots not yet fixed held by their bounds; a branch whose optimistic value
-// does not beat the collector's threshold is not expanded.
+// first judged by its bound artifacts, then searched depth-first over the
+// groups' cluster trees: a branch holds one cluster per slot, is valued with
+// the clusters' bounds, and splits its largest cluster in two, the more
+// promising half first. A branch whose optimistic value does not beat the
+// collector's threshold is not expanded; when every cluster is a single
+// artifact the branch is a real combination and goes to the collector.
+#include <algorithm>
 #include <array>
+#include <optional>
 
+#include "app/optimize_artifacts/cluster_tree.h"
 #include "app/optimize_artifacts/collector.h"
 #include "app/optimize_artifacts/group_index.h"
 #include "app/optimize_artifacts/patterns.h"
@@ -13,10 +19,17 @@ namespace zelo {
 namespace {
 
 using RowGroups = std::array<const ArtifactGroup*, kSlotCount>;
+using Branch = std::array<int, kSlotCount>;  // one cluster node per slot
 
 class AStar {
  public:
-  explicit AStar(const SearchInput& in) : in_(in), index_(in.pool), collector_(in.keep) {}
+  explicit AStar(const SearchInput& in)
+      : in_(in),
+        index_(in.pool),
+        forest_(index_, probe_stat_weights(in.pool, [&](std::span<const Artifact* const> a) {
+                  return in.evaluator.objective_only(a);
+                })),
+        collector_(in.keep) {}
 
   std::vector<ScoredCombination> run() {
     for (const FamilyCall& call : family_calls(in_.sets, index_.candidate_sets(), PairRule::WithItself))
@@ -44,7 +57,17 @@ class AStar {
             }
             if (!complete) continue;
             for (int k = 0; k < kSlotCount; ++k) current_[k] = &groups[k]->bound;
-            if (promising()) descend(0, groups);
+            if (!promising()) continue;
+            Branch b;
+            for (int k = 0; k < kSlotCount; ++k) {
+              b[k] = forest_.root(index_, *groups[k]);
+              current_[k] = forest_.node(b[k]).piece;
+            }
+            if (split_slot(b) < 0) {
+              if (const auto v = in_.evaluator.evaluate(current_)) collector_.offer(current_, *v);
+            } else {
+              descend(b);
+            }
           }
         }
   }
@@ -67,16 +90,39 @@ class AStar {
     return promising();
   }
 
-  void descend(int k, const RowGroups& groups) {
-    for (const Artifact* a : groups[k]->members) {
-      current_[k] = a;
-      if (k + 1 < kSlotCount) {
-        if (promising()) descend(k + 1, groups);
-      } else if (const auto v = in_.evaluator.evaluate(current_)) {
-        collector_.offer(current_, *v);
+  // The slot whose cluster is largest, or -1 when all are single artifacts.
+  int split_slot(const Branch& b) const {
+    int best = -1, size = 1;
+    for (int k = 0; k < kSlotCount; ++k)
+      if (forest_.node(b[k]).size > size) {
+        size = forest_.node(b[k]).size;
+        best = k;
+      }
+    return best;
+  }
+
+  // `b` is placed in current_ and its value beats the threshold.
+  void descend(const Branch& b) {
+    const int k = split_slot(b);
+    const ClusterNode& parent = forest_.node(b[k]);
+    std::array<Branch, 2> child{b, b};
+    std::array<std::optional<double>, 2> value;
+    for (int c = 0; c < 2; ++c) {
+      child[c][k] = parent.children[c];
+      current_[k] = forest_.node(child[c][k]).piece;
+      value[c] = in_.evaluator.evaluate(current_);
+      if (value[c] && split_slot(child[c]) < 0) {
+        collector_.offer(current_, *value[c]);
+        value[c].reset();  // a real combination: nothing left to expand
       }
     }
-    current_[k] = &groups[k]->bound;
+    const int first = value[1] && (!value[0] || *value[1] > *value[0]) ? 1 : 0;
+    for (int c : {first, 1 - first})
+      if (value[c] && *value[c] > collector_.threshold()) {
+        for (int j = 0; j < kSlotCount; ++j) current_[j] = forest_.node(child[c][j]).piece;
+        descend(child[c]);
+      }
+    current_[k] = parent.piece;
   }
 
   // The current (partly bound) combination passes the minimums and beats the threshold.
@@ -87,6 +133,7 @@ class AStar {
 
   const SearchInput& in_;
   GroupIndex index_;
+  ClusterForest forest_;
   ResultCollector collector_;
   Combination current_{};
   std::array<Artifact, kSlotCount> family_bounds_;

@@ -1,0 +1,87 @@
+// Each group split again into a binary tree of clusters of alike artifacts,
+// every cluster with its own bound artifact. A group's bound covers all its
+// members at once and is far above most of them; the bound of a small
+// cluster of similar pieces is close to each of them, so a search that
+// descends the trees can drop whole clusters that the group bound keeps.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <span>
+#include <vector>
+
+#include "app/optimize_artifacts/group_index.h"
+
+namespace zelo {
+
+struct ClusterNode {
+  const Artifact* piece;  // the artifact itself for a single member, else the cluster's bound
+  int size;               // members covered
+  std::array<int, 2> children{-1, -1};
+  bool leaf() const { return size == 1; }
+};
+
+// How much one unit of each stat moves the objective, used to decide which
+// stat a cluster is split on: spread in a stat the objective ignores does
+// not loosen a bound.
+using StatWeights = std::array<double, kStatCount>;
+
+class ClusterForest {
+ public:
+  // One tree per group of the index; a tree's root stands for the group
+  // (its piece is the group's own bound, or its single member).
+  ClusterForest(const GroupIndex& index, const StatWeights& weights);
+
+  int root(const GroupIndex& index, const ArtifactGroup& g) const { return roots_[&g - index.groups().data()]; }
+  const ClusterNode& node(int i) const { return nodes_[i]; }
+
+ private:
+  int build(std::span<const Artifact*> members, const ArtifactGroup& g, bool is_root, const StatWeights& weights);
+
+  std::vector<ClusterNode> nodes_;
+  std::deque<Artifact> bounds_;  // stable addresses for ClusterNode::piece
+  std::vector<int> roots_;
+};
+
+// The weights probed around a typical five-piece total of the pool.
+template <class Objective>
+StatWeights probe_stat_weights(std::span<const Artifact* const> pool, Objective&& objective);
+
+double stat_total(const Artifact& a, StatName s);
+double probe_step(StatName s);
+
+template <class Objective>
+StatWeights probe_stat_weights(std::span<const Artifact* const> pool, Objective&& objective) {
+  StatWeights w{};
+  if (pool.empty()) return w;
+  std::array<double, kStatCount> totals{};
+  for (const Artifact* a : pool)
+    for (int s = 0; s < kStatCount; ++s) totals[s] += stat_total(*a, static_cast<StatName>(s));
+  Artifact typical;
+  typical.level = 20;
+  typical.main_stat = {StatName::HPFixed, totals[static_cast<int>(StatName::HPFixed)] * 5 / pool.size()};
+  for (int s = 0; s < kStatCount; ++s)
+    if (static_cast<StatName>(s) != StatName::HPFixed)
+      typical.sub_stats.emplace_back(static_cast<StatName>(s), totals[s] * 5 / pool.size());
+  const Artifact* one[] = {&typical};
+  const double base = objective(std::span<const Artifact* const>(one));
+  double largest = 0;
+  for (int s = 0; s < kStatCount; ++s) {
+    Artifact raised = typical;
+    const StatName stat = static_cast<StatName>(s);
+    if (stat == StatName::HPFixed)
+      raised.main_stat.second += probe_step(stat);
+    else
+      raised.sub_stats[s < static_cast<int>(StatName::HPFixed) ? s : s - 1].second += probe_step(stat);
+    const Artifact* probe[] = {&raised};
+    const double delta = objective(std::span<const Artifact* const>(probe)) - base;
+    w[s] = delta == delta ? std::abs(delta) / probe_step(stat) : 0.0;
+    largest = std::max(largest, w[s] * probe_step(stat));
+  }
+  // Stats the objective ignores may still carry a minimum: never weigh them 0.
+  for (int s = 0; s < kStatCount; ++s)
+    w[s] = std::max(w[s], 1e-3 * largest / probe_step(static_cast<StatName>(s)));
+  return w;
+}
+
+}  // namespace zelo
