@@ -10,7 +10,7 @@ namespace zelo::ganyu {
 
 using namespace zelo::rows;
 
-inline constexpr Param kNormalP1 = {{0.3173, 0.3432, 0.369, 0.4059, 0.4317, 0.4612, 0.5018, 0.5424, 0.583, 0.6273, 0.678, 0.7377, 0.7974, 0.857, 0.9221}, TalentGroup::Normal};
+inline constexpr Param kNormalP1 = {{0.3173, 0.3432, 0.369, 0.4059, 0.4317, 0.4613, 0.5018, 0.5424, 0.583, 0.6273, 0.678, 0.7377, 0.7974, 0.857, 0.9221}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.356, 0.385, 0.414, 0.4554, 0.4844, 0.5175, 0.563, 0.6086, 0.6541, 0.7038, 0.7607, 0.8277, 0.8946, 0.9616, 1.0346}, TalentGroup::Normal};
 inline constexpr Param kNormalP3 = {{0.4549, 0.492, 0.529, 0.5819, 0.6189, 0.6613, 0.7194, 0.7776, 0.8358, 0.8993, 0.972, 1.0576, 1.1431, 1.2287, 1.322}, TalentGroup::Normal};
 inline constexpr Param kNormalP4 = {{0.4549, 0.492, 0.529, 0.5819, 0.6189, 0.6613, 0.7194, 0.7776, 0.8358, 0.8993, 0.972, 1.0576, 1.1431, 1.2287, 1.322}, TalentGroup::Normal};

@@ -10,9 +10,9 @@ namespace zelo::kaeya {
 
 using namespace zelo::rows;
 
-inline constexpr Param kNormalP1 = {{0.5375, 0.5813, 0.625, 0.6875, 0.7312, 0.7812, 0.85, 0.9187, 0.9875, 1.0625, 1.1484, 1.2495, 1.3506, 1.4516, 1.5619}, TalentGroup::Normal};
-inline constexpr Param kNormalP2 = {{0.5169, 0.5589, 0.601, 0.6611, 0.7032, 0.7512, 0.8174, 0.8835, 0.9496, 1.0217, 1.1043, 1.2015, 1.2987, 1.3959, 1.5019}, TalentGroup::Normal};
-inline constexpr Param kNormalP3 = {{0.6527, 0.7059, 0.759, 0.8349, 0.888, 0.9487, 1.0322, 1.1157, 1.1992, 1.2903, 1.3947, 1.5174, 1.6401, 1.7629, 1.8967}, TalentGroup::Normal};
+inline constexpr Param kNormalP1 = {{0.5375, 0.5813, 0.625, 0.6875, 0.7313, 0.7813, 0.85, 0.9188, 0.9875, 1.0625, 1.1484, 1.2495, 1.3506, 1.4516, 1.5619}, TalentGroup::Normal};
+inline constexpr Param kNormalP2 = {{0.5169, 0.5589, 0.601, 0.6611, 0.7032, 0.7513, 0.8174, 0.8835, 0.9496, 1.0217, 1.1043, 1.2015, 1.2987, 1.3959, 1.5019}, TalentGroup::Normal};
+inline constexpr Param kNormalP3 = {{0.6527, 0.7059, 0.759, 0.8349, 0.888, 0.9488, 1.0322, 1.1157, 1.1992, 1.2903, 1.3947, 1.5174, 1.6401, 1.7629, 1.8967}, TalentGroup::Normal};
 inline constexpr Param kNormalP4 = {{0.7086, 0.7663, 0.824, 0.9064, 0.9641, 1.03, 1.1206, 1.2113, 1.3019, 1.4008, 1.5141, 1.6473, 1.7806, 1.9138, 2.0592}, TalentGroup::Normal};
 inline constexpr Param kNormalP5 = {{0.8824, 0.9542, 1.026, 1.1286, 1.2004, 1.2825, 1.3954, 1.5082, 1.6211, 1.7442, 1.8853, 2.0512, 2.2171, 2.383, 2.564}, TalentGroup::Normal};
 inline constexpr Param kNormalP6 = {{0.5504, 0.5952, 0.64, 0.704, 0.7488, 0.8, 0.8704, 0.9408, 1.0112, 1.088, 1.176, 1.2795, 1.383, 1.4865, 1.5994}, TalentGroup::Normal};

@@ -11,7 +11,7 @@ namespace zelo::wriothesley {
 using namespace zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.5336, 0.577, 0.6205, 0.6825, 0.7259, 0.7756, 0.8438, 0.9121, 0.9803, 1.0548, 1.1292, 1.2037, 1.2781, 1.3526, 1.4271}, TalentGroup::Normal};
-inline constexpr Param kNormalP2 = {{0.518, 0.5601, 0.6023, 0.6625, 0.7047, 0.7529, 0.8191, 0.8854, 0.9516, 1.0239, 1.0962, 1.1685, 1.2408, 1.313, 1.3853}, TalentGroup::Normal};
+inline constexpr Param kNormalP2 = {{0.518, 0.5601, 0.6023, 0.6625, 0.7047, 0.7529, 0.8191, 0.8854, 0.9517, 1.0239, 1.0962, 1.1685, 1.2408, 1.313, 1.3853}, TalentGroup::Normal};
 inline constexpr Param kNormalP3 = {{0.6722, 0.7269, 0.7817, 0.8598, 0.9145, 0.9771, 1.0631, 1.149, 1.235, 1.3288, 1.4226, 1.5164, 1.6102, 1.704, 1.7978}, TalentGroup::Normal};
 inline constexpr Param kNormalP4 = {{0.379, 0.4099, 0.4407, 0.4848, 0.5157, 0.5509, 0.5994, 0.6479, 0.6964, 0.7493, 0.8022, 0.855, 0.9079, 0.9608, 1.0137}, TalentGroup::Normal};
 inline constexpr Param kNormalP5 = {{0.379, 0.4099, 0.4407, 0.4848, 0.5157, 0.5509, 0.5994, 0.6479, 0.6964, 0.7493, 0.8022, 0.855, 0.9079, 0.9608, 1.0137}, TalentGroup::Normal};

@@ -10,9 +10,9 @@ namespace zelo::beidou {
 
 using namespace zelo::rows;
 
-inline constexpr Param kNormalP1 = {{0.7112, 0.7691, 0.827, 0.9097, 0.9676, 1.0337, 1.1247, 1.2157, 1.3067, 1.4059, 1.5196, 1.6533, 1.7871, 1.9208, 2.0667}, TalentGroup::Normal};
+inline constexpr Param kNormalP1 = {{0.7112, 0.7691, 0.827, 0.9097, 0.9676, 1.0338, 1.1247, 1.2157, 1.3067, 1.4059, 1.5196, 1.6533, 1.7871, 1.9208, 2.0667}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.7086, 0.7663, 0.824, 0.9064, 0.9641, 1.03, 1.1206, 1.2113, 1.3019, 1.4008, 1.5141, 1.6473, 1.7806, 1.9138, 2.0592}, TalentGroup::Normal};
-inline constexpr Param kNormalP3 = {{0.8832, 0.9551, 1.027, 1.1297, 1.2016, 1.2837, 1.3967, 1.5097, 1.6227, 1.7459, 1.8871, 2.0532, 2.2192, 2.3853, 2.5665}, TalentGroup::Normal};
+inline constexpr Param kNormalP3 = {{0.8832, 0.9551, 1.027, 1.1297, 1.2016, 1.2838, 1.3967, 1.5097, 1.6227, 1.7459, 1.8871, 2.0532, 2.2192, 2.3853, 2.5665}, TalentGroup::Normal};
 inline constexpr Param kNormalP4 = {{0.8652, 0.9356, 1.006, 1.1066, 1.177, 1.2575, 1.3682, 1.4788, 1.5895, 1.7102, 1.8485, 2.0112, 2.1739, 2.3365, 2.514}, TalentGroup::Normal};
 inline constexpr Param kNormalP5 = {{1.1214, 1.2127, 1.304, 1.4344, 1.5257, 1.63, 1.7734, 1.9169, 2.0603, 2.2168, 2.3961, 2.607, 2.8178, 3.0287, 3.2587}, TalentGroup::Normal};
 inline constexpr Param kNormalP6 = {{0.5624, 0.6082, 0.654, 0.7194, 0.7652, 0.8175, 0.8894, 0.9614, 1.0333, 1.1118, 1.2017, 1.3075, 1.4132, 1.519, 1.6343}, TalentGroup::Normal};

@@ -10,10 +10,10 @@ namespace zelo::fischl {
 
 using namespace zelo::rows;
 
-inline constexpr Param kNormalP1 = {{0.4412, 0.4771, 0.513, 0.5643, 0.6002, 0.6412, 0.6977, 0.7541, 0.8105, 0.8721, 0.9337, 0.9952, 1.0568, 1.1183, 1.1799}, TalentGroup::Normal};
+inline constexpr Param kNormalP1 = {{0.4412, 0.4771, 0.513, 0.5643, 0.6002, 0.6413, 0.6977, 0.7541, 0.8105, 0.8721, 0.9337, 0.9952, 1.0568, 1.1183, 1.1799}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.4678, 0.5059, 0.544, 0.5984, 0.6365, 0.68, 0.7398, 0.7997, 0.8595, 0.9248, 0.9901, 1.0554, 1.1206, 1.1859, 1.2512}, TalentGroup::Normal};
 inline constexpr Param kNormalP3 = {{0.5814, 0.6287, 0.676, 0.7436, 0.7909, 0.845, 0.9194, 0.9937, 1.0681, 1.1492, 1.2303, 1.3114, 1.3926, 1.4737, 1.5548}, TalentGroup::Normal};
-inline constexpr Param kNormalP4 = {{0.5771, 0.624, 0.671, 0.7381, 0.7851, 0.8387, 0.9126, 0.9864, 1.0602, 1.1407, 1.2212, 1.3017, 1.3823, 1.4628, 1.5433}, TalentGroup::Normal};
+inline constexpr Param kNormalP4 = {{0.5771, 0.624, 0.671, 0.7381, 0.7851, 0.8388, 0.9126, 0.9864, 1.0602, 1.1407, 1.2212, 1.3017, 1.3823, 1.4628, 1.5433}, TalentGroup::Normal};
 inline constexpr Param kNormalP5 = {{0.7207, 0.7793, 0.838, 0.9218, 0.9805, 1.0475, 1.1397, 1.2319, 1.324, 1.4246, 1.5252, 1.6257, 1.7263, 1.8268, 1.9274}, TalentGroup::Normal};
 inline constexpr Param kNormalP6 = {{0.4386, 0.4743, 0.51, 0.561, 0.5967, 0.6375, 0.6936, 0.7497, 0.8058, 0.867, 0.9282, 0.9894, 1.0506, 1.1118, 1.173}, TalentGroup::Normal};
 inline constexpr Param kNormalP7 = {{1.24, 1.333, 1.426, 1.55, 1.643, 1.736, 1.86, 1.984, 2.108, 2.232, 2.356, 2.48, 2.635, 2.79, 2.945}, TalentGroup::Normal};

@@ -10,13 +10,13 @@ namespace zelo::keqing {
 
 using namespace zelo::rows;
 
-inline constexpr Param kNormalP1 = {{0.4102, 0.4436, 0.477, 0.5247, 0.5581, 0.5962, 0.6487, 0.7012, 0.7537, 0.8109, 0.8681, 0.9254, 0.9826, 1.0399, 1.0971}, TalentGroup::Normal};
-inline constexpr Param kNormalP2 = {{0.4102, 0.4436, 0.477, 0.5247, 0.5581, 0.5962, 0.6487, 0.7012, 0.7537, 0.8109, 0.8681, 0.9254, 0.9826, 1.0399, 1.0971}, TalentGroup::Normal};
+inline constexpr Param kNormalP1 = {{0.4102, 0.4436, 0.477, 0.5247, 0.5581, 0.5963, 0.6487, 0.7012, 0.7537, 0.8109, 0.8681, 0.9254, 0.9826, 1.0399, 1.0971}, TalentGroup::Normal};
+inline constexpr Param kNormalP2 = {{0.4102, 0.4436, 0.477, 0.5247, 0.5581, 0.5963, 0.6487, 0.7012, 0.7537, 0.8109, 0.8681, 0.9254, 0.9826, 1.0399, 1.0971}, TalentGroup::Normal};
 inline constexpr Param kNormalP3 = {{0.5444, 0.5887, 0.633, 0.6963, 0.7406, 0.7913, 0.8609, 0.9305, 1.0001, 1.0761, 1.1521, 1.228, 1.304, 1.3799, 1.4559}, TalentGroup::Normal};
 inline constexpr Param kNormalP4 = {{0.3148, 0.3404, 0.366, 0.4026, 0.4282, 0.4575, 0.4978, 0.538, 0.5783, 0.6222, 0.6661, 0.71, 0.754, 0.7979, 0.8418}, TalentGroup::Normal};
 inline constexpr Param kNormalP5 = {{0.344, 0.372, 0.4, 0.44, 0.468, 0.5, 0.544, 0.588, 0.632, 0.68, 0.728, 0.776, 0.824, 0.872, 0.92}, TalentGroup::Normal};
 inline constexpr Param kNormalP6 = {{0.6699, 0.7245, 0.779, 0.8569, 0.9114, 0.9738, 1.0594, 1.1451, 1.2308, 1.3243, 1.4178, 1.5113, 1.6047, 1.6982, 1.7917}, TalentGroup::Normal};
-inline constexpr Param kNormalP7 = {{0.768, 0.8305, 0.893, 0.9823, 1.0448, 1.1162, 1.2145, 1.3127, 1.4109, 1.5181, 1.6253, 1.7324, 1.8396, 1.9467, 2.0539}, TalentGroup::Normal};
+inline constexpr Param kNormalP7 = {{0.768, 0.8305, 0.893, 0.9823, 1.0448, 1.1163, 1.2145, 1.3127, 1.4109, 1.5181, 1.6253, 1.7324, 1.8396, 1.9467, 2.0539}, TalentGroup::Normal};
 inline constexpr Param kNormalP8 = {{0.86, 0.93, 1, 1.1, 1.17, 1.25, 1.36, 1.47, 1.58, 1.7, 1.82, 1.94, 2.06, 2.18, 2.3}, TalentGroup::Normal};
 inline constexpr Param kNormalP10 = {{0.6393, 0.6914, 0.7434, 0.8177, 0.8698, 0.9293, 1.011, 1.0928, 1.1746, 1.2638, 1.353, 1.4422, 1.5314, 1.6206, 1.7098}, TalentGroup::Normal};
 inline constexpr Param kNormalP11 = {{1.2784, 1.3824, 1.4865, 1.6351, 1.7392, 1.8581, 2.0216, 2.1851, 2.3486, 2.527, 2.7054, 2.8838, 3.0622, 3.2405, 3.4189}, TalentGroup::Normal};

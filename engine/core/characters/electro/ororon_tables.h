@@ -10,7 +10,7 @@ namespace zelo::ororon {
 
 using namespace zelo::rows;
 
-inline constexpr Param kNormalP1 = {{0.5064, 0.5476, 0.5889, 0.6477, 0.689, 0.7361, 0.8008, 0.8656, 0.9304, 1.0011, 1.0717, 1.1424, 1.2131, 1.2837, 1.3544}, TalentGroup::Normal};
+inline constexpr Param kNormalP1 = {{0.5064, 0.5476, 0.5889, 0.6477, 0.689, 0.7361, 0.8009, 0.8656, 0.9304, 1.0011, 1.0717, 1.1424, 1.2131, 1.2837, 1.3544}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.4437, 0.4799, 0.516, 0.5676, 0.6037, 0.645, 0.7017, 0.7585, 0.8152, 0.8771, 0.9391, 1.001, 1.0629, 1.1248, 1.1867}, TalentGroup::Normal};
 inline constexpr Param kNormalP3 = {{0.6982, 0.755, 0.8119, 0.8931, 0.9499, 1.0148, 1.1041, 1.1934, 1.2828, 1.3802, 1.4776, 1.575, 1.6725, 1.7699, 1.8673}, TalentGroup::Normal};
 inline constexpr Param kNormalP4 = {{0.4386, 0.4743, 0.51, 0.561, 0.5967, 0.6375, 0.6936, 0.7497, 0.8058, 0.867, 0.9282, 0.9894, 1.0506, 1.1118, 1.173}, TalentGroup::Normal};

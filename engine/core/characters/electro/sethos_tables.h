@@ -12,7 +12,7 @@ using namespace zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.5261, 0.569, 0.6118, 0.673, 0.7158, 0.7647, 0.832, 0.8993, 0.9666, 1.04, 1.1135, 1.1869, 1.2603, 1.3337, 1.4071}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.238, 0.2573, 0.2767, 0.3044, 0.3237, 0.3459, 0.3763, 0.4067, 0.4372, 0.4704, 0.5036, 0.5368, 0.57, 0.6032, 0.6364}, TalentGroup::Normal};
-inline constexpr Param kNormalP3 = {{0.2661, 0.2877, 0.3094, 0.3403, 0.362, 0.3867, 0.4208, 0.4548, 0.4889, 0.526, 0.5631, 0.6002, 0.6374, 0.6745, 0.7116}, TalentGroup::Normal};
+inline constexpr Param kNormalP3 = {{0.2661, 0.2877, 0.3094, 0.3403, 0.362, 0.3868, 0.4208, 0.4548, 0.4889, 0.526, 0.5631, 0.6002, 0.6374, 0.6745, 0.7116}, TalentGroup::Normal};
 inline constexpr Param kNormalP4 = {{0.7399, 0.8001, 0.8603, 0.9463, 1.0066, 1.0754, 1.17, 1.2647, 1.3593, 1.4625, 1.5658, 1.669, 1.7722, 1.8755, 1.9787}, TalentGroup::Normal};
 inline constexpr Param kNormalP5 = {{0.4386, 0.4743, 0.51, 0.561, 0.5967, 0.6375, 0.6936, 0.7497, 0.8058, 0.867, 0.9282, 0.9894, 1.0506, 1.1118, 1.173}, TalentGroup::Normal};
 inline constexpr Param kNormalP6 = {{1.24, 1.333, 1.426, 1.55, 1.643, 1.736, 1.86, 1.984, 2.108, 2.232, 2.356, 2.48, 2.635, 2.79, 2.945}, TalentGroup::Normal};

@@ -11,7 +11,7 @@ namespace zelo::varesa {
 using namespace zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.4678, 0.5029, 0.538, 0.5847, 0.6198, 0.6549, 0.7017, 0.7485, 0.7952, 0.842, 0.8888, 0.9356, 0.994, 1.0525, 1.111}, TalentGroup::Normal};
-inline constexpr Param kNormalP2 = {{0.4003, 0.4303, 0.4603, 0.5003, 0.5304, 0.5604, 0.6004, 0.6404, 0.6805, 0.7205, 0.7605, 0.8006, 0.8506, 0.9006, 0.9507}, TalentGroup::Normal};
+inline constexpr Param kNormalP2 = {{0.4003, 0.4303, 0.4603, 0.5004, 0.5304, 0.5604, 0.6004, 0.6404, 0.6805, 0.7205, 0.7605, 0.8006, 0.8506, 0.9006, 0.9507}, TalentGroup::Normal};
 inline constexpr Param kNormalP3 = {{0.5631, 0.6054, 0.6476, 0.7039, 0.7461, 0.7884, 0.8447, 0.901, 0.9573, 1.0136, 1.0699, 1.1263, 1.1966, 1.267, 1.3374}, TalentGroup::Normal};
 inline constexpr Param kNormalP4 = {{0.8928, 0.9598, 1.0267, 1.116, 1.183, 1.2499, 1.3392, 1.4285, 1.5178, 1.607, 1.6963, 1.7856, 1.8972, 2.0088, 2.1204}, TalentGroup::Normal};
 inline constexpr Param kNormalP6 = {{0.7459, 0.8066, 0.8673, 0.954, 1.0147, 1.0841, 1.1795, 1.2749, 1.3703, 1.4744, 1.5785, 1.6826, 1.7866, 1.8907, 1.9948}, TalentGroup::Normal};

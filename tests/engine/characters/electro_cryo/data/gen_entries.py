@@ -11,6 +11,7 @@ skill or burst talent parameter N) with an optional @hp/@em/@def/@flat scaling
 constant; terms are joined with "+".
 """
 import json, os, re, sys
+from decimal import Decimal, ROUND_HALF_UP
 
 P = {}
 def ch(name, folder, rows, extra=()):
@@ -600,7 +601,9 @@ def snake(n):
     return re.sub(r'(?<!^)(?=[A-Z])', '_', n).lower()
 
 def fmt(x):
-    r = round(x, 4)
+    # Halves round up on the decimal digits the data shows (round() works on the
+    # binary value and turns 0.58975 into 0.5897).
+    r = float(Decimal(repr(x)).quantize(Decimal('0.0001'), rounding=ROUND_HALF_UP))
     s = repr(float(r))
     return s[:-2] if s.endswith('.0') else s
 
