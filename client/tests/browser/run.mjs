@@ -8,6 +8,11 @@ import { accountCases } from "./cases/accounts.mjs";
 import { artifactCases } from "./cases/artifacts.mjs";
 import { scannerCases } from "./cases/scanner.mjs";
 import { shellCases } from "./cases/shell.mjs";
+import { teamCases } from "./cases/team.mjs";
+import { potentialCases } from "./cases/potential.mjs";
+import { bestSetCases } from "./cases/bestset.mjs";
+import { presetCases } from "./cases/presets.mjs";
+import { kumiCases } from "./cases/kumi.mjs";
 
 const [binary, root] = process.argv.slice(2);
 if (!binary || !root) {
@@ -26,7 +31,7 @@ try {
   const base = await host.address;
   console.log(`host: ${base}`);
   const only = process.env.ZELO_BROWSER_ONLY;
-  const cases = [...shellCases, ...accountCases, ...artifactCases, ...scannerCases].filter((c) => !only || c.name.includes(only));
+  const cases = [...shellCases, ...accountCases, ...artifactCases, ...scannerCases, ...teamCases, ...potentialCases, ...bestSetCases, ...presetCases, ...kumiCases].filter((c) => !only || c.name.includes(only));
   failed = await runCases(cases, { base, shots: screenshotDir(root), scratch });
 } finally {
   host.stop();

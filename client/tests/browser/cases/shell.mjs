@@ -134,7 +134,7 @@ export const shellCases = [
             dispatchEvent(new PopStateEvent("popstate"));
           }, path);
           await b.page.waitForFunction((t) => document.title === `${t} | Zelo`, title);
-          if (["/calculate", "/team-optimization", "/potential", "/best-set", "/playground", "/presets", "/artifacts-kumi"].includes(path)) {
+          if (["/calculate", "/playground"].includes(path)) {
             await b.page.locator('[data-test="coming-soon"]:visible').waitFor();
           }
           await shoot(b.page, shots, shot);
@@ -169,7 +169,7 @@ export const shellCases = [
         await page.locator('[data-test="page-loading"]', { hasText: "Loading" }).waitFor();
         await shoot(page, shots, "page-loading");
         release();
-        await page.locator('[data-test="coming-soon"]:visible').waitFor();
+        await page.locator('[data-test="potential-page"]:visible').waitFor();
 
         await go("/best-set");
         await page.locator('[data-test="page-error"]', { hasText: "Error" }).waitFor();
