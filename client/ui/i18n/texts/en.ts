@@ -314,8 +314,6 @@ const en: Sections & { a: string[] } = {
     sureDelete: "Sure to delete?",
     sureClear: "Sure to clear?",
     clearFolder: "Clear Folder",
-    selectArtifact: "Select Artifact",
-    any: "any",
     empty: "No artifact groups",
   },
   presetPage: {

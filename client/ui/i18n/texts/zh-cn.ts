@@ -210,8 +210,6 @@ export default {
     sureDelete: "确定删除？",
     sureClear: "确定清空？",
     clearFolder: "清空收藏夹",
-    selectArtifact: "选择圣遗物",
-    any: "任意",
     empty: "没有圣遗物套装",
   },
   presetPage: {
