@@ -14,9 +14,9 @@ constexpr Element kAnemo = Element::Anemo;
 constexpr Element kHydro = Element::Hydro;
 constexpr Element kPhysical = Element::Physical;
 
-constexpr TalentTable kNormalP1 = {0.4446, 0.4808, 0.517,  0.5687, 0.6049, 0.6462, 0.7031, 0.76,
+constexpr TalentTable kNormalP1 = {0.4446, 0.4808, 0.517,  0.5687, 0.6049, 0.6463, 0.7031, 0.76,
                                    0.8169, 0.8789, 0.9409, 1.003,  1.065,  1.1271, 1.1891};
-constexpr TalentTable kNormalP2 = {0.4343, 0.4697, 0.505,  0.5555, 0.5908, 0.6312, 0.6868, 0.7423,
+constexpr TalentTable kNormalP2 = {0.4343, 0.4697, 0.505,  0.5555, 0.5909, 0.6313, 0.6868, 0.7424,
                                    0.7979, 0.8585, 0.9191, 0.9797, 1.0403, 1.1009, 1.1615};
 constexpr TalentTable kNormalP3 = {0.5298, 0.5729, 0.616,  0.6776, 0.7207, 0.77,   0.8378, 0.9055,
                                    0.9733, 1.0472, 1.1211, 1.195,  1.269,  1.3429, 1.4168};

@@ -13,11 +13,11 @@ using namespace gorou;
 constexpr Element kGeo = Element::Geo;
 constexpr Element kPhysical = Element::Physical;
 
-constexpr TalentTable kNormalP1 = {0.3775, 0.4083, 0.439, 0.4829, 0.5136, 0.5487, 0.597, 0.6453,
+constexpr TalentTable kNormalP1 = {0.3775, 0.4083, 0.439, 0.4829, 0.5136, 0.5488, 0.597, 0.6453,
                                    0.6936, 0.7463, 0.799, 0.8517, 0.9043, 0.957,  1.0097};
 constexpr TalentTable kNormalP2 = {0.3715, 0.4018, 0.432,  0.4752, 0.5054, 0.54,   0.5875, 0.635,
                                    0.6826, 0.7344, 0.7862, 0.8381, 0.8899, 0.9418, 0.9936};
-constexpr TalentTable kNormalP3 = {0.4945, 0.5347, 0.575,  0.6325, 0.6727, 0.7188, 0.782, 0.8452,
+constexpr TalentTable kNormalP3 = {0.4945, 0.5348, 0.575,  0.6325, 0.6728, 0.7188, 0.782, 0.8453,
                                    0.9085, 0.9775, 1.0465, 1.1155, 1.1845, 1.2535, 1.3225};
 constexpr TalentTable kNormalP4 = {0.59,   0.638,  0.686,  0.7546, 0.8026, 0.8575, 0.933, 1.0084,
                                    1.0839, 1.1662, 1.2485, 1.3308, 1.4132, 1.4955, 1.5778};

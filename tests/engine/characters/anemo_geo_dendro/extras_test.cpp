@@ -250,7 +250,7 @@ const Case kCases[] = {
      {{"under_e", 1}},
      "技能倍率",
      F::atk_ratio,
-     1.0922,
+     1.0923,
      E::Dendro},
     {"Baizhu C6", C::Baizhu, "Q1", 6, {}, "六命：真邪合离", F::hp_ratio, 0.08},
     {"Kaveh Painted Dome", C::Kaveh, "Plunging1", 0, {{"after_q", 1}}, "技能倍率", F::atk_ratio, 1.4744, E::Dendro},
