@@ -134,9 +134,7 @@ export const shellCases = [
             dispatchEvent(new PopStateEvent("popstate"));
           }, path);
           await b.page.waitForFunction((t) => document.title === `${t} | Zelo`, title);
-          if (["/calculate"].includes(path)) {
-            await b.page.locator('[data-test="coming-soon"]:visible').waitFor();
-          }
+          if (path === "/calculate") await b.page.locator('[data-test="calculate-page"]:visible').waitFor();
           if (path === "/playground") await b.page.locator('[data-test="playground-page"]:visible').waitFor();
           await shoot(b.page, shots, shot);
         }
