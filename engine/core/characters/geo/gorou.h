@@ -5,7 +5,7 @@
 
 namespace zelo::gorou {
 
-inline constexpr TalentTable kBurstP2 = {0.613,  0.659,  0.7049, 0.7662, 0.8122, 0.8582, 0.9195, 0.9808,
+inline constexpr TalentTable kBurstP2 = {0.613,  0.659,  0.705,  0.7663, 0.8122, 0.8582, 0.9195, 0.9808,
                                          1.0421, 1.1034, 1.1647, 1.226,  1.3026, 1.3793, 1.4559};
 
 // Inuzaka All-Round Defense's flat DEF for the party.
