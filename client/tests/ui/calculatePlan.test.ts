@@ -253,3 +253,31 @@ describe("artifact analysis", () => {
     expect([rows[1]!.minRolls, rows[1]!.maxRolls, rows[1]!.efficiency]).toEqual([1, 1, 1]);
   });
 });
+
+import { reportBestResult } from "../../ui/pages/calculate/resultUpload";
+
+describe("the result report", () => {
+  const request = {
+    character: { name: "Amber" }, weapon: { name: "PolarStar" }, buffs: [{ name: "ATKPercentage", config: "NoConfig" }],
+    target_function: { name: "AmberDefault", params: "NoConfig" }, algorithm: "AStar",
+  } as never;
+  const flower: ArtifactRecord = {
+    setName: "gladiatorFinale", position: "flower", mainTag: { name: "lifeStatic", value: 4780 },
+    normalTags: [], level: 20, star: 5, omit: false, id: 9, contentHash: "",
+  };
+  const best = { flower: 9, feather: 12, value: 1, ratio: 1 };
+
+  it("is sent only when a web service is configured, with the best combination's known artifacts", () => {
+    const calls: unknown[][] = [];
+    const upload = async (...args: unknown[]) => void calls.push(args);
+    const lookup = (id: number) => (id === 9 ? flower : undefined);
+    expect(reportBestResult("", 500, request, best, lookup, upload)).toBe(false);
+    expect(calls).toEqual([]);
+    expect(reportBestResult("https://service.invalid", 500, request, best, lookup, upload)).toBe(true);
+    expect(calls).toHaveLength(1);
+    const [count, config, artifacts] = calls[0] as [number, Record<string, unknown>, { id: number }[]];
+    expect(count).toBe(500);
+    expect(Object.keys(config).sort()).toEqual(["buffs", "character", "target_function", "weapon"]);
+    expect(artifacts.map((a) => a.id)).toEqual([9]);
+  });
+});
