@@ -31,7 +31,13 @@ int ClusterForest::build(std::span<const Artifact*> members, const ArtifactGroup
                          const StatWeights& weights) {
   const int at = static_cast<int>(nodes_.size());
   if (members.size() == 1) {
-    nodes_.push_back({members[0], 1});
+    const Artifact* open = members[0];
+    if (g.bound.set_name == ArtifactSetName::Empty && open->set_name != ArtifactSetName::Empty) {
+      bounds_.push_back(*open);
+      bounds_.back().set_name = ArtifactSetName::Empty;
+      open = &bounds_.back();
+    }
+    nodes_.push_back({members[0], open, 1});
     return at;
   }
   const Artifact* piece = &g.bound;
@@ -39,7 +45,7 @@ int ClusterForest::build(std::span<const Artifact*> members, const ArtifactGroup
     bounds_.push_back(bound_artifact(members, g.bound.slot, g.bound.main_stat.first, g.bound.set_name));
     piece = &bounds_.back();
   }
-  nodes_.push_back({piece, static_cast<int>(members.size())});
+  nodes_.push_back({piece, piece, static_cast<int>(members.size())});
   // Split on the stat whose spread weighs most, better half first.
   int dimension = 0;
   double widest = -1;

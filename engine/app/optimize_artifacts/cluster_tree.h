@@ -16,7 +16,13 @@ namespace zelo {
 
 struct ClusterNode {
   const Artifact* piece;  // the artifact itself for a single member, else the cluster's bound
-  int size;               // members covered
+  // What stands in the slot while other slots are still clusters: the piece,
+  // except that a single artifact of a group open to any set counts as no
+  // set. A row's bounds give its free slots no set, so a combination whose
+  // free pieces add a set effect is not this row's to find: it is valued
+  // with its effect in the row that names those pieces.
+  const Artifact* open;
+  int size;  // members covered
   std::array<int, 2> children{-1, -1};
   bool leaf() const { return size == 1; }
 };

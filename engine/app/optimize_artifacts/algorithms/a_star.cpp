@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <set>
 
 #include "app/optimize_artifacts/cluster_tree.h"
 #include "app/optimize_artifacts/collector.h"
@@ -58,14 +59,17 @@ class AStar {
             if (!complete) continue;
             for (int k = 0; k < kSlotCount; ++k) current_[k] = &groups[k]->bound;
             if (!promising()) continue;
+            // A row of the same groups as one searched before (two-and-two
+            // rows of one set repeat the four-piece rows, six times over) can
+            // find nothing new: the threshold has only risen since.
+            if (!searched_.insert(groups).second) continue;
             Branch b;
-            for (int k = 0; k < kSlotCount; ++k) {
-              b[k] = forest_.root(index_, *groups[k]);
-              current_[k] = forest_.node(b[k]).piece;
-            }
+            for (int k = 0; k < kSlotCount; ++k) b[k] = forest_.root(index_, *groups[k]);
             if (split_slot(b) < 0) {
+              place(b, true);
               if (const auto v = in_.evaluator.evaluate(current_)) collector_.offer(current_, *v);
             } else {
+              place(b, false);
               descend(b);
             }
           }
@@ -109,20 +113,30 @@ class AStar {
     std::array<std::optional<double>, 2> value;
     for (int c = 0; c < 2; ++c) {
       child[c][k] = parent.children[c];
-      current_[k] = forest_.node(child[c][k]).piece;
-      value[c] = in_.evaluator.evaluate(current_);
-      if (value[c] && split_slot(child[c]) < 0) {
-        collector_.offer(current_, *value[c]);
-        value[c].reset();  // a real combination: nothing left to expand
+      if (split_slot(child[c]) < 0) {
+        // A real combination: valued with its own sets, nothing left to expand.
+        place(child[c], true);
+        if (const auto v = in_.evaluator.evaluate(current_)) collector_.offer(current_, *v);
+        place(b, false);
+      } else {
+        current_[k] = forest_.node(child[c][k]).open;
+        value[c] = in_.evaluator.evaluate(current_);
       }
     }
     const int first = value[1] && (!value[0] || *value[1] > *value[0]) ? 1 : 0;
     for (int c : {first, 1 - first})
       if (value[c] && *value[c] > collector_.threshold()) {
-        for (int j = 0; j < kSlotCount; ++j) current_[j] = forest_.node(child[c][j]).piece;
+        place(child[c], false);
         descend(child[c]);
       }
-    current_[k] = parent.piece;
+    place(b, false);
+  }
+
+  void place(const Branch& b, bool complete) {
+    for (int j = 0; j < kSlotCount; ++j) {
+      const ClusterNode& n = forest_.node(b[j]);
+      current_[j] = complete ? n.piece : n.open;
+    }
   }
 
   // The current (partly bound) combination passes the minimums and beats the threshold.
@@ -135,6 +149,7 @@ class AStar {
   GroupIndex index_;
   ClusterForest forest_;
   ResultCollector collector_;
+  std::set<RowGroups> searched_;
   Combination current_{};
   std::array<Artifact, kSlotCount> family_bounds_;
 };
