@@ -1,6 +1,8 @@
 // Best set: usefulness cuts, excluded sets, pair order and the answer's order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 
 #include "app/best_set/best_set.h"
@@ -82,10 +84,31 @@ TEST(BestSet, SimulatedArtifactsAreFullyUpgradedWithFourSubStats) {
     double rolls = 0;  // nine (4 + 5) or eight (3 + 5) rolls in all
     for (const StatValue& s : a.sub_stats) {
       EXPECT_NE(s.first, StatName::PyroBonus);
+      EXPECT_EQ(std::count_if(a.sub_stats.begin(), a.sub_stats.end(), [&](const StatValue& t) { return t.first == s.first; }), 1)
+          << "a sub stat is drawn twice";
       rolls += s.second / sub_stat_roll_value(s.first, 0, RarityColumn::FiveStar);
     }
     EXPECT_GE(rolls, 8 - 1e-9);
   }
+}
+
+TEST(BestSet, SimulatedSubStatsNeverRepeatTheMainStat) {
+  // Flat HP is the most likely sub stat, so a flower that drew it would show up.
+  std::mt19937_64 rng(5);
+  Artifact a;
+  int crit_heads = 0;
+  for (int i = 0; i < 500; ++i) {
+    simulate_artifact(a, ArtifactSlotName::Flower, StatName::HPFixed, Set::Empty, rng);
+    for (const StatValue& s : a.sub_stats) ASSERT_NE(s.first, StatName::HPFixed);
+    simulate_artifact(a, ArtifactSlotName::Head, StatName::CriticalRate, Set::Empty, rng);
+    for (const StatValue& s : a.sub_stats) ASSERT_NE(s.first, StatName::CriticalRate);
+    crit_heads += std::any_of(a.sub_stats.begin(), a.sub_stats.end(),
+                              [](const StatValue& s) { return s.first == StatName::CriticalDamage; });
+  }
+  // Crit damage is the lightest of nine open stats, four of them drawn by
+  // weight: about 30% of heads carry it; a broken draw gives far fewer or more.
+  EXPECT_GT(crit_heads, 100);
+  EXPECT_LT(crit_heads, 260);
 }
 
 }  // namespace
