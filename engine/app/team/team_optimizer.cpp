@@ -21,16 +21,13 @@ namespace {
 struct Candidate {
   std::array<const Artifact*, 5> artifacts;
   std::vector<std::uint64_t> ids;
+  // The same artifacts as positions in the search's pool, so that the search
+  // marks and counts them in flat arrays instead of hashing ids.
+  std::array<std::uint32_t, 5> slots;
+  std::uint32_t slot_count = 0;
   double ratio;
 };
 using CandidateList = std::vector<Candidate>;
-
-struct Node {
-  std::size_t depth;                // index of the last member assigned
-  std::vector<std::uint32_t> path;  // chosen candidate per member
-  std::vector<std::uint64_t> used;  // ids the path holds
-  double score;
-};
 
 struct ScoredTeam {
   std::vector<std::uint32_t> path;
@@ -46,15 +43,21 @@ class TeamSearch {
       : members_(members), weights_(weights), hp_(hp), first_member_(first_member), stats_(stats) {}
 
   std::vector<TeamSolution> run(std::span<const Artifact* const> pool) {
+    position_.clear();
+    ids_.clear();
+    for (const Artifact* a : pool)
+      if (position_.emplace(a->id, static_cast<std::uint32_t>(ids_.size())).second) ids_.push_back(a->id);
     std::vector<CandidateList> lists;
     for (const auto& m : members_) lists.push_back(candidates(m, pool));
     for (std::uint32_t pass = 0; pass < hp_.max_re_optimize; ++pass) {
-      std::unordered_map<std::uint64_t, std::uint64_t> conflicts;
+      std::vector<std::uint64_t> conflicts(ids_.size(), 0);
       std::vector<ScoredTeam> found = search(lists, conflicts);
       if (!found.empty()) return solutions(lists, found);
       // Withhold the artifacts fought over most from the later members;
       // only this pass's counts decide.
-      std::vector<std::pair<std::uint64_t, std::uint64_t>> ranked(conflicts.begin(), conflicts.end());
+      std::vector<std::pair<std::uint64_t, std::uint64_t>> ranked;
+      for (std::size_t i = 0; i < conflicts.size(); ++i)
+        if (conflicts[i] > 0) ranked.emplace_back(ids_[i], conflicts[i]);
       std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
       if (ranked.size() > hp_.mva_step) ranked.resize(hp_.mva_step);
       std::unordered_set<std::uint64_t> withheld;
@@ -73,57 +76,72 @@ class TeamSearch {
     CandidateList out;
     out.reserve(single.results.size());
     for (const OptimizationEntry& e : single.results) {
-      Candidate c{e.artifacts, {}, e.ratio};
+      Candidate c{e.artifacts, {}, {}, 0, e.ratio};
       for (const Artifact* a : e.artifacts)
-        if (a) c.ids.push_back(a->id);
+        if (a) {
+          c.ids.push_back(a->id);
+          c.slots[c.slot_count++] = position_.at(a->id);
+        }
       out.push_back(std::move(c));
     }
     return out;
   }
 
   // One pass: complete teams in lexicographic order of candidate indices,
-  // at most max_search of them, the best `count` kept.
-  std::vector<ScoredTeam> search(const std::vector<CandidateList>& lists,
-                                 std::unordered_map<std::uint64_t, std::uint64_t>& conflicts) {
-    std::vector<ScoredTeam> kept;  // min-heap on score
-    std::vector<Node> stack;
-    const std::size_t last = members_.size() - 1;
-    for (std::size_t j = lists[0].size(); j-- > 0;)
-      stack.push_back({0, {static_cast<std::uint32_t>(j)}, lists[0][j].ids, weights_[0] * lists[0][j].ratio});
-    std::uint64_t complete = 0;
-    while (!stack.empty() && complete < hp_.max_search) {
-      Node node = std::move(stack.back());
-      stack.pop_back();
-      if (node.depth == last) {
-        ++complete;
-        if (hp_.count == 0) continue;
-        kept.push_back({std::move(node.path), node.score});
-        std::push_heap(kept.begin(), kept.end(), lower_score);
-        if (kept.size() > hp_.count) {
-          std::pop_heap(kept.begin(), kept.end(), lower_score);
-          kept.pop_back();
-        }
-        continue;
-      }
-      const std::size_t d = node.depth + 1;
-      const CandidateList& next = lists[d];
-      for (std::size_t j = next.size(); j-- > 0;) {
-        const Candidate& c = next[j];
-        bool clash = false;
-        for (std::uint64_t id : c.ids)
-          if (std::find(node.used.begin(), node.used.end(), id) != node.used.end()) {
-            ++conflicts[id];
-            clash = true;
-          }
-        if (clash) continue;
-        Node child{d, node.path, node.used, node.score + weights_[d] * c.ratio};
-        child.path.push_back(static_cast<std::uint32_t>(j));
-        child.used.insert(child.used.end(), c.ids.begin(), c.ids.end());
-        stack.push_back(std::move(child));
-      }
-    }
+  // at most max_search of them, the best `count` kept. Depth-first with one
+  // row of storage per member: a member's compatible candidates are listed
+  // (counting the conflicts of the others) when its predecessor's choice is
+  // expanded, exactly when a stack of copied partial teams would list them.
+  std::vector<ScoredTeam> search(const std::vector<CandidateList>& lists, std::vector<std::uint64_t>& conflicts) {
+    const std::size_t n = members_.size();
+    kept_.clear();
+    complete_ = 0;
+    used_.assign(ids_.size(), 0);
+    path_.assign(n, 0);
+    open_.resize(n);
+    for (std::size_t j = 0; j < lists[0].size() && complete_ < hp_.max_search; ++j)
+      visit(lists, conflicts, 0, static_cast<std::uint32_t>(j), 0.0);
+    std::vector<ScoredTeam> kept = std::move(kept_);
     std::stable_sort(kept.begin(), kept.end(), lower_score);
     return kept;
+  }
+
+  // Member d takes candidate j on top of the score of members 0..d-1.
+  void visit(const std::vector<CandidateList>& lists, std::vector<std::uint64_t>& conflicts, std::size_t d,
+             std::uint32_t j, double before) {
+    const Candidate& c = lists[d][j];
+    const double score = d == 0 ? weights_[0] * c.ratio : before + weights_[d] * c.ratio;
+    path_[d] = j;
+    if (d + 1 == members_.size()) {
+      ++complete_;
+      if (hp_.count == 0) return;
+      // A team not above the smallest kept would be dropped again at once.
+      if (kept_.size() == hp_.count && score <= kept_.front().score) return;
+      kept_.push_back({path_, score});
+      std::push_heap(kept_.begin(), kept_.end(), lower_score);
+      if (kept_.size() > hp_.count) {
+        std::pop_heap(kept_.begin(), kept_.end(), lower_score);
+        kept_.pop_back();
+      }
+      return;
+    }
+    for (std::uint32_t i = 0; i < c.slot_count; ++i) ++used_[c.slots[i]];
+    std::vector<std::uint32_t>& open = open_[d];
+    open.clear();
+    const CandidateList& next = lists[d + 1];
+    for (std::uint32_t k = 0; k < next.size(); ++k) {
+      const Candidate& o = next[k];
+      bool clash = false;
+      for (std::uint32_t i = 0; i < o.slot_count; ++i)
+        if (used_[o.slots[i]] > 0) {
+          ++conflicts[o.slots[i]];
+          clash = true;
+        }
+      if (!clash) open.push_back(k);
+    }
+    for (std::size_t i = 0; i < open.size() && complete_ < hp_.max_search; ++i)
+      visit(lists, conflicts, d + 1, open[i], score);
+    for (std::uint32_t i = 0; i < c.slot_count; ++i) --used_[c.slots[i]];
   }
 
   std::vector<TeamSolution> solutions(const std::vector<CandidateList>& lists, const std::vector<ScoredTeam>& teams) {
@@ -168,6 +186,15 @@ class TeamSearch {
 
   std::span<const OptimizeArtifactInterface> members_;
   std::span<const double> weights_;
+  std::unordered_map<std::uint64_t, std::uint32_t> position_;  // id -> position in the pool
+  std::vector<std::uint64_t> ids_;                               // position -> id
+  // The pass in progress: artifacts taken, current path, each member's
+  // compatible candidates, complete teams reached, teams kept (min-heap).
+  std::vector<std::uint8_t> used_;
+  std::vector<std::uint32_t> path_;
+  std::vector<std::vector<std::uint32_t>> open_;
+  std::uint64_t complete_ = 0;
+  std::vector<ScoredTeam> kept_;
   const TeamHyperParams& hp_;
   std::size_t first_member_;
   TeamOptimization& stats_;
