@@ -1,6 +1,8 @@
 // One candidate evaluation: assemble a simple graph for the set-up and the
 // candidate's artifacts, check the minimum stats, call the objective. It is
-// the inner loop of every search, so nothing here allocates.
+// the inner loop of every search, so nothing here allocates, and the part of
+// the graph that does not depend on the artifacts is assembled once and
+// copied.
 #pragma once
 
 #include <cstdint>
@@ -18,14 +20,16 @@ class CandidateEvaluator {
  public:
   CandidateEvaluator(const CharacterSetup& setup, const TargetFunction& objective, StatMinimums minimums,
                      Enemy enemy = Enemy::default_enemy())
-      : setup_(setup), objective_(objective), minimums_(minimums), enemy_(enemy) {}
+      : setup_(setup), objective_(objective), minimums_(minimums), enemy_(enemy) {
+    build_attribute_before_artifacts(base_, setup_);
+  }
 
   // The objective, or none when the candidate misses a minimum (the objective
   // is then not called). Null entries are empty slots.
   std::optional<double> evaluate(std::span<const Artifact* const> artifacts) {
     ++evaluations_;
-    SimpleGraph g;
-    build_attribute(g, setup_, artifacts);
+    SimpleGraph g = base_;
+    build_attribute_from_artifacts(g, setup_, artifacts);
     if (!minimums_.passes(g)) return std::nullopt;
     return objective_.objective(g, TargetFunctionContext{setup_.character, setup_.weapon, artifacts, enemy_});
   }
@@ -33,8 +37,8 @@ class CandidateEvaluator {
   // The objective whatever the minimums say (for probing how it responds).
   double objective_only(std::span<const Artifact* const> artifacts) {
     ++evaluations_;
-    SimpleGraph g;
-    build_attribute(g, setup_, artifacts);
+    SimpleGraph g = base_;
+    build_attribute_from_artifacts(g, setup_, artifacts);
     return objective_.objective(g, TargetFunctionContext{setup_.character, setup_.weapon, artifacts, enemy_});
   }
 
@@ -45,6 +49,7 @@ class CandidateEvaluator {
   const TargetFunction& objective_;
   StatMinimums minimums_;
   Enemy enemy_;
+  SimpleGraph base_;  // never read: reading would settle its derived values
   std::uint64_t evaluations_ = 0;
 };
 

@@ -75,6 +75,15 @@ void build_attribute(Attribute& g, const CharacterSetup& s, std::span<const Arti
   });
 }
 
+void build_attribute_before_artifacts(Attribute& g, const CharacterSetup& s) { build_before_artifacts(g, s); }
+
+void build_attribute_from_artifacts(Attribute& g, const CharacterSetup& s, std::span<const Artifact* const> artifacts) {
+  build_artifacts_and_after(g, s, [&](auto&& f) {
+    for (const Artifact* a : artifacts)
+      if (a) f(*a);
+  });
+}
+
 void build_attribute(Attribute& g, const CharacterSetup& s, std::span<const Artifact> artifacts) {
   build_before_artifacts(g, s);
   build_artifacts_and_after(g, s, [&](auto&& f) {

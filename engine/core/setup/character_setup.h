@@ -42,6 +42,10 @@ struct CharacterSetup {
 // stats, ascension stat, character effect, weapon base ATK, sub stat and
 // effect, artifact stats, set effects, buffs.
 void build_attribute(Attribute& g, const CharacterSetup& s, std::span<const Artifact* const> artifacts);
+// The same in two halves, for callers that keep a graph holding the first
+// (everything before the artifacts) and copy it for every candidate.
+void build_attribute_before_artifacts(Attribute& g, const CharacterSetup& s);
+void build_attribute_from_artifacts(Attribute& g, const CharacterSetup& s, std::span<const Artifact* const> artifacts);
 void build_attribute(Attribute& g, const CharacterSetup& s, std::span<const Artifact> artifacts);
 
 }  // namespace zelo
