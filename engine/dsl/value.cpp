@@ -11,30 +11,22 @@ std::string_view type_name(ValueKind k) {
   return kNames[static_cast<int>(k)];
 }
 
-ValueKind ZeloObject::kind() const {
-  static constexpr std::array<ValueKind, 7> kByAlternative = {
-      ValueKind::Number,       ValueKind::Bool,         ValueKind::String,      ValueKind::BuiltinFunction,
-      ValueKind::NormalDamage, ValueKind::TransformativeDamage, ValueKind::DamageNumber};
-  return kByAlternative[v_.index()];
-}
-
 bool ZeloObject::equals(const ZeloObject& other) const {
-  if (v_.index() != other.v_.index()) return false;
-  switch (kind()) {
+  if (kind_ != other.kind_) return false;
+  switch (kind_) {
     case ValueKind::Number:
-      return as_number() == other.as_number();
+      return number_ == other.number_;
     case ValueKind::Bool:
-      return as_bool() == other.as_bool();
+      return bool_ == other.bool_;
     case ValueKind::String:
       return as_string() == other.as_string();
+    case ValueKind::BuiltinFunction:
+      return builtin_ == other.builtin_;
+    case ValueKind::DamageNumber:
+      return serial_ == other.serial_;
     default:
-      // Every other alternative is a pointer: identity.
-      return std::visit(
-          [&](const auto& mine) {
-            using T = std::decay_t<decltype(mine)>;
-            return mine == std::get<T>(other.v_);
-          },
-          v_);
+      // The damages: the same shared value.
+      return shared_ == other.shared_;
   }
 }
 

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "core/damage/damage_result.h"
 #include "core/damage/transformative.h"
@@ -40,38 +39,67 @@ struct ZeloObjectDamageNumber {
 
 struct Builtin;
 
+// A kind tag, the small payloads in place and the large ones shared. Not a
+// std::variant: the machine copies, moves and drops values at every
+// instruction, and here each of those is a plain copy plus a null check
+// instead of a visit over seven alternatives.
 class ZeloObject {
  public:
-  static ZeloObject number(double v) { return ZeloObject(v); }
-  static ZeloObject boolean(bool v) { return ZeloObject(v); }
-  static ZeloObject string(std::string text) { return ZeloObject(std::make_shared<const std::string>(std::move(text))); }
-  static ZeloObject string(std::shared_ptr<const std::string> text) { return ZeloObject(std::move(text)); }
-  static ZeloObject builtin(const Builtin& f) { return ZeloObject(&f); }
-  static ZeloObject normal_damage(DamageOutput d) { return ZeloObject(std::make_shared<const DamageOutput>(std::move(d))); }
+  static ZeloObject number(double v) {
+    ZeloObject o(ValueKind::Number);
+    o.number_ = v;
+    return o;
+  }
+  static ZeloObject boolean(bool v) {
+    ZeloObject o(ValueKind::Bool);
+    o.bool_ = v;
+    return o;
+  }
+  static ZeloObject string(std::string text) { return string(std::make_shared<const std::string>(std::move(text))); }
+  static ZeloObject string(std::shared_ptr<const std::string> text) {
+    ZeloObject o(ValueKind::String);
+    o.shared_ = std::move(text);
+    return o;
+  }
+  static ZeloObject builtin(const Builtin& f) {
+    ZeloObject o(ValueKind::BuiltinFunction);
+    o.builtin_ = &f;
+    return o;
+  }
+  static ZeloObject normal_damage(DamageOutput d) {
+    ZeloObject o(ValueKind::NormalDamage);
+    o.shared_ = std::make_shared<const DamageOutput>(std::move(d));
+    return o;
+  }
   static ZeloObject transformative(TransformativeDamage d) {
-    return ZeloObject(std::make_shared<const TransformativeDamage>(d));
+    ZeloObject o(ValueKind::TransformativeDamage);
+    o.shared_ = std::make_shared<const TransformativeDamage>(d);
+    return o;
   }
   // Held in place, not shared: member access makes one per read, and a heap
   // allocation each time was a good part of a formula objective's cost. The
   // serial keeps the identity that equality of non-numbers compares.
   static ZeloObject damage_number(ZeloObjectDamageNumber d) {
     thread_local std::uint64_t next_serial = 0;
-    return ZeloObject(HeldDamageNumber{d, ++next_serial});
+    ZeloObject o(ValueKind::DamageNumber);
+    o.damage_number_ = d;
+    o.serial_ = ++next_serial;
+    return o;
   }
 
-  ValueKind kind() const;
+  ValueKind kind() const { return kind_; }
   std::string_view type() const { return type_name(kind()); }
 
   // Accessors for the kind the caller has checked.
-  double as_number() const { return std::get<double>(v_); }
-  bool as_bool() const { return std::get<bool>(v_); }
-  const std::string& as_string() const { return *std::get<std::shared_ptr<const std::string>>(v_); }
-  const Builtin& as_builtin() const { return *std::get<const Builtin*>(v_); }
-  const DamageOutput& as_normal_damage() const { return *std::get<std::shared_ptr<const DamageOutput>>(v_); }
+  double as_number() const { return number_; }
+  bool as_bool() const { return bool_; }
+  const std::string& as_string() const { return *static_cast<const std::string*>(shared_.get()); }
+  const Builtin& as_builtin() const { return *builtin_; }
+  const DamageOutput& as_normal_damage() const { return *static_cast<const DamageOutput*>(shared_.get()); }
   const TransformativeDamage& as_transformative() const {
-    return *std::get<std::shared_ptr<const TransformativeDamage>>(v_);
+    return *static_cast<const TransformativeDamage*>(shared_.get());
   }
-  const ZeloObjectDamageNumber& as_damage_number() const { return std::get<HeldDamageNumber>(v_).figures; }
+  const ZeloObjectDamageNumber& as_damage_number() const { return damage_number_; }
 
   // The equality of `eq`: numbers by value (NaN is unequal to itself), bools
   // by value, strings by text; any other pair only when both are the very
@@ -79,18 +107,18 @@ class ZeloObject {
   bool equals(const ZeloObject& other) const;
 
  private:
-  struct HeldDamageNumber {
-    ZeloObjectDamageNumber figures;
-    std::uint64_t serial;
-    bool operator==(const HeldDamageNumber& o) const { return serial == o.serial; }
+  explicit ZeloObject(ValueKind k) : kind_(k) {}
+
+  ValueKind kind_;
+  // Which member is meaningful follows from the kind.
+  union {
+    double number_ = 0.0;
+    bool bool_;
+    const Builtin* builtin_;
+    ZeloObjectDamageNumber damage_number_;
   };
-
-  template <class T>
-  explicit ZeloObject(T v) : v_(std::move(v)) {}
-
-  std::variant<double, bool, std::shared_ptr<const std::string>, const Builtin*, std::shared_ptr<const DamageOutput>,
-               std::shared_ptr<const TransformativeDamage>, HeldDamageNumber>
-      v_;
+  std::uint64_t serial_ = 0;            // damage numbers only
+  std::shared_ptr<const void> shared_;  // strings and damages
 };
 
 }  // namespace zelo::dsl
