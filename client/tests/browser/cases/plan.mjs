@@ -161,6 +161,14 @@ export const planCases = [
         await page.locator('[data-test="preset-main"]').click();
         await page.locator(".el-message", { hasText: "已保存" }).waitFor();
         await shoot(page, shots, "plan-preset");
+
+        // Narrow screens stack the three columns.
+        await page.setViewportSize({ width: 600, height: 900 });
+        await page.waitForFunction(() => {
+          const box = (t) => document.querySelector(`[data-test="${t}"]`).getBoundingClientRect();
+          return box("column-artifacts").top >= box("column-setup").bottom - 1 && box("column-stats").top >= box("column-artifacts").bottom - 1;
+        });
+        await shoot(page, shots, "plan-narrow");
         check(atkBefore !== "", "panel shown");
         equal(b.errors, [], "page errors");
       } finally {
@@ -193,6 +201,7 @@ export const planCases = [
         await page.getByText("Set4 Effect:").waitFor();
         await pickArtifact(page, "head", 1);
         await shoot(page, shots, "plan-artifacts");
+        console.log(`plan page recompute with five artifacts: ${Number(await attr(page, "calculate-page", "data-recompute-ms")).toFixed(2)} ms`);
 
         // Locking every chosen artifact leaves them all out of the panel.
         await page.locator('[data-test="lock-all"]').click();
