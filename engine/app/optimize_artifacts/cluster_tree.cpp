@@ -48,14 +48,16 @@ int ClusterForest::build(std::span<const Artifact*> members, const ArtifactGroup
   nodes_.push_back({piece, piece, static_cast<int>(members.size())});
   // Split on the stat whose spread weighs most, better half first.
   int dimension = 0;
-  double widest = -1;
+  double widest = -1, looseness = 0;
   for (int s = 0; s < kStatCount; ++s) {
-    double lo = stat_total(*members[0], static_cast<StatName>(s)), hi = lo;
+    double lo = stat_total(*members[0], static_cast<StatName>(s)), hi = lo, sum = 0;
     for (const Artifact* a : members) {
       const double v = stat_total(*a, static_cast<StatName>(s));
       lo = std::min(lo, v);
       hi = std::max(hi, v);
+      sum += v;
     }
+    looseness += (hi - sum / members.size()) * weights[s];
     if ((hi - lo) * weights[s] > widest) {
       widest = (hi - lo) * weights[s];
       dimension = s;
@@ -64,6 +66,7 @@ int ClusterForest::build(std::span<const Artifact*> members, const ArtifactGroup
   std::stable_sort(members.begin(), members.end(), [&](const Artifact* a, const Artifact* b) {
     return stat_total(*a, static_cast<StatName>(dimension)) > stat_total(*b, static_cast<StatName>(dimension));
   });
+  nodes_[at].looseness = looseness;
   const std::size_t half = members.size() / 2;
   const int left = build(members.subspan(0, half), g, false, weights);
   const int right = build(members.subspan(half), g, false, weights);

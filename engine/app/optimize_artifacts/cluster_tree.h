@@ -23,6 +23,9 @@ struct ClusterNode {
   // with its effect in the row that names those pieces.
   const Artifact* open;
   int size;  // members covered
+  // How far the bound lies above its members on average, in objective units
+  // of the stat weights: the loosest cluster of a branch is split first.
+  double looseness = 0;
   std::array<int, 2> children{-1, -1};
   bool leaf() const { return size == 1; }
 };

@@ -94,14 +94,17 @@ class AStar {
     return promising();
   }
 
-  // The slot whose cluster is largest, or -1 when all are single artifacts.
+  // The slot whose cluster is loosest, or -1 when all are single artifacts.
   int split_slot(const Branch& b) const {
-    int best = -1, size = 1;
-    for (int k = 0; k < kSlotCount; ++k)
-      if (forest_.node(b[k]).size > size) {
-        size = forest_.node(b[k]).size;
+    int best = -1;
+    double loosest = -1;
+    for (int k = 0; k < kSlotCount; ++k) {
+      const ClusterNode& n = forest_.node(b[k]);
+      if (!n.leaf() && n.looseness > loosest) {
+        loosest = n.looseness;
         best = k;
       }
+    }
     return best;
   }
 
