@@ -262,9 +262,26 @@ export const planCases = [
         await waitForLive(page);
         await page.locator('[data-test="optimize"]').click();
         await page.locator(".el-message--error", { hasText: "没有圣遗物，请先添加圣遗物" }).waitFor();
+        await page.locator(".el-message--error").waitFor({ state: "detached", timeout: 10_000 });
 
         await importCollection(page, scratch, 6);
         await go(page, "/calculate");
+
+        // Cancelled while the worker is still on its way: nothing changes, no error shows.
+        let release;
+        const held = new Promise((r) => (release = r));
+        await b.context.route(/singleOptimize\.worker-[^/]*\.js$/, async (route) => {
+          await held;
+          await route.continue().catch(() => {});
+        });
+        await page.locator('[data-test="optimize"]').click();
+        await page.getByRole("button", { name: "Cancel" }).click();
+        await page.getByText("泽洛占卜中").first().waitFor({ state: "hidden" });
+        release();
+        await b.context.unrouteAll({ behavior: "ignoreErrors" });
+        equal(await page.locator('[data-test="results"]').count(), 0, "results after cancelling");
+        equal(await page.locator(".el-message--error").count(), 0, "error messages after cancelling");
+
         await page.locator('[data-test="optimize"]').click();
         await page.getByText("泽洛占卜中").first().waitFor();
         await shoot(page, shots, "plan-optimizing");
