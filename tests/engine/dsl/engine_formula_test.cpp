@@ -134,6 +134,40 @@ TEST(DslInterface, ResultsAndFailures) {
   EXPECT_THROW(call_operation("DSLInterface.run", Json::array({1, run_input(), Json::array()})), EngineError);
 }
 
+TEST(DslInterface, PlaygroundDefaultProgramForAmber) {
+  // The playground's opening set-up: Amber 90 with talents shown as 8,
+  // Polar Star R1 at one stack, no buffs, no artifacts.
+  const Json character = {{"name", "Amber"}, {"level", 90}, {"ascend", false}, {"constellation", 0},
+                          {"skill1", 7},     {"skill2", 7},  {"skill3", 7},      {"params", "NoConfig"}};
+  const Json weapon = {{"name", "PolarStar"}, {"level", 90}, {"ascend", false}, {"refine", 1},
+                       {"params", {{"PolarStar", {{"stack", 1}}}}}};
+  const Json input = {{"character", character}, {"weapon", weapon}, {"buffs", Json::array()},
+                      {"artifact_config", nullptr}, {"enemy", nullptr}};
+  const std::string program =
+      "dmg a = Amber.transformative\n"
+      "overload = a.overload\n"
+      "e = a.electro_charged\n"
+      "result = overload * 10 + e * 8\n"
+      "print(result)";
+  const Json r = call_operation("DSLInterface.run", Json::array({program, input, Json::array()}));
+  ASSERT_FALSE(r["is_error"].get<bool>()) << r["error_msg"];
+  EXPECT_EQ(r["error_msg"], "");
+  const std::string out = r["output"].get<std::string>();
+  // One printed line, then the empty rest after its line break.
+  const std::size_t newline = out.find('\n');
+  ASSERT_NE(newline, std::string::npos);
+  EXPECT_EQ(out.rfind("ZELO: ", 0), 0u) << out;
+  EXPECT_EQ(out.substr(newline + 1), "");
+
+  Json request = input;
+  request["artifacts"] = Json::array();
+  request["skill"] = {{"index", 0}, {"config", "NoConfig"}};
+  const Json reactions = call_operation("CalculatorInterface.get_transformative_damage", Json::array({request}));
+  const double expected = reactions["overload"].get<double>() * 10 + reactions["electro_charged"].get<double>() * 8;
+  EXPECT_GT(expected, 0.0);
+  EXPECT_DOUBLE_EQ(std::stod(out.substr(6, newline - 6)), expected);
+}
+
 struct Candidate {
   CharacterSetup setup;
   std::vector<Artifact> artifacts;
