@@ -98,4 +98,38 @@ export const kumiCases = [
       }
     },
   },
+  {
+    name: "artifact groups on a narrow screen: the menu makes folders, switches to them and offers Delete with the title",
+    async run({ base, shots }) {
+      const b = await freshBrowser();
+      const { page } = b;
+      try {
+        await seeded(page, base, "/artifacts-kumi", {});
+        // Narrowed once English is stored: the side menu (and its "My Repo") then hides in the drawer.
+        await page.setViewportSize({ width: 500, height: 860 });
+        const menu = async () => {
+          await page.locator('[data-test="kumi-menu"]').click();
+          const list = page.locator(".el-dropdown-menu:visible");
+          await list.waitFor();
+          return list;
+        };
+        let list = await menu();
+        equal((await list.innerText()).includes("Delete"), false, "folder 0 offers no deletion");
+        await list.getByText("New Folder").click();
+        await answerPrompt(page, "New Folder", "Please enter new folder name", "Narrow");
+        list = await menu();
+        await list.getByText("Narrow").click();
+        await page.locator(".dir-title", { hasText: "Narrow" }).waitFor();
+        list = await menu();
+        await list.getByText('Delete "Narrow"').waitFor();
+        await shoot(page, shots, "kumi-narrow-menu");
+        await list.getByText('Delete "Narrow"').click();
+        await confirmBox(page, "Delete Folder", "Sure to delete?");
+        await page.locator(".dir-title", { hasText: "默认收藏夹" }).waitFor();
+        equal(b.errors, [], "page errors");
+      } finally {
+        await b.close();
+      }
+    },
+  },
 ];
