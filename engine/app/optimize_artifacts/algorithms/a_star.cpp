@@ -56,13 +56,13 @@ class AStar {
               }
               complete = groups[k] != nullptr;
             }
-            if (!complete) continue;
-            for (int k = 0; k < kSlotCount; ++k) current_[k] = &groups[k]->bound;
-            if (!promising()) continue;
             // A row of the same groups as one searched before (two-and-two
             // rows of one set repeat the four-piece rows, six times over) can
             // find nothing new: the threshold has only risen since.
-            if (!searched_.insert(groups).second) continue;
+            if (!complete || searched_.contains(groups)) continue;
+            for (int k = 0; k < kSlotCount; ++k) current_[k] = &groups[k]->bound;
+            if (!promising()) continue;
+            searched_.insert(groups);
             Branch b;
             for (int k = 0; k < kSlotCount; ++k) b[k] = forest_.root(index_, *groups[k]);
             if (split_slot(b) < 0) {
