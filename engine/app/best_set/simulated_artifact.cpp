@@ -1,6 +1,7 @@
 #include "app/best_set/simulated_artifact.h"
 
 #include <array>
+#include <bit>
 
 #include "core/artifact/sub_stats.h"
 
@@ -43,7 +44,31 @@ const SubStatTable& table() {
   return t;
 }
 
-double uniform01(std::mt19937_64& rng) { return static_cast<double>(rng() >> 11) * 0x1.0p-53; }
+// Every draw an artifact needs comes from four 64-bit numbers: the id; the
+// first-sub-stat count (low half) and two bits per tier and per rolled sub
+// stat (high half); four 32-bit uniforms for picking new sub stats by weight.
+// The generator then costs a fifth of one draw per choice.
+class Draws {
+ public:
+  explicit Draws(std::mt19937_64& rng) : count_(rng()), uniforms_{rng(), rng()} { bits_ = count_ >> 32; }
+  std::uint32_t count_word() const { return static_cast<std::uint32_t>(count_); }
+  int two_bits() {
+    const int v = static_cast<int>(bits_ & 3u);
+    bits_ >>= 2;
+    return v;
+  }
+  double uniform() {
+    const std::uint64_t word = uniforms_[next_ / 2];
+    const auto half = static_cast<std::uint32_t>(next_ % 2 == 0 ? word : word >> 32);
+    ++next_;
+    return half * 0x1.0p-32;
+  }
+
+ private:
+  std::uint64_t count_, bits_;
+  std::array<std::uint64_t, 2> uniforms_;
+  int next_ = 0;
+};
 
 }  // namespace
 
@@ -56,41 +81,43 @@ void simulate_artifact(Artifact& a, ArtifactSlotName slot, StatName main, Artifa
   a.main_stat = {main, max_main_stat_value(main)};
   a.sub_stats.clear();
   a.id = rng();
+  Draws draw(rng);
   // Pool index of each sub stat held; a new one is drawn by weight among the
-  // pool stats that are neither the main stat nor held already.
+  // pool stats that are neither the main stat nor held already (`open`).
   std::array<int, 4> held{};
   std::size_t count = 0;
+  unsigned open = 0;
+  double total = 0;
+  for (std::size_t i = 0; i < kSubStatPool.size(); ++i)
+    if (kSubStatPool[i] != main) {
+      open |= 1u << i;
+      total += t.weight[i];
+    }
   const auto add_new = [&] {
-    std::array<bool, kSubStatPool.size()> open{};
-    double total = 0;
-    for (std::size_t i = 0; i < kSubStatPool.size(); ++i) {
-      open[i] = kSubStatPool[i] != main;
-      for (std::size_t j = 0; j < count; ++j) open[i] = open[i] && held[j] != static_cast<int>(i);
-      if (open[i]) total += t.weight[i];
-    }
-    const int tier = static_cast<int>(rng() % 4);
-    double x = uniform01(rng) * total;
+    const int tier = draw.two_bits();
+    double x = draw.uniform() * total;
     int pick = -1;
-    for (std::size_t i = 0; i < kSubStatPool.size(); ++i) {
-      if (!open[i]) continue;
-      pick = static_cast<int>(i);
-      if (x < t.weight[i]) break;
-      x -= t.weight[i];
+    for (unsigned rest = open; rest != 0; rest &= rest - 1) {
+      pick = std::countr_zero(rest);
+      if (x < t.weight[pick]) break;
+      x -= t.weight[pick];
     }
+    open &= ~(1u << pick);
+    total -= t.weight[pick];
     held[count++] = pick;
     a.sub_stats.emplace_back(kSubStatPool[pick], t.roll[pick][tier]);
   };
   // The first sub stats are drawn as an upgrade draws a new one, but at
   // level 0, so that five upgrades follow them as in the game.
-  const int first_subs = static_cast<std::uint32_t>(rng()) % 3 != 0 ? 3 : 4;
+  const int first_subs = draw.count_word() % 3 != 0 ? 3 : 4;
   for (int i = 0; i < first_subs; ++i) add_new();
   for (int upgrade = 0; upgrade < 5; ++upgrade) {
     if (count < 4) {
       add_new();
       continue;
     }
-    const int tier = static_cast<int>(rng() % 4);
-    const auto j = static_cast<std::size_t>(rng() % 4);
+    const int tier = draw.two_bits();
+    const auto j = static_cast<std::size_t>(draw.two_bits());
     a.sub_stats[j].second += t.roll[held[j]][tier];
   }
 }
