@@ -1,5 +1,6 @@
 import { check, equal, freshBrowser } from "../harness.mjs";
-import { open, shoot } from "./helpers.mjs";
+import { addDefaultArtifact } from "./artifacts.mjs";
+import { open, shoot, startInEnglish, waitForCount } from "./helpers.mjs";
 
 const OUTPUT = '[data-test="pg-output"] p';
 
@@ -15,6 +16,37 @@ async function setProgram(page, text) {
   await page.keyboard.press("Delete");
   if (text) await page.keyboard.insertText(text);
 }
+
+/** In-application navigation: the stores stay as they are. */
+function go(page, path) {
+  return page.evaluate((p) => {
+    history.pushState({}, "", p);
+    dispatchEvent(new PopStateEvent("popstate"));
+  }, path);
+}
+
+/** Clear the output, run, and read the printed numbers. */
+async function printed(page, count) {
+  await page.locator('[data-test="pg-clear"]').click();
+  await page.waitForFunction((sel) => document.querySelectorAll(sel).length === 0, OUTPUT);
+  const lines = await runAndWait(page, count + 2);
+  equal([lines[0], lines.at(-1)], ["[success]", ""], `run lines ${JSON.stringify(lines)}`);
+  return lines.slice(1, -1).map((l) => {
+    const m = /^ZELO: (-?\d+(?:\.\d+)?)$/.exec(l);
+    check(m, `printed line ${JSON.stringify(l)}`);
+    return Number(m[1]);
+  });
+}
+
+async function openDialog(page, opener, title) {
+  await opener.click();
+  const dialog = page.locator(".el-dialog:visible", { hasText: title });
+  await dialog.waitFor();
+  equal((await dialog.locator(".el-dialog__title").innerText()).trim(), title, "dialog title");
+  return dialog;
+}
+
+const near = (a, b) => Math.abs(a - b) < 1e-6 * Math.max(1, Math.abs(b));
 
 async function runAndWait(page, count) {
   await page.locator('[data-test="pg-run"]').click();
@@ -105,6 +137,65 @@ export const playgroundCases = [
           "run-time error after a print",
         );
         await shoot(page, shots, "playground-errors");
+        equal(b.errors, [], "page errors");
+      } finally {
+        await b.close();
+      }
+    },
+  },
+  {
+    name: "playground: switched-off buffs and excluded artifacts are not sent; the character chosen is the one run",
+    async run({ base, shots }) {
+      const b = await freshBrowser();
+      const { page } = b;
+      try {
+        await startInEnglish(page, base, "/artifacts");
+        await addDefaultArtifact(page);
+        await waitForCount(page, 1);
+        await go(page, "/playground");
+        await page.locator(".monaco-editor .view-lines", { hasText: "print(result)" }).waitFor();
+        await setProgram(page, "prop a = Amber.atk\nprop h = Amber.hp\nprint(a, h)");
+        const [atk, hp] = await printed(page, 2);
+
+        // A flat ATK buff: counted while on, not once switched off.
+        const buffs = await openDialog(page, page.locator('[data-test="pg-add-buff"]'), "选择BUFF");
+        equal(await buffs.evaluate((d) => d.style.width || getComputedStyle(d).getPropertyValue("--el-dialog-width")), "60%", "buff dialog width");
+        await buffs.locator("#tab-Common").click();
+        await buffs.locator('[data-test="buff-entry"][data-buff="ATKFixed"]').click();
+        await buffs.waitFor({ state: "hidden" });
+        const item = page.locator('[data-test="buff-item"][data-buff="ATKFixed"]');
+        await item.locator('[data-param="value"] input').fill("100");
+        check(near((await printed(page, 2))[0], atk + 100), "a switched-on buff of ATK 100 adds 100");
+        await item.locator('[data-test="buff-lock"]').click();
+        check(near((await printed(page, 2))[0], atk), "a switched-off buff is not sent");
+
+        // The flower (HP 4780): counted while usable, not once excluded; it stays in its slot.
+        const slot = page.locator('[data-test="slot-box"][data-slot="flower"]');
+        const artifacts = await openDialog(page, slot, "选择圣遗物");
+        await shoot(page, shots, "playground-artifact-dialog");
+        await artifacts.locator('[data-test="picker-item"]').first().click();
+        await artifacts.waitFor({ state: "hidden" });
+        check((await printed(page, 2))[1] >= hp + 4780 - 1e-6, "the flower's HP is counted");
+        await slot.locator('[data-test="artifact-lock"]').click();
+        await slot.locator(".artifact-card.omitted").waitFor();
+        check(near((await printed(page, 2))[1], hp), "an excluded artifact is not sent");
+        await shoot(page, shots, "playground-setup");
+        // Neither button asks for another artifact; delete empties the slot.
+        await slot.locator('[data-test="artifact-delete"]').click();
+        await slot.locator('[data-test="add-button"]').waitFor();
+        equal(await page.locator(".el-dialog:visible").count(), 0, "dialogs open after the slot's buttons");
+
+        // Another character: a weapon of its type replaces the bow, and the program's Amber is not there.
+        await page.locator('[data-test="character-picker"]').click();
+        await page.locator('.el-cascader-node [data-element="Pyro"]').click();
+        await page.locator('.el-cascader-node [data-character="HuTao"]').click();
+        await page.waitForFunction(() => document.querySelector('[data-test="pg-weapon"]')?.dataset.weapon !== "PolarStar");
+        await page.locator('[data-test="pg-clear"]').click();
+        equal(
+          await runAndWait(page, 2),
+          ["[error]", "Runtime Error: character context `Amber` not found, CharacterContextNotFound"],
+          "Amber's program run for Hu Tao",
+        );
         equal(b.errors, [], "page errors");
       } finally {
         await b.close();
