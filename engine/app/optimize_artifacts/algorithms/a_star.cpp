@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 
+#include "app/optimize_artifacts/bound_artifact.h"
 #include "app/optimize_artifacts/cluster_tree.h"
 #include "app/optimize_artifacts/collector.h"
 #include "app/optimize_artifacts/group_index.h"
@@ -45,7 +46,14 @@ class AStar {
         for (StatName goblet : index_.main_stats(3)) {
           const std::array<StatName, kSlotCount> mains = {StatName::HPFixed, StatName::ATKFixed, sand, goblet, head};
           if (rows.size() > 1 && !family_promising(rows.front(), first, second, mains)) continue;
-          for (const Pattern& p : rows) {
+          for (std::size_t r = 0; r < rows.size(); ++r) {
+            const Pattern& p = rows[r];
+            // Two-and-two rows come in blocks of six with one free slot.
+            if (rows.size() == two_two_family().size() && r % 6 == 0 &&
+                !block_promising(p, first, second, mains)) {
+              r += 5;
+              continue;
+            }
             RowGroups groups{};
             bool complete = true;
             for (int k = 0; k < kSlotCount && complete; ++k) {
@@ -89,6 +97,35 @@ class AStar {
       family_bounds_[k].set_name = p[k] == PatternEntry::First    ? first
                                    : p[k] == PatternEntry::Second ? second
                                                                   : ArtifactSetName::Empty;
+      current_[k] = &family_bounds_[k];
+    }
+    return promising();
+  }
+
+  // One optimistic value for the six two-and-two rows that share the free
+  // slot of `p`: every other slot holds, stat by stat, the larger of its two
+  // sets' bounds, and `p`'s arrangement gives the same set counts as the
+  // other five.
+  bool block_promising(const Pattern& p, ArtifactSetName first, ArtifactSetName second,
+                       const std::array<StatName, kSlotCount>& mains) {
+    for (int k = 0; k < kSlotCount; ++k) {
+      if (p[k] == PatternEntry::Free) {
+        const ArtifactGroup* any = index_.any_set(k, mains[k]);
+        if (any == nullptr) return false;
+        family_bounds_[k] = any->bound;
+        family_bounds_[k].set_name = ArtifactSetName::Empty;
+      } else {
+        const ArtifactGroup* a = index_.with_set(k, first, mains[k]);
+        const ArtifactGroup* b = index_.with_set(k, second, mains[k]);
+        if (a == nullptr && b == nullptr) return false;
+        if (a == nullptr || b == nullptr) {
+          family_bounds_[k] = (a ? a : b)->bound;
+        } else {
+          const Artifact* both[] = {&a->bound, &b->bound};
+          family_bounds_[k] = bound_artifact(both, a->bound.slot, mains[k], ArtifactSetName::Empty);
+        }
+        family_bounds_[k].set_name = p[k] == PatternEntry::First ? first : second;
+      }
       current_[k] = &family_bounds_[k];
     }
     return promising();
