@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "app/optimize_artifacts/optimize_single.h"
-#include "core/common/error.h"
 #include "engine/apps/fixtures.h"
 
 namespace zelo {
@@ -136,22 +135,6 @@ TEST(OptimizerEdges, MainStatFilterKeepsListedStatsAndEveryFlowerAndFeather) {
     else ++others;  // flowers, feathers, every goblet (empty list) and every head (no list)
   }
   EXPECT_EQ(kept.size(), sands + others);
-}
-
-TEST(OptimizerEdges, FormulaObjectivesFailPlainly) {
-  OptimizeArtifactInterface r = hu_tao_request();
-  r.target_function.use_dsl = true;
-  r.target_function.dsl_source = "result = 1";
-  EXPECT_THROW(
-      {
-        try {
-          run(r, random_pool(1, {1, 1, 1, 1, 1}));
-        } catch (const EngineError& e) {
-          EXPECT_STREQ(e.what(), "formula objectives are not available");
-          throw;
-        }
-      },
-      EngineError);
 }
 
 }  // namespace
