@@ -1,6 +1,6 @@
 import { check, equal, freshBrowser } from "../harness.mjs";
-import { chooseOption, shoot } from "./helpers.mjs";
-import { presetEntry, seeded } from "./presets.mjs";
+import { shoot } from "./helpers.mjs";
+import { choose, presetEntry, seeded } from "./presets.mjs";
 
 const overlay = (page) => page.locator(".cancellable-overlay");
 
@@ -16,7 +16,7 @@ export const bestSetCases = [
         await page.locator(".el-message--error", { hasText: "计算发生错误：" }).waitFor({ timeout: 60_000 });
         await overlay(page).waitFor({ state: "detached" });
 
-        await chooseOption(page, page.locator('[data-test="best-set-preset"]'), "Atk");
+        await choose(page, page.locator('[data-test="best-set-preset"]'), "Atk");
         await page.locator('[data-test="best-set-calc"]').click();
         await overlay(page).getByText("泽洛占卜中").waitFor();
         const values = page.locator('[data-test="best-set-value"]');
@@ -33,7 +33,7 @@ export const bestSetCases = [
 
         // A longer run (Hu Tao's own objective), cancelled: the overlay goes, the table stays, no message.
         const before = await values.allTextContents();
-        await chooseOption(page, page.locator('[data-test="best-set-preset"]'), "Hu");
+        await choose(page, page.locator('[data-test="best-set-preset"]'), "Hu");
         await page.locator('[data-test="best-set-calc"]').click();
         await overlay(page).waitFor();
         await shoot(page, shots, "best-set-cancellable-overlay");
@@ -43,7 +43,7 @@ export const bestSetCases = [
         await page.waitForTimeout(500);
         equal(await page.locator(".el-message--error:visible").count(), 0, "no error after cancelling");
         // Still usable: the attack run again.
-        await chooseOption(page, page.locator('[data-test="best-set-preset"]'), "Atk");
+        await choose(page, page.locator('[data-test="best-set-preset"]'), "Atk");
         await page.locator('[data-test="best-set-calc"]').click();
         await overlay(page).waitFor({ state: "detached", timeout: 120_000 });
         check((await values.count()) > 0, "rows after the second run");

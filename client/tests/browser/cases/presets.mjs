@@ -1,7 +1,7 @@
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { check, equal, freshBrowser } from "../harness.mjs";
-import { open, putStored, shoot, startInEnglish, waitForStored } from "./helpers.mjs";
+import { chooseOption, open, putStored, shoot, startInEnglish, waitForStored } from "./helpers.mjs";
 
 /** A stored preset for Hu Tao with the given target function. */
 export function presetEntry(name, targetFunction = "HuTaoDefault") {
@@ -53,6 +53,12 @@ export async function seeded(page, base, path, { presets = [], artifacts = null,
   if (kumi) await putStored(page, "zelo_account_kumi_1", kumi);
   await open(page, base, path);
   await page.getByText("My Repo").first().waitFor();
+}
+
+/** Choose an option and wait until the dropdown has gone, so that the next select's options are not confused with it. */
+export async function choose(page, selectLocator, optionText) {
+  await chooseOption(page, selectLocator, optionText);
+  await page.waitForFunction(() => [...document.querySelectorAll(".el-select-dropdown")].every((e) => e.offsetParent === null || getComputedStyle(e).display === "none"));
 }
 
 async function download(page, click) {

@@ -1,6 +1,6 @@
 import { check, equal, freshBrowser } from "../harness.mjs";
-import { chooseOption, shoot } from "./helpers.mjs";
-import { presetEntry, seeded, storedCollection } from "./presets.mjs";
+import { shoot } from "./helpers.mjs";
+import { choose, presetEntry, seeded, storedCollection } from "./presets.mjs";
 
 const cardTexts = (block) => block.locator('[data-test="artifact-card"]').allInnerTexts();
 
@@ -30,7 +30,7 @@ export const teamCases = [
         while ((await members.count()) > 2) await members.last().locator('[data-test="team-member-delete"]').click();
 
         for (let i = 0; i < 2; i++) {
-          await chooseOption(page, members.nth(i).locator('[data-test="team-member-preset"]'), "Hu");
+          await choose(page, members.nth(i).locator('[data-test="team-member-preset"]'), "Hu");
           await members.nth(i).locator('[data-test="team-member-weight"] input').fill(i === 0 ? "1" : "0.5");
           await members.nth(i).locator('[data-test="team-member-weight"] input').blur();
         }
