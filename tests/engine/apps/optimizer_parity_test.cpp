@@ -40,6 +40,9 @@ const ParityCase kCases[] = {
     {"crit_and_sets", {5, 6, 5, 6, 5},
      with_minimums(sets(SetModeKind::Set2, ArtifactSetName::CrimsonWitchOfFlames), std::nullopt, 0.3)},
     {"single_goblet", {5, 5, 5, 1, 5}, std::nullopt},
+    // Groups large enough that the search splits them several times over.
+    {"larger_groups", {9, 9, 8, 9, 9}, std::nullopt},
+    {"larger_groups_four", {9, 9, 9, 9, 9}, sets(SetModeKind::Set4, ArtifactSetName::CrimsonWitchOfFlames)},
     {"single_goblet_four", {6, 6, 6, 1, 6}, sets(SetModeKind::Set4, ArtifactSetName::EmblemOfSeveredFate)},
 };
 

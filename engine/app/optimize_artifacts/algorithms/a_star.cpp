@@ -1,7 +1,7 @@
 // "AStar": pattern rows over groups of (slot, set, main stat), each row
 // first judged by its bound artifacts, then searched depth-first over the
 // groups' cluster trees: a branch holds one cluster per slot, is valued with
-// the clusters' bounds, and splits its largest cluster in two, the more
+// the clusters' bounds, and splits its loosest cluster in two, the more
 // promising half first. A branch whose optimistic value does not beat the
 // collector's threshold is not expanded; when every cluster is a single
 // artifact the branch is a real combination and goes to the collector.
@@ -49,7 +49,7 @@ class AStar {
           for (std::size_t r = 0; r < rows.size(); ++r) {
             const Pattern& p = rows[r];
             // Two-and-two rows come in blocks of six with one free slot.
-            if (rows.size() == two_two_family().size() && r % 6 == 0 &&
+            if (rows.data() == two_two_family().data() && r % 6 == 0 &&
                 !block_promising(p, first, second, mains)) {
               r += 5;
               continue;
