@@ -203,6 +203,32 @@ export const playgroundCases = [
     },
   },
   {
+    name: "playground: columns side by side from the medium width up, stacked below it",
+    async run({ base, shots }) {
+      for (const [width, stacked] of [[1280, false], [700, true]]) {
+        const b = await freshBrowser({ width, height: 860 });
+        try {
+          await openPlayground(b.page, base);
+          const [left, right] = await b.page.evaluate(() =>
+            [".setup-column", ".editor-column"].map((sel) => {
+              const r = document.querySelector(sel).getBoundingClientRect();
+              return { x: r.x, y: r.y, width: r.width };
+            }),
+          );
+          if (stacked) {
+            check(right.y >= left.y + 100 && Math.abs(left.width - right.width) < 1, `stacked at ${width}: ${JSON.stringify([left, right])}`);
+            await shoot(b.page, shots, "playground-narrow");
+          } else {
+            check(Math.abs(left.y - right.y) < 1 && Math.abs(right.width - 3 * left.width) < 2, `side by side at ${width}: ${JSON.stringify([left, right])}`);
+          }
+          equal(b.errors, [], "page errors");
+        } finally {
+          await b.close();
+        }
+      }
+    },
+  },
+  {
     name: "playground: the editor colours the formula language with its theme",
     async run({ base, shots }) {
       const b = await freshBrowser();
