@@ -155,9 +155,9 @@ TEST(FormulaObjective, FailuresReachTheCaller) {
     EXPECT_EQ(failure_of("BonusPerStat.bonus_per_stat", Json::array({input})), c.message);
   }
   // A formula gives no hints, which the heuristic search needs.
-  EXPECT_NE(failure_of("OptimizeSingleWasm.optimize",
+  EXPECT_EQ(failure_of("OptimizeSingleWasm.optimize",
                        Json::array({optimize_request(formula(kHuTaoFormula), "Heuristic"), pool()})),
-            "(no failure)");
+            "not implemented");
 }
 
 TEST(FormulaObjective, OtherOperationsUseTheNamedFunction) {
