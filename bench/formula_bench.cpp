@@ -112,28 +112,27 @@ void evaluation_figures(const std::vector<Artifact>& pool, int candidates, int r
     std::exit(1);
   }
 
+  // The evaluator's own graph assembly with an objective that only reads one
+  // node, so that taking it off leaves the objectives alone.
+  struct ReadAttack final : TargetFunction {
+    double objective(SimpleGraph& g, const TargetFunctionContext&) const override {
+      return g.get_value(AttributeName::ATK);
+    }
+  } read_attack;
   double sink = 0;
   auto run = [&](const TargetFunction* tf) {
     return [&, tf] {
-      if (!tf) {
-        for (const auto& c : combos) {
-          SimpleGraph g;
-          build_attribute(g, setup, std::span<const Artifact* const>(c));
-          sink += g.get_value(AttributeName::ATK);
-        }
-        return;
-      }
       CandidateEvaluator e(setup, *tf, StatMinimums{});
       for (const auto& c : combos) sink += *e.evaluate(c);
     };
   };
-  const Figure graph = measure(repeat, run(nullptr));
+  const Figure graph = measure(repeat, run(&read_attack));
   const Figure b = measure(repeat, run(built_in.get()));
   const Figure f = measure(repeat, run(formula.get()));
   const double n = candidates;
   auto ns = [n](double seconds) { return seconds / n * 1e9; };
   std::printf("per candidate, best of %d runs over %d candidates (wall / processor):\n", repeat, candidates);
-  std::printf("  graph assembly alone         %8.0f ns / %8.0f ns\n", ns(graph.wall), ns(graph.cpu));
+  std::printf("  graph assembly, one read     %8.0f ns / %8.0f ns\n", ns(graph.wall), ns(graph.cpu));
   std::printf("  built-in HuTaoDefault        %8.0f ns / %8.0f ns\n", ns(b.wall), ns(b.cpu));
   std::printf("  formula                      %8.0f ns / %8.0f ns\n", ns(f.wall), ns(f.cpu));
   std::printf("  ratio formula / built-in     %8.2f    / %8.2f     (whole candidate)\n", f.wall / b.wall, f.cpu / b.cpu);
