@@ -109,7 +109,7 @@ export const shellCases = [
     },
   },
   {
-    name: "every page opens with its title (later pages say they are coming)",
+    name: "every page opens with its title",
     async run({ base, shots }) {
       const b = await freshBrowser();
       const pages = [

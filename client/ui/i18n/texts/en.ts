@@ -32,7 +32,6 @@ const en: Sections & { a: string[] } = {
   misc: {
     loading: "Loading",
     error: "Error",
-    comingSoon: "This page is coming soon",
     confirm: "Confirm",
     cancel: "Cancel",
     continue: "Continue",

@@ -29,7 +29,6 @@ export default {
   misc: {
     loading: "Loading",
     error: "Error",
-    comingSoon: "此页面即将推出",
     confirm: "确定",
     cancel: "取消",
     continue: "继续",
