@@ -1,12 +1,9 @@
 import { check, equal, freshBrowser } from "../harness.mjs";
 import { addDefaultArtifact } from "./artifacts.mjs";
-import { answerMessageBox, shoot, startInEnglish, waitForCount, waitForStored } from "./helpers.mjs";
+import { answerMessageBox, gotoInApp, shoot, startInEnglish, waitForCount, waitForStored } from "./helpers.mjs";
 
-async function gotoInApp(page, path) {
-  await page.evaluate((p) => {
-    history.pushState({}, "", p);
-    dispatchEvent(new PopStateEvent("popstate"));
-  }, path);
+async function goAndWait(page, path) {
+  await gotoInApp(page, path);
   await page.waitForURL(new RegExp(`${path}$`));
 }
 
@@ -21,7 +18,7 @@ export const accountCases = [
         await addDefaultArtifact(page);
         await waitForCount(page, 1);
 
-        await gotoInApp(page, "/account");
+        await goAndWait(page, "/account");
         await page.locator('[data-test="add-account"]').click();
         const row2 = page.locator('[data-test="account-row-2"]');
         await row2.getByText("New Account").waitFor();
@@ -39,16 +36,16 @@ export const accountCases = [
         await page.locator('[data-test="account-row-2"].current').waitFor();
         await shoot(page, shots, "account");
 
-        await gotoInApp(page, "/artifacts");
+        await goAndWait(page, "/artifacts");
         await waitForCount(page, 0);
 
-        await gotoInApp(page, "/account");
+        await goAndWait(page, "/account");
         await page.locator('[data-test="account-row-1"] .account-id').click();
         await page.getByText("Account / default").waitFor();
-        await gotoInApp(page, "/artifacts");
+        await goAndWait(page, "/artifacts");
         await waitForCount(page, 1);
 
-        await gotoInApp(page, "/account");
+        await goAndWait(page, "/account");
         await row2.locator('[data-test="account-delete"]').click();
         await answerMessageBox(page, "Sure to delete?", "Confirm");
         await row2.waitFor({ state: "detached" });

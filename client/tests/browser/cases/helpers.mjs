@@ -95,3 +95,11 @@ export async function putStored(page, key, value) {
     { key, value },
   );
 }
+
+/** Navigation inside the application, as a user would, through the router: stores and kept-alive pages stay. */
+export function gotoInApp(page, path) {
+  return page.evaluate((p) => {
+    history.pushState({}, "", p);
+    dispatchEvent(new PopStateEvent("popstate"));
+  }, path);
+}

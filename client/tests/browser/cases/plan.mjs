@@ -1,7 +1,7 @@
 import { writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { check, equal, freshBrowser } from "../harness.mjs";
-import { chooseOption, shoot, startInEnglish } from "./helpers.mjs";
+import { chooseOption, gotoInApp, shoot, startInEnglish } from "./helpers.mjs";
 
 const SUBS = [
   ["critical", 0.035], ["criticalDamage", 0.07], ["attackPercentage", 0.053], ["attackStatic", 18],
@@ -39,7 +39,7 @@ function collection(perSlot) {
 async function importCollection(page, scratch, perSlot) {
   const path = join(scratch, `plan-${perSlot}.json`);
   writeFileSync(path, JSON.stringify(collection(perSlot)));
-  await go(page, "/artifacts");
+  await gotoInApp(page, "/artifacts");
   await page.locator('[data-test="tool-import"]').click();
   const dialog = page.locator(".el-dialog:visible", { hasText: "Import artifacts" });
   await dialog.locator('[data-test="import-file"]').setInputFiles(path);
@@ -47,13 +47,6 @@ async function importCollection(page, scratch, perSlot) {
   await dialog.waitFor({ state: "hidden" });
 }
 
-/** In-app navigation, so the kept-alive pages keep their state. */
-async function go(page, path) {
-  await page.evaluate((p) => {
-    history.pushState({}, "", p);
-    dispatchEvent(new PopStateEvent("popstate"));
-  }, path);
-}
 
 const attr = (page, test, name) => page.locator(`[data-test="${test}"]`).first().getAttribute(name);
 
@@ -184,7 +177,7 @@ export const planCases = [
       try {
         await startInEnglish(page, base, "/artifacts");
         await importCollection(page, scratch, 3);
-        await go(page, "/calculate");
+        await gotoInApp(page, "/calculate");
         await waitForLive(page);
         const hp = await panelValue(page, "hp");
         await pickArtifact(page, "flower", 0);
@@ -265,7 +258,7 @@ export const planCases = [
         await page.locator(".el-message--error").waitFor({ state: "detached", timeout: 10_000 });
 
         await importCollection(page, scratch, 6);
-        await go(page, "/calculate");
+        await gotoInApp(page, "/calculate");
 
         // Cancelled while the worker is still on its way: nothing changes, no error shows.
         let release;

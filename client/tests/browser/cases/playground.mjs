@@ -1,6 +1,6 @@
 import { check, equal, freshBrowser } from "../harness.mjs";
 import { addDefaultArtifact } from "./artifacts.mjs";
-import { open, shoot, startInEnglish, waitForCount } from "./helpers.mjs";
+import { gotoInApp, open, shoot, startInEnglish, waitForCount } from "./helpers.mjs";
 
 const OUTPUT = '[data-test="pg-output"] p';
 
@@ -17,13 +17,6 @@ async function setProgram(page, text) {
   if (text) await page.keyboard.insertText(text);
 }
 
-/** In-application navigation: the stores stay as they are. */
-function go(page, path) {
-  return page.evaluate((p) => {
-    history.pushState({}, "", p);
-    dispatchEvent(new PopStateEvent("popstate"));
-  }, path);
-}
 
 /** Clear the output, run, and read the printed numbers. */
 async function printed(page, count) {
@@ -152,7 +145,7 @@ export const playgroundCases = [
         await startInEnglish(page, base, "/artifacts");
         await addDefaultArtifact(page);
         await waitForCount(page, 1);
-        await go(page, "/playground");
+        await gotoInApp(page, "/playground");
         await page.locator(".monaco-editor .view-lines", { hasText: "print(result)" }).waitFor();
         await setProgram(page, "prop a = Amber.atk\nprop h = Amber.hp\nprint(a, h)");
         const [atk, hp] = await printed(page, 2);

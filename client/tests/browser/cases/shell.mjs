@@ -1,5 +1,5 @@
 import { check, equal, freshBrowser } from "../harness.mjs";
-import { chooseOption, open, shoot } from "./helpers.mjs";
+import { chooseOption, gotoInApp, open, shoot } from "./helpers.mjs";
 
 export const shellCases = [
   {
@@ -128,11 +128,7 @@ export const shellCases = [
       try {
         await open(b.page, base, "/intro");
         for (const [path, title, shot] of pages) {
-          // Navigation inside the application, as a user would, through the router.
-          await b.page.evaluate((p) => {
-            history.pushState({}, "", p);
-            dispatchEvent(new PopStateEvent("popstate"));
-          }, path);
+          await gotoInApp(b.page, path);
           await b.page.waitForFunction((t) => document.title === `${t} | Zelo`, title);
           if (path === "/calculate") await b.page.locator('[data-test="calculate-page"]:visible').waitFor();
           if (path === "/playground") await b.page.locator('[data-test="playground-page"]:visible').waitFor();
@@ -158,11 +154,7 @@ export const shellCases = [
         });
         await page.route(/\/assets\/BestSetPage-[^/]*\.js$/, (route) => route.abort());
         await open(page, base, "/intro");
-        const go = (path) =>
-          page.evaluate((p) => {
-            history.pushState({}, "", p);
-            dispatchEvent(new PopStateEvent("popstate"));
-          }, path);
+        const go = (path) => gotoInApp(page, path);
 
         await go("/potential");
         await page.locator('[data-test="page-loading"]', { hasText: "Loading" }).waitFor();
