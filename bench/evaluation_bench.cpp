@@ -1,10 +1,12 @@
-// One candidate evaluation as the optimizers do it: assemble the simple graph
-// for HuTao with Staff of Homa, five level-20 artifacts and two buffs, then
-// evaluate HuTaoDefault.
+// One candidate evaluation as the optimizers do it (their evaluator): copy the
+// graph of HuTao with Staff of Homa and two buffs, add five level-20
+// artifacts and their sets, check the minimums, evaluate HuTaoDefault. The
+// second figure assembles the whole graph every time, for comparison.
 #include <benchmark/benchmark.h>
 
 #include <array>
 
+#include "app/common/evaluator.h"
 #include "core/attribute/simple_graph.h"
 #include "core/setup/character_setup.h"
 #include "core/target_function/target_function.h"
@@ -57,16 +59,22 @@ void BM_CandidateEvaluation(benchmark::State& state) {
   };
   const std::array<const Artifact*, 5> refs = {&artifacts[0], &artifacts[1], &artifacts[2], &artifacts[3], &artifacts[4]};
   const Enemy enemy;
-  const TargetFunctionContext ctx{setup.character, setup.weapon, refs, enemy};
-  for (auto _ : state) {
-    SimpleGraph g;
-    build_attribute(g, setup, std::span<const Artifact* const>(refs));
-    benchmark::DoNotOptimize(tf->objective(g, ctx));
+  if (state.range(0) == 0) {
+    CandidateEvaluator evaluator(setup, *tf, StatMinimums::from(std::nullopt), enemy);
+    for (auto _ : state) benchmark::DoNotOptimize(evaluator.evaluate(refs));
+  } else {
+    const TargetFunctionContext ctx{setup.character, setup.weapon, refs, enemy};
+    for (auto _ : state) {
+      SimpleGraph g;
+      build_attribute(g, setup, std::span<const Artifact* const>(refs));
+      benchmark::DoNotOptimize(tf->objective(g, ctx));
+    }
   }
+  state.SetLabel(state.range(0) == 0 ? "evaluator (base graph copied)" : "whole graph assembled");
   state.counters["evaluations_per_second"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_CandidateEvaluation);
+BENCHMARK(BM_CandidateEvaluation)->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace zelo
