@@ -50,6 +50,11 @@ export function defaultConfig(owner: string, descriptors: readonly ParamDescript
   return { [owner]: Object.fromEntries(descriptors.map((d) => [d.name, clone(d.default)])) };
 }
 
+/** A buff just added to a set-up: switched on, every option at its default. */
+export function newBuff(id: number, name: string, descriptors: readonly ParamDescriptor[] | null | undefined): BuffState {
+  return { id, name, config: defaultConfig(name, descriptors), lock: false };
+}
+
 export function characterRecord(s: CharacterState): CharacterInterface {
   const { level, ascend } = parseLevel(s.level);
   return {
