@@ -49,7 +49,7 @@ export const teamCases = [
         await results.nth(1).locator('[data-test="team-show-stats"]').click();
         const drawer = page.locator(".el-drawer:visible", { hasText: "Stats" });
         await drawer.locator('[data-test="attribute-panel"]').waitFor();
-        const atk = await drawer.locator('[data-test="panel-atk"]').innerText();
+        const atk = await drawer.locator('[data-field="atk"] [data-test="panel-value"]').innerText();
         check(Number(atk) > 1000, `member 2 ATK ${atk}`);
         await shoot(page, shots, "team-stats");
         await drawer.locator(".el-drawer__close-btn").click();

@@ -335,10 +335,6 @@ const en: Sections & { a: string[] } = {
     showStats: "Show Stats",
     stats: "Stats",
     solution: "Solution",
-    baseStats: "Base Stats",
-    advancedStats: "Advanced Stats",
-    elementalType: "Elemental Type",
-    shieldStrength: "Shield Strength",
   },
   poPage: {
     potentialFunction: "Potential Function",

@@ -332,11 +332,6 @@ export default {
     showStats: "查看属性",
     stats: "属性",
     solution: "方案",
-    baseStats: "基础属性",
-    advancedStats: "进阶属性",
-    elementalType: "元素属性",
-    shieldStrength: "护盾强效",
-    noBonus: " 无加成 ",
   },
   poPage: {
     potentialFunction: "潜力函数",
