@@ -1,8 +1,8 @@
 // One candidate evaluation: assemble a simple graph for the set-up and the
 // candidate's artifacts, check the minimum stats, call the objective. It is
 // the inner loop of every search, so nothing here allocates, and the part of
-// the graph that does not depend on the artifacts is assembled once and
-// copied.
+// the graph that does not depend on the artifacts is assembled once; one
+// working graph is set back to it before each candidate.
 #pragma once
 
 #include <cstdint>
@@ -22,13 +22,14 @@ class CandidateEvaluator {
                      Enemy enemy = Enemy::default_enemy())
       : setup_(setup), objective_(objective), minimums_(minimums), enemy_(enemy) {
     build_attribute_before_artifacts(base_, setup_);
+    work_ = base_;
+    work_.checkpoint();
   }
 
   // The objective, or none when the candidate misses a minimum (the objective
   // is then not called). Null entries are empty slots.
   std::optional<double> evaluate(std::span<const Artifact* const> artifacts) {
-    ++evaluations_;
-    SimpleGraph g = base_;
+    SimpleGraph& g = fresh_graph();
     build_attribute_from_artifacts(g, setup_, artifacts);
     if (!minimums_.passes(g)) return std::nullopt;
     return objective_.objective(g, TargetFunctionContext{setup_.character, setup_.weapon, artifacts, enemy_});
@@ -36,8 +37,7 @@ class CandidateEvaluator {
 
   // The objective whatever the minimums say (for probing how it responds).
   double objective_only(std::span<const Artifact* const> artifacts) {
-    ++evaluations_;
-    SimpleGraph g = base_;
+    SimpleGraph& g = fresh_graph();
     build_attribute_from_artifacts(g, setup_, artifacts);
     return objective_.objective(g, TargetFunctionContext{setup_.character, setup_.weapon, artifacts, enemy_});
   }
@@ -45,11 +45,19 @@ class CandidateEvaluator {
   std::uint64_t evaluations() const { return evaluations_; }
 
  private:
+  // The working graph, set back to the base graph.
+  SimpleGraph& fresh_graph() {
+    ++evaluations_;
+    work_.rewind_to(base_);
+    return work_;
+  }
+
   const CharacterSetup& setup_;
   const TargetFunction& objective_;
   StatMinimums minimums_;
   Enemy enemy_;
   SimpleGraph base_;  // never read: reading would settle its derived values
+  SimpleGraph work_;  // a copy of base_ plus the candidate being evaluated
   std::uint64_t evaluations_ = 0;
 };
 

@@ -30,4 +30,26 @@ Artifact bound_artifact(std::span<const Artifact* const> members, ArtifactSlotNa
   return b;
 }
 
+double stat_total(const Artifact& a, StatName s) {
+  double v = a.main_stat.first == s ? a.main_stat.second : 0.0;
+  for (const StatValue& sub : a.sub_stats)
+    if (sub.first == s) v += sub.second;
+  return v;
+}
+
+StatTotals stat_totals(const Artifact& a) {
+  StatTotals t{};
+  t[static_cast<int>(a.main_stat.first)] += a.main_stat.second;
+  for (const StatValue& sub : a.sub_stats) t[static_cast<int>(sub.first)] += sub.second;
+  return t;
+}
+
+void set_totals(Artifact& piece, const StatTotals& totals) {
+  piece.main_stat = {StatName::HPFixed, totals[static_cast<int>(StatName::HPFixed)]};
+  piece.sub_stats.clear();
+  for (int s = 0; s < kStatCount; ++s)
+    if (static_cast<StatName>(s) != StatName::HPFixed && totals[s] != 0)
+      piece.sub_stats.emplace_back(static_cast<StatName>(s), totals[s]);
+}
+
 }  // namespace zelo

@@ -3,6 +3,7 @@
 // optimistic estimate of every real completion.
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "core/artifact/artifact.h"
@@ -17,5 +18,16 @@ namespace zelo {
 // it is their stat-by-stat maximum.
 Artifact bound_artifact(std::span<const Artifact* const> members, ArtifactSlotName slot, StatName main,
                         ArtifactSetName set);
+
+// A piece's value of one stat, main and sub stats together.
+double stat_total(const Artifact& a, StatName s);
+
+// Every stat of a piece (or a bound) as one array, for adding bounds up.
+using StatTotals = std::array<double, kStatCount>;
+StatTotals stat_totals(const Artifact& a);
+
+// Makes `piece` carry exactly the given totals (its set, slot and level
+// stay); reuses its storage, for bounds rebuilt in a search's inner loop.
+void set_totals(Artifact& piece, const StatTotals& totals);
 
 }  // namespace zelo

@@ -1,73 +1,85 @@
 #include "app/optimize_artifacts/cluster_tree.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/optimize_artifacts/bound_artifact.h"
 #include "core/artifact/sub_stats.h"
 
 namespace zelo {
 
-double stat_total(const Artifact& a, StatName s) {
-  double v = a.main_stat.first == s ? a.main_stat.second : 0.0;
-  for (const StatValue& sub : a.sub_stats)
-    if (sub.first == s) v += sub.second;
-  return v;
-}
-
 double probe_step(StatName s) {
   if (sub_stat_weight(s) > 0) return sub_stat_roll_value(s, 3, RarityColumn::FiveStar);
   return 0.05;  // bonuses that only occur as main stats
 }
 
+namespace {
+
+StatTotals highest(std::span<const ClusterForest::Member> part) {
+  StatTotals hi{};
+  for (const auto& m : part)
+    for (int s = 0; s < kStatCount; ++s) hi[s] = std::max(hi[s], m.totals[s]);
+  return hi;
+}
+
+double weighted(const StatTotals& t, const StatWeights& w) {
+  double total = 0;
+  for (int s = 0; s < kStatCount; ++s) total += t[s] * w[s];
+  return total;
+}
+
+}  // namespace
+
 ClusterForest::ClusterForest(const GroupIndex& index, const StatWeights& weights) {
   roots_.reserve(index.groups().size());
+  std::vector<Member> members;
   for (const ArtifactGroup& g : index.groups()) {
-    std::vector<const Artifact*> members = g.members;
+    members.clear();
+    for (const Artifact* a : g.members) members.push_back({a, stat_totals(*a)});
     roots_.push_back(build(members, g, true, weights));
   }
 }
 
-int ClusterForest::build(std::span<const Artifact*> members, const ArtifactGroup& g, bool is_root,
-                         const StatWeights& weights) {
+int ClusterForest::build(std::span<Member> members, const ArtifactGroup& g, bool is_root, const StatWeights& weights) {
   const int at = static_cast<int>(nodes_.size());
   if (members.size() == 1) {
-    const Artifact* open = members[0];
+    const Artifact* open = members[0].piece;
     if (g.bound.set_name == ArtifactSetName::Empty && open->set_name != ArtifactSetName::Empty) {
       bounds_.push_back(*open);
       bounds_.back().set_name = ArtifactSetName::Empty;
       open = &bounds_.back();
     }
-    nodes_.push_back({members[0], open, 1});
+    nodes_.push_back({members[0].piece, open, 1});
     return at;
   }
+  const StatTotals bound = highest(members);
   const Artifact* piece = &g.bound;
   if (!is_root) {
-    bounds_.push_back(bound_artifact(members, g.bound.slot, g.bound.main_stat.first, g.bound.set_name));
+    bounds_.push_back(g.bound);  // slot, main stat, set and level of the group
+    set_totals(bounds_.back(), bound);
     piece = &bounds_.back();
   }
   nodes_.push_back({piece, piece, static_cast<int>(members.size())});
-  // Split on the stat whose spread weighs most, better half first.
-  int dimension = 0;
-  double widest = -1, looseness = 0;
+  // Split at the median of the stat whose halves have the lowest bounds
+  // (summed weighted stat maxima), better half first. The gain of the split
+  // (how far the halves' bounds lie below the cluster's, on average) tells
+  // the search which cluster of a branch to split first.
+  const std::size_t half = members.size() / 2;
+  const std::vector<Member> given(members.begin(), members.end());
+  std::vector<Member> trial;
+  double lowest = std::numeric_limits<double>::infinity();
   for (int s = 0; s < kStatCount; ++s) {
-    double lo = stat_total(*members[0], static_cast<StatName>(s)), hi = lo, sum = 0;
-    for (const Artifact* a : members) {
-      const double v = stat_total(*a, static_cast<StatName>(s));
-      lo = std::min(lo, v);
-      hi = std::max(hi, v);
-      sum += v;
-    }
-    looseness += (hi - sum / members.size()) * weights[s];
-    if ((hi - lo) * weights[s] > widest) {
-      widest = (hi - lo) * weights[s];
-      dimension = s;
+    trial = given;
+    std::stable_sort(trial.begin(), trial.end(),
+                     [s](const Member& a, const Member& b) { return a.totals[s] > b.totals[s]; });
+    const std::span<const Member> t(trial);
+    const double cost = weighted(highest(t.first(half)), weights) + weighted(highest(t.subspan(half)), weights);
+    if (cost < lowest) {
+      lowest = cost;
+      std::copy(trial.begin(), trial.end(), members.begin());
     }
   }
-  std::stable_sort(members.begin(), members.end(), [&](const Artifact* a, const Artifact* b) {
-    return stat_total(*a, static_cast<StatName>(dimension)) > stat_total(*b, static_cast<StatName>(dimension));
-  });
-  nodes_[at].looseness = looseness;
-  const std::size_t half = members.size() / 2;
+  nodes_[at].gain = weighted(bound, weights) - lowest / 2;
   const int left = build(members.subspan(0, half), g, false, weights);
   const int right = build(members.subspan(half), g, false, weights);
   nodes_[at].children = {left, right};

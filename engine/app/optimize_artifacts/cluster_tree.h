@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "app/optimize_artifacts/bound_artifact.h"
 #include "app/optimize_artifacts/group_index.h"
 
 namespace zelo {
@@ -23,9 +24,10 @@ struct ClusterNode {
   // with its effect in the row that names those pieces.
   const Artifact* open;
   int size;  // members covered
-  // How far the bound lies above its members on average, in objective units
-  // of the stat weights: the loosest cluster of a branch is split first.
-  double looseness = 0;
+  // How far splitting lowers the bound, in objective units of the stat
+  // weights (the bound's weighted total less the mean of its halves'): the
+  // cluster of a branch that gains most is split first.
+  double gain = 0;
   std::array<int, 2> children{-1, -1};
   bool leaf() const { return size == 1; }
 };
@@ -44,8 +46,13 @@ class ClusterForest {
   int root(const GroupIndex& index, const ArtifactGroup& g) const { return roots_[&g - index.groups().data()]; }
   const ClusterNode& node(int i) const { return nodes_[i]; }
 
+  struct Member {
+    const Artifact* piece;
+    StatTotals totals;
+  };
+
  private:
-  int build(std::span<const Artifact*> members, const ArtifactGroup& g, bool is_root, const StatWeights& weights);
+  int build(std::span<Member> members, const ArtifactGroup& g, bool is_root, const StatWeights& weights);
 
   std::vector<ClusterNode> nodes_;
   std::deque<Artifact> bounds_;  // stable addresses for ClusterNode::piece
@@ -56,7 +63,6 @@ class ClusterForest {
 template <class Objective>
 StatWeights probe_stat_weights(std::span<const Artifact* const> pool, Objective&& objective);
 
-double stat_total(const Artifact& a, StatName s);
 double probe_step(StatName s);
 
 template <class Objective>

@@ -43,6 +43,7 @@ GroupIndex::GroupIndex(std::span<const Artifact* const> pool)
       if (const int i = free_index_[slot * kStatCount + main]; i >= 0)
         groups_[i].bound = bound_artifact(groups_[i].members, static_cast<ArtifactSlotName>(slot),
                                           static_cast<StatName>(main), ArtifactSetName::Empty);
+  for (ArtifactGroup& g : groups_) g.totals = stat_totals(g.bound);
 }
 
 }  // namespace zelo

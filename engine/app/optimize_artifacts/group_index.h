@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "app/optimize_artifacts/bound_artifact.h"
 #include "app/optimize_artifacts/search_input.h"
 
 namespace zelo {
@@ -14,6 +15,7 @@ namespace zelo {
 struct ArtifactGroup {
   std::vector<const Artifact*> members;  // pool order
   Artifact bound;
+  StatTotals totals;  // the bound's
 };
 
 class GroupIndex {

@@ -6,13 +6,14 @@ namespace zelo {
 
 SimpleGraph::SimpleGraph() {
   own_.fill(0.0);
-  dirty_.fill(true);
+  settled_in_.fill(0);
   head_.fill(kNone);
+  tail_.fill(kNone);
 }
 
 double SimpleGraph::get_value(AttributeName a) {
   const auto n = static_cast<std::size_t>(a);
-  if (dirty_[n]) {
+  if (settled_in_[n] != round_) {
     double sum = 0.0;
     for (std::uint16_t i = head_[n]; i != kNone;) {
       Edge& e = edge(i);
@@ -22,18 +23,21 @@ double SimpleGraph::get_value(AttributeName a) {
       i = e.next;
     }
     derived_[n] = sum;
-    dirty_[n] = false;
+    settled_in_[n] = round_;
+    any_settled_ = true;
   }
   return derived_[n] + own_[n];
 }
 
 void SimpleGraph::add_value(AttributeName a, Label, double v) {
   own_[static_cast<std::size_t>(a)] += v;
+  changed_own_.note(static_cast<std::uint8_t>(a));
   if (propagate_) invalidate(a);
 }
 
 void SimpleGraph::set_value(AttributeName a, double v) {
   own_[static_cast<std::size_t>(a)] = v;
+  changed_own_.note(static_cast<std::uint8_t>(a));
   if (propagate_) invalidate(a);
 }
 
@@ -45,6 +49,7 @@ void SimpleGraph::push_edge(const Edge& e) {
   else
     overflow_.push_back(e);
   const std::uint8_t t = e.target;
+  edge_targets_.note(t);
   if (head_[t] == kNone)
     head_[t] = index;
   else
@@ -65,11 +70,49 @@ void SimpleGraph::add_edge2(AttributeName source1, AttributeName source2, Attrib
 
 void SimpleGraph::invalidate(AttributeName a) {
   const auto n = static_cast<std::uint8_t>(a);
-  dirty_[n] = true;
+  settled_in_[n] = 0;
   for (std::uint16_t i = 0; i < edge_count_; ++i) {
     const Edge& e = edge(i);
-    if ((e.source1 == n || e.source2 == n) && !dirty_[e.target]) invalidate(static_cast<AttributeName>(e.target));
+    if ((e.source1 == n || e.source2 == n) && settled_in_[e.target] == round_)
+      invalidate(static_cast<AttributeName>(e.target));
   }
+}
+
+void SimpleGraph::checkpoint() {
+  for (Journal* j : {&changed_own_, &edge_targets_}) {
+    j->count = 0;
+    j->full = false;
+  }
+}
+
+void SimpleGraph::rewind_to(const SimpleGraph& origin) {
+  if (changed_own_.full || edge_targets_.full || origin.any_settled_) {
+    *this = origin;
+    checkpoint();
+    return;
+  }
+  for (int i = 0; i < changed_own_.count; ++i) {
+    const std::uint8_t n = changed_own_.nodes[i];
+    own_[n] = origin.own_[n];
+  }
+  // The origin has no settled node: starting a new round unsettles them all.
+  if (++round_ == 0) {
+    settled_in_.fill(0);
+    round_ = 1;
+  }
+  any_settled_ = false;
+  // Edges are only ever appended: drop the new ones and unlink them from
+  // their targets' lists (the origin's last edge into a target ends its list).
+  for (int i = 0; i < edge_targets_.count; ++i) {
+    const std::uint8_t t = edge_targets_.nodes[i];
+    head_[t] = origin.head_[t];
+    tail_[t] = origin.tail_[t];  // meaningless while the list is empty
+    if (head_[t] != kNone) edge(tail_[t]).next = kNone;
+  }
+  edge_count_ = origin.edge_count_;
+  if (overflow_.size() > origin.overflow_.size()) overflow_.resize(origin.overflow_.size());
+  propagate_ = origin.propagate_;
+  checkpoint();
 }
 
 }  // namespace zelo

@@ -22,10 +22,19 @@ class SimpleGraph final : public Attribute {
   void add_edge2(AttributeName source1, AttributeName source2, AttributeName target, EdgeFn f,
                  Label label) override;
 
-  // Marks a node and everything depending on it dirty.
+  // Unsettles a node and everything depending on it.
   void invalidate(AttributeName a);
   // While on, every added value invalidates its node (used to probe a built graph).
   void set_propagate(bool on) { propagate_ = on; }
+
+  // Starts noting which nodes and edges change from here on.
+  void checkpoint();
+  // Makes this graph equal to `origin` again, which must equal this graph as
+  // it stood at the last checkpoint(). Only what changed since is copied back
+  // (a few dozen entries instead of the whole table), which is what makes
+  // reusing one graph per candidate cheaper than copying the origin; an
+  // origin that was read is copied whole.
+  void rewind_to(const SimpleGraph& origin);
 
  private:
   static constexpr std::uint16_t kNone = 0xFFFF;
@@ -44,9 +53,28 @@ class SimpleGraph final : public Attribute {
   Edge& edge(std::uint16_t i) { return i < kInlineEdges ? inline_edges()[i] : overflow_[i - kInlineEdges]; }
   void push_edge(const Edge& e);
 
+  // What changed since the checkpoint: node numbers, repeats allowed. A
+  // list that fills up makes rewind_to copy everything instead.
+  struct Journal {
+    static constexpr int kCapacity = 240;
+    std::uint8_t count = 0;
+    bool full = false;
+    std::array<std::uint8_t, kCapacity> nodes;
+    void note(std::uint8_t n) {
+      if (count < kCapacity)
+        nodes[count++] = n;
+      else
+        full = true;
+    }
+  };
+
   std::array<double, kAttributeSlots> own_;
   std::array<double, kAttributeSlots> derived_;
-  std::array<bool, kAttributeSlots> dirty_;
+  // A node's derived value holds while settled_in_ equals round_; a new
+  // round unsettles every node at once.
+  std::array<std::uint32_t, kAttributeSlots> settled_in_;
+  std::uint32_t round_ = 1;
+  bool any_settled_ = false;  // some node was settled since construction or the last rewind
   std::array<std::uint16_t, kAttributeSlots> head_;
   std::array<std::uint16_t, kAttributeSlots> tail_;
   std::uint16_t edge_count_ = 0;
@@ -54,6 +82,8 @@ class SimpleGraph final : public Attribute {
   // Raw storage: a new graph must not pay for clearing thirty edges it may not use.
   alignas(Edge) unsigned char inline_storage_[kInlineEdges * sizeof(Edge)];
   std::vector<Edge> overflow_;
+  Journal changed_own_;    // own_ values
+  Journal edge_targets_;   // targets of edges added
 };
 
 }  // namespace zelo

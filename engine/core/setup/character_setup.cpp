@@ -48,9 +48,24 @@ template <class Each>
 void build_artifacts_and_after(Attribute& g, const CharacterSetup& s, Each&& each_artifact) {
   std::array<double, kStatCount> sums{};
   std::array<bool, kStatCount> present{};
-  std::array<int, kArtifactSetNameCount> pieces{};
+  // The sets present with their piece counts, kept in set order (usually a
+  // handful: cheaper than clearing and scanning a count per set name).
+  int sets[kArtifactSetNameCount], pieces[kArtifactSetNameCount];
+  int set_count = 0;
   each_artifact([&](const Artifact& a) {
-    ++pieces[static_cast<int>(a.set_name)];
+    const int set = static_cast<int>(a.set_name);
+    int at = 0;
+    while (at < set_count && sets[at] < set) ++at;
+    if (at < set_count && sets[at] == set) {
+      ++pieces[at];
+    } else {
+      for (int i = set_count++; i > at; --i) {
+        sets[i] = sets[i - 1];
+        pieces[i] = pieces[i - 1];
+      }
+      sets[at] = set;
+      pieces[at] = 1;
+    }
     sums[static_cast<int>(a.main_stat.first)] += a.main_stat.second;
     present[static_cast<int>(a.main_stat.first)] = true;
     for (const StatValue& sub : a.sub_stats) {
@@ -60,8 +75,7 @@ void build_artifacts_and_after(Attribute& g, const CharacterSetup& s, Each&& eac
   });
   for (int i = 0; i < kStatCount; ++i)
     if (present[i]) g.add_stat(static_cast<StatName>(i), "圣遗物词条", sums[i]);
-  for (int i = 0; i < kArtifactSetNameCount; ++i)
-    if (pieces[i] > 0) s.set_effects[i]->apply(g, pieces[i]);
+  for (int i = 0; i < set_count; ++i) s.set_effects[sets[i]]->apply(g, pieces[i]);
   for (const auto& b : s.buffs) b->change_attribute(g);
 }
 

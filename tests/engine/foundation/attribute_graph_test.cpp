@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "core/attribute/complicated_graph.h"
 #include "core/attribute/simple_graph.h"
 #include "core/setup/character_setup.h"
@@ -70,6 +73,51 @@ TEST(AttributeGraph, SimpleGraphKeepsManyEdges) {
   }
   g.add_value(A::ATKBase, "base", 10);
   EXPECT_EQ(g.get_value(A::ATKPercentage), expected);
+}
+
+// A graph reused per candidate: after rewind_to it must read exactly like a
+// fresh copy of its origin, whatever the candidate added (values, edges into
+// nodes with and without edges, edges past the inline storage, more changes
+// than the change lists hold).
+TEST(AttributeGraph, RewoundGraphReadsLikeAFreshCopyOfItsOrigin) {
+  SimpleGraph origin;
+  initialise(origin);
+  origin.add_value(A::ATKBase, "base", 1000);
+  for (int i = 0; i < 28; ++i) origin.add_edge1(A::HPBase, A::HPPercentage, [i](double x) { return x * i / 100; }, "e");
+  auto read_all = [](SimpleGraph g) {
+    std::vector<double> v;
+    for (int i = 0; i < 154; ++i) v.push_back(g.get_value(static_cast<A>(i)));
+    return v;
+  };
+  auto candidate = [](SimpleGraph& g, double x, int extra_edges, int extra_values) {
+    g.add_value(A::HPBase, "hp", 10000 * x);
+    g.add_stat(StatName::ATKPercentage, "atk", x);
+    g.add_edge2(A::ATK, A::HP, A::BonusPyro, [](double a, double b) { return (a + b) / 1e5; }, "new target");
+    for (int i = 0; i < extra_edges; ++i) g.add_edge1(A::ATKBase, A::ATK, [i](double a) { return a * i / 1000; }, "more");
+    for (int i = 0; i < extra_values; ++i) g.add_value(A::ElementalMastery, "em", 1);
+    return std::vector<double>{g.get_value(A::ATK), g.get_value(A::HP), g.get_value(A::BonusPyro)};
+  };
+  const std::vector<double> fresh = read_all(origin);
+  SimpleGraph work = origin;
+  work.checkpoint();
+  for (const auto& [x, edges, values] : {std::tuple{0.5, 0, 0}, {0.25, 40, 0}, {1.0, 0, 300}, {0.75, 3, 5}}) {
+    SimpleGraph copy = origin;
+    const std::vector<double> expected = candidate(copy, x, edges, values);
+    EXPECT_EQ(candidate(work, x, edges, values), expected) << x;
+    work.rewind_to(origin);
+    EXPECT_EQ(read_all(work), fresh) << x;
+    work.rewind_to(origin);  // the reads above settled nodes; set them back too
+  }
+  // An origin that has been read keeps its settled totals, stale ones too.
+  SimpleGraph read = origin;
+  read.get_value(A::ATK);
+  read.add_value(A::ATKFixed, "after reading", 100);  // not seen by ATK: no propagation
+  const std::vector<double> settled = read_all(read);
+  SimpleGraph reused = read;
+  reused.checkpoint();
+  candidate(reused, 2.0, 0, 0);
+  reused.rewind_to(read);
+  EXPECT_EQ(read_all(reused), settled);
 }
 
 TEST(AttributeGraph, EdgesWithOneLabelFormOneBreakdownEntry) {

@@ -1,14 +1,15 @@
 // "AStar": pattern rows over groups of (slot, set, main stat), each row
 // first judged by its bound artifacts, then searched depth-first over the
 // groups' cluster trees: a branch holds one cluster per slot, is valued with
-// the clusters' bounds, and splits its loosest cluster in two, the more
+// the clusters' bounds, and splits the cluster that gains most in two, the more
 // promising half first. A branch whose optimistic value does not beat the
 // collector's threshold is not expanded; when every cluster is a single
 // artifact the branch is a real combination and goes to the collector.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
-#include <set>
+#include <unordered_set>
 
 #include "app/optimize_artifacts/bound_artifact.h"
 #include "app/optimize_artifacts/cluster_tree.h"
@@ -22,6 +23,14 @@ namespace {
 
 using RowGroups = std::array<const ArtifactGroup*, kSlotCount>;
 using Branch = std::array<int, kSlotCount>;  // one cluster node per slot
+
+struct RowHash {
+  std::size_t operator()(const RowGroups& r) const {
+    std::size_t h = 0;
+    for (const ArtifactGroup* g : r) h = h * 0x9E3779B97F4A7C15ull + reinterpret_cast<std::uintptr_t>(g);
+    return h ^ (h >> 29);
+  }
+};
 
 class AStar {
  public:
@@ -45,12 +54,12 @@ class AStar {
       for (StatName head : index_.main_stats(4))
         for (StatName goblet : index_.main_stats(3)) {
           const std::array<StatName, kSlotCount> mains = {StatName::HPFixed, StatName::ATKFixed, sand, goblet, head};
-          if (rows.size() > 1 && !family_promising(rows.front(), first, second, mains)) continue;
+          if (rows.size() > 1 && !family_promising(rows, first, second, mains)) continue;
           for (std::size_t r = 0; r < rows.size(); ++r) {
             const Pattern& p = rows[r];
             // Two-and-two rows come in blocks of six with one free slot.
             if (rows.data() == two_two_family().data() && r % 6 == 0 &&
-                !block_promising(p, first, second, mains)) {
+                !block_promising(rows, p, first, second, mains)) {
               r += 5;
               continue;
             }
@@ -86,59 +95,91 @@ class AStar {
 
   // One optimistic value for every row of a family: all rows of a family
   // place the same number of pieces of each set, and set bonuses depend on
-  // the counts alone, so the slots' any-set bounds carrying the first row's
-  // sets bound every row. When it cannot beat the threshold, none can.
-  bool family_promising(const Pattern& p, ArtifactSetName first, ArtifactSetName second,
+  // the counts alone, so the largest stat totals any row can reach, valued
+  // with the first row's sets, bound every row. When they cannot beat the
+  // threshold, no row can.
+  bool family_promising(std::span<const Pattern> rows, ArtifactSetName first, ArtifactSetName second,
                         const std::array<StatName, kSlotCount>& mains) {
-    for (int k = 0; k < kSlotCount; ++k) {
-      const ArtifactGroup* any = index_.any_set(k, mains[k]);
-      if (any == nullptr) return false;
-      family_bounds_[k] = any->bound;
-      family_bounds_[k].set_name = p[k] == PatternEntry::First    ? first
-                                   : p[k] == PatternEntry::Second ? second
-                                                                  : ArtifactSetName::Empty;
-      current_[k] = &family_bounds_[k];
-    }
-    return promising();
+    const auto reach = reachable(rows, first, second, mains, {true, true, true, true, true});
+    return reach && totals_promising(*reach, rows.front(), first, second);
   }
 
-  // One optimistic value for the six two-and-two rows that share the free
-  // slot of `p`: every other slot holds, stat by stat, the larger of its two
-  // sets' bounds, and `p`'s arrangement gives the same set counts as the
-  // other five.
-  bool block_promising(const Pattern& p, ArtifactSetName first, ArtifactSetName second,
-                       const std::array<StatName, kSlotCount>& mains) {
+  // The same for the six two-and-two rows that share the free slot of `p`.
+  bool block_promising(std::span<const Pattern> rows, const Pattern& p, ArtifactSetName first,
+                       ArtifactSetName second, const std::array<StatName, kSlotCount>& mains) {
+    std::array<bool, kSlotCount> free{};
+    for (int k = 0; k < kSlotCount; ++k) free[k] = p[k] == PatternEntry::Free;
+    const auto reach = reachable(rows, first, second, mains, free);
+    return reach && totals_promising(*reach, p, first, second);
+  }
+
+  // Stat by stat, the largest totals of the family's rows whose free slot is
+  // one of `frees`: a free slot reaches its any-set bound, the others the
+  // bound of the set they hold (for two sets, the larger of the two). In the
+  // families whose rows leave two or more slots free the any-set bounds
+  // cover the set pieces too. Nothing when no such row has a piece in every
+  // slot.
+  std::optional<StatTotals> reachable(std::span<const Pattern> rows, ArtifactSetName first, ArtifactSetName second,
+                                      const std::array<StatName, kSlotCount>& mains,
+                                      const std::array<bool, kSlotCount>& frees) const {
+    const bool one_free = rows.data() == four_family().data() || rows.data() == two_two_family().data();
+    std::array<const StatTotals*, kSlotCount> any{};
+    std::array<std::optional<StatTotals>, kSlotCount> held;
     for (int k = 0; k < kSlotCount; ++k) {
-      if (p[k] == PatternEntry::Free) {
-        const ArtifactGroup* any = index_.any_set(k, mains[k]);
-        if (any == nullptr) return false;
-        family_bounds_[k] = any->bound;
-        family_bounds_[k].set_name = ArtifactSetName::Empty;
-      } else {
-        const ArtifactGroup* a = index_.with_set(k, first, mains[k]);
-        const ArtifactGroup* b = index_.with_set(k, second, mains[k]);
-        if (a == nullptr && b == nullptr) return false;
-        if (a == nullptr || b == nullptr) {
-          family_bounds_[k] = (a ? a : b)->bound;
-        } else {
-          const Artifact* both[] = {&a->bound, &b->bound};
-          family_bounds_[k] = bound_artifact(both, a->bound.slot, mains[k], ArtifactSetName::Empty);
-        }
-        family_bounds_[k].set_name = p[k] == PatternEntry::First ? first : second;
+      const ArtifactGroup* g = index_.any_set(k, mains[k]);
+      if (g == nullptr) return std::nullopt;
+      any[k] = &g->totals;
+      if (!one_free) {
+        held[k] = g->totals;
+        continue;
       }
-      current_[k] = &family_bounds_[k];
+      for (ArtifactSetName set : {first, second})
+        if (const ArtifactGroup* h = index_.with_set(k, set, mains[k])) {
+          if (!held[k]) held[k] = h->totals;
+          for (int s = 0; s < kStatCount; ++s) (*held[k])[s] = std::max((*held[k])[s], h->totals[s]);
+        }
+    }
+    std::optional<StatTotals> reach;
+    for (int f = 0; f < kSlotCount; ++f) {
+      if (!frees[f]) continue;
+      StatTotals row = *any[f];
+      bool complete = true;
+      for (int k = 0; k < kSlotCount && complete; ++k) {
+        if (k == f) continue;
+        complete = held[k].has_value();
+        if (complete)
+          for (int s = 0; s < kStatCount; ++s) row[s] += (*held[k])[s];
+      }
+      if (!complete) continue;
+      if (!reach) reach = row;
+      for (int s = 0; s < kStatCount; ++s) (*reach)[s] = std::max((*reach)[s], row[s]);
+    }
+    return reach;
+  }
+
+  // Values `totals` with the sets `p` places: one piece carries the totals,
+  // the others only their sets.
+  bool totals_promising(const StatTotals& totals, const Pattern& p, ArtifactSetName first, ArtifactSetName second) {
+    set_totals(family_bounds_[0], totals);
+    for (int k = 0; k < kSlotCount; ++k) {
+      Artifact& piece = family_bounds_[k];
+      piece.set_name = p[k] == PatternEntry::First    ? first
+                       : p[k] == PatternEntry::Second ? second
+                                                      : ArtifactSetName::Empty;
+      current_[k] = &piece;
     }
     return promising();
   }
 
-  // The slot whose cluster is loosest, or -1 when all are single artifacts.
+  // The slot whose cluster gains most from a split, or -1 when all are
+  // single artifacts.
   int split_slot(const Branch& b) const {
     int best = -1;
-    double loosest = -1;
+    double most = -1;
     for (int k = 0; k < kSlotCount; ++k) {
       const ClusterNode& n = forest_.node(b[k]);
-      if (!n.leaf() && n.looseness > loosest) {
-        loosest = n.looseness;
+      if (!n.leaf() && n.gain > most) {
+        most = n.gain;
         best = k;
       }
     }
@@ -189,9 +230,9 @@ class AStar {
   GroupIndex index_;
   ClusterForest forest_;
   ResultCollector collector_;
-  std::set<RowGroups> searched_;
+  std::unordered_set<RowGroups, RowHash> searched_;
   Combination current_{};
-  std::array<Artifact, kSlotCount> family_bounds_;
+  std::array<Artifact, kSlotCount> family_bounds_;  // only the first carries stats
 };
 
 bool some_slot_empty(std::span<const Artifact* const> pool) {
