@@ -73,7 +73,7 @@ void measure(const char* name, int repeat, const std::function<std::string()>& w
 std::string single(const OptimizeArtifactInterface& r, const std::vector<Artifact>& pool) {
   const SingleOptimization got = optimize_single(r, artifact_refs(pool));
   char text[160];
-  std::snprintf(text, sizeof text, "evaluations %llu, results %zu, best %.1f last %.6f",
+  std::snprintf(text, sizeof text, "evaluations %llu, results %zu, best %.1f, last kept %.1f",
                 static_cast<unsigned long long>(got.evaluations), got.results.size(),
                 got.results.empty() ? 0.0 : got.results.front().value, got.results.empty() ? 0.0 : got.results.back().value);
   return text;
