@@ -5,10 +5,10 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <span>
 
 #include "core/character/character.h"
+#include "core/character/simple_effect.h"
 
 namespace zelo::kit {
 
@@ -93,23 +93,7 @@ HitSpec plain_damage(const CharacterCommon& c, Attribute&, int index, const Opti
   return fill(Entries, c, index, b);
 }
 
-// An effect that is one function of a few captured numbers.
-template <class Options>
-class SimpleEffect final : public CharacterEffect {
- public:
-  using Apply = void (*)(const Options&, Attribute&);
-  SimpleEffect(Options o, Apply apply) : options_(o), apply_(apply) {}
-  void change_attribute(Attribute& g) const override { apply_(options_, g); }
-
- private:
-  Options options_;
-  Apply apply_;
-};
-
-template <class Options>
-std::unique_ptr<CharacterEffect> make_effect(Options o, typename SimpleEffect<Options>::Apply apply) {
-  return std::make_unique<SimpleEffect<Options>>(o, apply);
-}
+using ::zelo::make_effect;
 
 // Elemental mastery as an input of an effect: the character's own, without
 // mastery shared to it by others.

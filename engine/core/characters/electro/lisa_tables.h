@@ -4,7 +4,7 @@
 // lisa.cpp, not here.
 #pragma once
 
-#include "core/characters/electro/entry_rows.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::lisa {
 

@@ -4,7 +4,7 @@
 // ororon.cpp, not here.
 #pragma once
 
-#include "core/characters/electro/entry_rows.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::ororon {
 

@@ -6,7 +6,7 @@ namespace zelo {
 
 namespace {
 
-const bool registered = register_character(CharacterName::Barbara, {nullptr, table::plain_entry<barbara::kRows>});
+const bool registered = register_character(CharacterName::Barbara, {nullptr, rows::plain_entry<barbara::kRows>});
 
 }  // namespace
 

@@ -3,11 +3,11 @@
 // tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in barbara.cpp.
 #pragma once
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::barbara {
 
-using namespace ::zelo::table;
+using namespace ::zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.3784, 0.4068, 0.4352, 0.473, 0.5014, 0.5298, 0.5676, 0.6054, 0.6433, 0.6811, 0.7205, 0.7719, 0.8234, 0.8749, 0.9263}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.3552, 0.3818, 0.4085, 0.444, 0.4706, 0.4973, 0.5328, 0.5683, 0.6038, 0.6394, 0.6763, 0.7246, 0.7729, 0.8212, 0.8695}, TalentGroup::Normal};
@@ -41,19 +41,19 @@ enum class Id : int {
     QHeal,
 };
 
-inline constexpr Row kRows[] = {
-    {SkillType::NormalAttack, Element::Hydro, {atk(kNormalP1)}},  // Normal1
-    {SkillType::NormalAttack, Element::Hydro, {atk(kNormalP2)}},  // Normal2
-    {SkillType::NormalAttack, Element::Hydro, {atk(kNormalP3)}},  // Normal3
-    {SkillType::NormalAttack, Element::Hydro, {atk(kNormalP4)}},  // Normal4
-    {SkillType::ChargedAttack, Element::Hydro, {atk(kNormalP5)}},  // Charged
-    {SkillType::PlungingAttackInAction, Element::Hydro, {atk(kNormalP7)}},  // Plunging1
-    {SkillType::PlungingAttackOnGround, Element::Hydro, {atk(kNormalP8)}},  // Plunging2
-    {SkillType::PlungingAttackOnGround, Element::Hydro, {atk(kNormalP9)}},  // Plunging3
-    {SkillType::NoneType, Element::Hydro, {hp(kSkillP3), flat(kSkillP4)}, HitKind::Heal},  // EHeal1
-    {SkillType::ElementalSkill, Element::Hydro, {atk(kSkillP5)}},  // EDmg
-    {SkillType::NoneType, Element::Hydro, {hp(kSkillP1), flat(kSkillP2)}, HitKind::Heal},  // EHeal2
-    {SkillType::NoneType, Element::Hydro, {hp(kBurstP1), flat(kBurstP2)}, HitKind::Heal},  // QHeal
+inline constexpr EntryRow kRows[] = {
+    {Element::Hydro, SkillType::NormalAttack, {atk(kNormalP1)}},  // Normal1
+    {Element::Hydro, SkillType::NormalAttack, {atk(kNormalP2)}},  // Normal2
+    {Element::Hydro, SkillType::NormalAttack, {atk(kNormalP3)}},  // Normal3
+    {Element::Hydro, SkillType::NormalAttack, {atk(kNormalP4)}},  // Normal4
+    {Element::Hydro, SkillType::ChargedAttack, {atk(kNormalP5)}},  // Charged
+    {Element::Hydro, SkillType::PlungingAttackInAction, {atk(kNormalP7)}},  // Plunging1
+    {Element::Hydro, SkillType::PlungingAttackOnGround, {atk(kNormalP8)}},  // Plunging2
+    {Element::Hydro, SkillType::PlungingAttackOnGround, {atk(kNormalP9)}},  // Plunging3
+    {Element::Hydro, SkillType::NoneType, {hp(kSkillP3), flat(kSkillP4)}, HitKind::Heal},  // EHeal1
+    {Element::Hydro, SkillType::ElementalSkill, {atk(kSkillP5)}},  // EDmg
+    {Element::Hydro, SkillType::NoneType, {hp(kSkillP1), flat(kSkillP2)}, HitKind::Heal},  // EHeal2
+    {Element::Hydro, SkillType::NoneType, {hp(kBurstP1), flat(kBurstP2)}, HitKind::Heal},  // QHeal
 };
 
 static_assert(std::size(kRows) == 12);

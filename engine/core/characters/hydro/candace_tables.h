@@ -3,11 +3,11 @@
 // tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in candace.cpp.
 #pragma once
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::candace {
 
-using namespace ::zelo::table;
+using namespace ::zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.608, 0.6575, 0.707, 0.7777, 0.8272, 0.8838, 0.9615, 1.0393, 1.1171, 1.2019, 1.2867, 1.3716, 1.4564, 1.5413, 1.6261}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.6115, 0.6612, 0.711, 0.7821, 0.8319, 0.8888, 0.967, 1.0452, 1.1234, 1.2087, 1.294, 1.3793, 1.4647, 1.55, 1.6353}, TalentGroup::Normal};
@@ -41,20 +41,20 @@ enum class Id : int {
     Q2,
 };
 
-inline constexpr Row kRows[] = {
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP1)}},  // Normal1
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP2)}},  // Normal2
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP3)}},  // Normal31
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP4)}},  // Normal32
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP5)}},  // Normal4
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP6)}},  // Charged
-    {SkillType::PlungingAttackInAction, Element::Physical, {atk(kNormalP8)}},  // Plunging1
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP9)}},  // Plunging2
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP10)}},  // Plunging3
-    {SkillType::ElementalSkill, Element::Hydro, {hp(kSkillP3)}},  // E1
-    {SkillType::ElementalSkill, Element::Hydro, {hp(kSkillP4)}},  // E2
-    {SkillType::ElementalBurst, Element::Hydro, {hp(kBurstP1)}},  // Q1
-    {SkillType::ElementalBurst, Element::Hydro, {hp(kBurstP4)}},  // Q2
+inline constexpr EntryRow kRows[] = {
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP1)}},  // Normal1
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP2)}},  // Normal2
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP3)}},  // Normal31
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP4)}},  // Normal32
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP5)}},  // Normal4
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP6)}},  // Charged
+    {Element::Physical, SkillType::PlungingAttackInAction, {atk(kNormalP8)}},  // Plunging1
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP9)}},  // Plunging2
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP10)}},  // Plunging3
+    {Element::Hydro, SkillType::ElementalSkill, {hp(kSkillP3)}},  // E1
+    {Element::Hydro, SkillType::ElementalSkill, {hp(kSkillP4)}},  // E2
+    {Element::Hydro, SkillType::ElementalBurst, {hp(kBurstP1)}},  // Q1
+    {Element::Hydro, SkillType::ElementalBurst, {hp(kBurstP4)}},  // Q2
 };
 
 static_assert(std::size(kRows) == 13);

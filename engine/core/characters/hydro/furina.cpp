@@ -20,7 +20,7 @@ constexpr Label kC6 = "六命：「诸君听我颂，共举爱之杯！」";
 bool salon_member(Id id) { return id == Id::E2 || id == Id::E3 || id == Id::E4; }
 
 HitSpec damage_entry(const CharacterCommon& c, Attribute& g, int index, const OptionValues& o, DamageBuilder& b) {
-  const Row& row = row_at(kRows, index);
+  const EntryRow& row = row_at(kRows, index);
   HitSpec h = apply_row(row, c, b);
   const Id id = static_cast<Id>(index);
   if (salon_member(id)) {

@@ -3,11 +3,11 @@
 // tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in furina.cpp.
 #pragma once
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::furina {
 
-using namespace ::zelo::table;
+using namespace ::zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.4839, 0.5232, 0.5626, 0.6189, 0.6583, 0.7033, 0.7652, 0.8271, 0.889, 0.9565, 1.024, 1.0915, 1.159, 1.2265, 1.294}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.4373, 0.4729, 0.5085, 0.5593, 0.5949, 0.6356, 0.6915, 0.7475, 0.8034, 0.8644, 0.9254, 0.9865, 1.0475, 1.1085, 1.1695}, TalentGroup::Normal};
@@ -45,22 +45,22 @@ enum class Id : int {
     Q1,
 };
 
-inline constexpr Row kRows[] = {
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP1)}},  // Normal1
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP2)}},  // Normal2
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP3)}},  // Normal3
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP4)}},  // Normal4
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP5)}},  // Charged
-    {SkillType::PlungingAttackInAction, Element::Physical, {atk(kNormalP7)}},  // Plunging1
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP8)}},  // Plunging2
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP9)}},  // Plunging3
-    {SkillType::NormalAttack, Element::Hydro, {atk(kNormalP10)}},  // A1
-    {SkillType::ElementalSkill, Element::Hydro, {hp(kSkillP1)}},  // E1
-    {SkillType::ElementalSkill, Element::Hydro, {hp(kSkillP3)}},  // E2
-    {SkillType::ElementalSkill, Element::Hydro, {hp(kSkillP4)}},  // E3
-    {SkillType::ElementalSkill, Element::Hydro, {hp(kSkillP5)}},  // E4
-    {SkillType::NoneType, Element::Hydro, {hp(kSkillP9), flat(kSkillP10)}, HitKind::Heal},  // EHeal1
-    {SkillType::ElementalBurst, Element::Hydro, {hp(kBurstP1)}},  // Q1
+inline constexpr EntryRow kRows[] = {
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP1)}},  // Normal1
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP2)}},  // Normal2
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP3)}},  // Normal3
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP4)}},  // Normal4
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP5)}},  // Charged
+    {Element::Physical, SkillType::PlungingAttackInAction, {atk(kNormalP7)}},  // Plunging1
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP8)}},  // Plunging2
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP9)}},  // Plunging3
+    {Element::Hydro, SkillType::NormalAttack, {atk(kNormalP10)}},  // A1
+    {Element::Hydro, SkillType::ElementalSkill, {hp(kSkillP1)}},  // E1
+    {Element::Hydro, SkillType::ElementalSkill, {hp(kSkillP3)}},  // E2
+    {Element::Hydro, SkillType::ElementalSkill, {hp(kSkillP4)}},  // E3
+    {Element::Hydro, SkillType::ElementalSkill, {hp(kSkillP5)}},  // E4
+    {Element::Hydro, SkillType::NoneType, {hp(kSkillP9), flat(kSkillP10)}, HitKind::Heal},  // EHeal1
+    {Element::Hydro, SkillType::ElementalBurst, {hp(kBurstP1)}},  // Q1
 };
 
 static_assert(std::size(kRows) == 15);

@@ -3,11 +3,11 @@
 // tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in kamisato_ayato.cpp.
 #pragma once
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::kamisato_ayato {
 
-using namespace ::zelo::table;
+using namespace ::zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.4496, 0.4862, 0.5228, 0.5751, 0.6117, 0.6535, 0.711, 0.7685, 0.826, 0.8888, 0.9515, 1.0143, 1.077, 1.1397, 1.2025}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.4716, 0.51, 0.5483, 0.6032, 0.6416, 0.6854, 0.7457, 0.8061, 0.8664, 0.9322, 0.998, 1.0638, 1.1296, 1.1954, 1.2612}, TalentGroup::Normal};
@@ -44,21 +44,21 @@ enum class Id : int {
     Q1,
 };
 
-inline constexpr Row kRows[] = {
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP1)}},  // Normal1
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP2)}},  // Normal2
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP3)}},  // Normal3
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP4)}},  // Normal4Div2
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP5)}},  // Normal5
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP6)}},  // Charged1
-    {SkillType::PlungingAttackInAction, Element::Physical, {atk(kNormalP8)}},  // Plunging1
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP9)}},  // Plunging2
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP10)}},  // Plunging3
-    {SkillType::NormalAttack, Element::Hydro, {atk(kSkillP1)}},  // ENormal1
-    {SkillType::NormalAttack, Element::Hydro, {atk(kSkillP2)}},  // ENormal2
-    {SkillType::NormalAttack, Element::Hydro, {atk(kSkillP3)}},  // ENormal3
-    {SkillType::ElementalSkill, Element::Hydro, {atk(kSkillP6)}},  // E4
-    {SkillType::ElementalBurst, Element::Hydro, {atk(kBurstP1)}},  // Q1
+inline constexpr EntryRow kRows[] = {
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP1)}},  // Normal1
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP2)}},  // Normal2
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP3)}},  // Normal3
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP4)}},  // Normal4Div2
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP5)}},  // Normal5
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP6)}},  // Charged1
+    {Element::Physical, SkillType::PlungingAttackInAction, {atk(kNormalP8)}},  // Plunging1
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP9)}},  // Plunging2
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP10)}},  // Plunging3
+    {Element::Hydro, SkillType::NormalAttack, {atk(kSkillP1)}},  // ENormal1
+    {Element::Hydro, SkillType::NormalAttack, {atk(kSkillP2)}},  // ENormal2
+    {Element::Hydro, SkillType::NormalAttack, {atk(kSkillP3)}},  // ENormal3
+    {Element::Hydro, SkillType::ElementalSkill, {atk(kSkillP6)}},  // E4
+    {Element::Hydro, SkillType::ElementalBurst, {atk(kBurstP1)}},  // Q1
 };
 
 static_assert(std::size(kRows) == 14);

@@ -3,11 +3,11 @@
 // tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in mualani.cpp.
 #pragma once
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::mualani {
 
-using namespace ::zelo::table;
+using namespace ::zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.514, 0.5525, 0.5911, 0.6425, 0.681, 0.7195, 0.7709, 0.8223, 0.8737, 0.9251, 0.9765, 1.0279, 1.0922, 1.1564, 1.2207}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.4463, 0.4797, 0.5132, 0.5578, 0.5913, 0.6248, 0.6694, 0.714, 0.7586, 0.8033, 0.8479, 0.8925, 0.9483, 1.0041, 1.0599}, TalentGroup::Normal};
@@ -39,21 +39,21 @@ enum class Id : int {
     A_Stack4,
 };
 
-inline constexpr Row kRows[] = {
-    {SkillType::NormalAttack, Element::Hydro, {atk(kNormalP1)}},  // Normal1
-    {SkillType::NormalAttack, Element::Hydro, {atk(kNormalP2)}},  // Normal2
-    {SkillType::NormalAttack, Element::Hydro, {atk(kNormalP3)}},  // Normal3
-    {SkillType::ChargedAttack, Element::Hydro, {atk(kNormalP4)}},  // Charged
-    {SkillType::PlungingAttackInAction, Element::Hydro, {atk(kNormalP6)}},  // Plunging1
-    {SkillType::PlungingAttackOnGround, Element::Hydro, {atk(kNormalP7)}},  // Plunging2
-    {SkillType::PlungingAttackOnGround, Element::Hydro, {atk(kNormalP8)}},  // Plunging3
-    {SkillType::ElementalBurst, Element::Hydro, {hp(kBurstP1)}},  // Q1
-    {SkillType::NormalAttack, Element::Hydro, {hp(kSkillP1), hp(kSkillP2, 3), hp(kSkillP3)}},  // A_C1
-    {SkillType::NormalAttack, Element::Hydro, {hp(kSkillP1)}},  // A_Stack0
-    {SkillType::NormalAttack, Element::Hydro, {hp(kSkillP1), hp(kSkillP2)}},  // A_Stack1
-    {SkillType::NormalAttack, Element::Hydro, {hp(kSkillP1), hp(kSkillP2, 2)}},  // A_Stack2
-    {SkillType::NormalAttack, Element::Hydro, {hp(kSkillP1), hp(kSkillP2, 3)}},  // A_Stack3
-    {SkillType::NormalAttack, Element::Hydro, {hp(kSkillP1), hp(kSkillP2, 3), hp(kSkillP3)}},  // A_Stack4
+inline constexpr EntryRow kRows[] = {
+    {Element::Hydro, SkillType::NormalAttack, {atk(kNormalP1)}},  // Normal1
+    {Element::Hydro, SkillType::NormalAttack, {atk(kNormalP2)}},  // Normal2
+    {Element::Hydro, SkillType::NormalAttack, {atk(kNormalP3)}},  // Normal3
+    {Element::Hydro, SkillType::ChargedAttack, {atk(kNormalP4)}},  // Charged
+    {Element::Hydro, SkillType::PlungingAttackInAction, {atk(kNormalP6)}},  // Plunging1
+    {Element::Hydro, SkillType::PlungingAttackOnGround, {atk(kNormalP7)}},  // Plunging2
+    {Element::Hydro, SkillType::PlungingAttackOnGround, {atk(kNormalP8)}},  // Plunging3
+    {Element::Hydro, SkillType::ElementalBurst, {hp(kBurstP1)}},  // Q1
+    {Element::Hydro, SkillType::NormalAttack, {hp(kSkillP1), hp(kSkillP2, 3), hp(kSkillP3)}},  // A_C1
+    {Element::Hydro, SkillType::NormalAttack, {hp(kSkillP1)}},  // A_Stack0
+    {Element::Hydro, SkillType::NormalAttack, {hp(kSkillP1), hp(kSkillP2)}},  // A_Stack1
+    {Element::Hydro, SkillType::NormalAttack, {hp(kSkillP1), hp(kSkillP2, 2)}},  // A_Stack2
+    {Element::Hydro, SkillType::NormalAttack, {hp(kSkillP1), hp(kSkillP2, 3)}},  // A_Stack3
+    {Element::Hydro, SkillType::NormalAttack, {hp(kSkillP1), hp(kSkillP2, 3), hp(kSkillP3)}},  // A_Stack4
 };
 
 static_assert(std::size(kRows) == 14);

@@ -15,7 +15,7 @@ using namespace neuvillette;
 constexpr double kGloryMultiplier[] = {1.0, 1.1, 1.25, 1.6};
 
 HitSpec damage_entry(const CharacterCommon& c, Attribute&, int index, const OptionValues& o, DamageBuilder& b) {
-  const Row& row = row_at(kRows, index);
+  const EntryRow& row = row_at(kRows, index);
   const HitSpec h = apply_row(row, c, b);
   if (static_cast<Id>(index) == Id::Charged2 && c.has_talent1) {
     const int stacks = std::clamp(o.integer("talent1_stack"), 0, 3);

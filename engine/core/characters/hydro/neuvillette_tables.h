@@ -3,11 +3,11 @@
 // tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in neuvillette.cpp.
 #pragma once
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::neuvillette {
 
-using namespace ::zelo::table;
+using namespace ::zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.5458, 0.5867, 0.6276, 0.6822, 0.7231, 0.7641, 0.8187, 0.8732, 0.9278, 0.9824, 1.037, 1.0915, 1.1598, 1.228, 1.2962}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.4625, 0.4971, 0.5318, 0.5781, 0.6128, 0.6474, 0.6937, 0.7399, 0.7862, 0.8324, 0.8787, 0.9249, 0.9827, 1.0405, 1.0983}, TalentGroup::Normal};
@@ -38,19 +38,19 @@ enum class Id : int {
     Q2,
 };
 
-inline constexpr Row kRows[] = {
-    {SkillType::NormalAttack, Element::Hydro, {atk(kNormalP1)}},  // Normal1
-    {SkillType::NormalAttack, Element::Hydro, {atk(kNormalP2)}},  // Normal2
-    {SkillType::NormalAttack, Element::Hydro, {atk(kNormalP3)}},  // Normal3
-    {SkillType::ChargedAttack, Element::Hydro, {atk(kNormalP4)}},  // Charged1
-    {SkillType::ChargedAttack, Element::Hydro, {hp(kNormalP5)}},  // Charged2
-    {SkillType::PlungingAttackInAction, Element::Hydro, {atk(kNormalP11)}},  // Plunging1
-    {SkillType::PlungingAttackOnGround, Element::Hydro, {atk(kNormalP12)}},  // Plunging2
-    {SkillType::PlungingAttackOnGround, Element::Hydro, {atk(kNormalP13)}},  // Plunging3
-    {SkillType::ElementalSkill, Element::Hydro, {hp(kSkillP1)}},  // E1
-    {SkillType::ElementalSkill, Element::Hydro, {atk(kSkillP2)}},  // E2
-    {SkillType::ElementalBurst, Element::Hydro, {hp(kBurstP1)}},  // Q1
-    {SkillType::ElementalBurst, Element::Hydro, {hp(kBurstP2)}},  // Q2
+inline constexpr EntryRow kRows[] = {
+    {Element::Hydro, SkillType::NormalAttack, {atk(kNormalP1)}},  // Normal1
+    {Element::Hydro, SkillType::NormalAttack, {atk(kNormalP2)}},  // Normal2
+    {Element::Hydro, SkillType::NormalAttack, {atk(kNormalP3)}},  // Normal3
+    {Element::Hydro, SkillType::ChargedAttack, {atk(kNormalP4)}},  // Charged1
+    {Element::Hydro, SkillType::ChargedAttack, {hp(kNormalP5)}},  // Charged2
+    {Element::Hydro, SkillType::PlungingAttackInAction, {atk(kNormalP11)}},  // Plunging1
+    {Element::Hydro, SkillType::PlungingAttackOnGround, {atk(kNormalP12)}},  // Plunging2
+    {Element::Hydro, SkillType::PlungingAttackOnGround, {atk(kNormalP13)}},  // Plunging3
+    {Element::Hydro, SkillType::ElementalSkill, {hp(kSkillP1)}},  // E1
+    {Element::Hydro, SkillType::ElementalSkill, {atk(kSkillP2)}},  // E2
+    {Element::Hydro, SkillType::ElementalBurst, {hp(kBurstP1)}},  // Q1
+    {Element::Hydro, SkillType::ElementalBurst, {hp(kBurstP2)}},  // Q2
 };
 
 static_assert(std::size(kRows) == 12);

@@ -3,11 +3,11 @@
 // tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in nilou.cpp.
 #pragma once
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::nilou {
 
-using namespace ::zelo::table;
+using namespace ::zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.5031, 0.544, 0.585, 0.6435, 0.6844, 0.7312, 0.7956, 0.8599, 0.9243, 0.9944, 1.0646, 1.1348, 1.205, 1.2752, 1.3454}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.4544, 0.4914, 0.5284, 0.5812, 0.6182, 0.6605, 0.7186, 0.7767, 0.8348, 0.8982, 0.9616, 1.025, 1.0884, 1.1518, 1.2152}, TalentGroup::Normal};
@@ -48,24 +48,24 @@ enum class Id : int {
     Q2,
 };
 
-inline constexpr Row kRows[] = {
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP1)}},  // Normal1
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP2)}},  // Normal2
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP3)}},  // Normal3
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP4)}},  // Charged11
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP5)}},  // Charged12
-    {SkillType::PlungingAttackInAction, Element::Physical, {atk(kNormalP7)}},  // Plunging1
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP8)}},  // Plunging2
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP9)}},  // Plunging3
-    {SkillType::ElementalSkill, Element::Hydro, {hp(kSkillP1)}},  // E1
-    {SkillType::ElementalSkill, Element::Hydro, {hp(kSkillP6)}},  // E21
-    {SkillType::ElementalSkill, Element::Hydro, {hp(kSkillP2)}},  // E22
-    {SkillType::ElementalSkill, Element::Hydro, {hp(kSkillP7)}},  // E31
-    {SkillType::ElementalSkill, Element::Hydro, {hp(kSkillP3)}},  // E32
-    {SkillType::ElementalSkill, Element::Hydro, {hp(kSkillP4)}},  // E41
-    {SkillType::ElementalSkill, Element::Hydro, {hp(kSkillP5)}},  // E42
-    {SkillType::ElementalBurst, Element::Hydro, {hp(kBurstP1)}},  // Q1
-    {SkillType::ElementalBurst, Element::Hydro, {hp(kBurstP2)}},  // Q2
+inline constexpr EntryRow kRows[] = {
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP1)}},  // Normal1
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP2)}},  // Normal2
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP3)}},  // Normal3
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP4)}},  // Charged11
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP5)}},  // Charged12
+    {Element::Physical, SkillType::PlungingAttackInAction, {atk(kNormalP7)}},  // Plunging1
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP8)}},  // Plunging2
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP9)}},  // Plunging3
+    {Element::Hydro, SkillType::ElementalSkill, {hp(kSkillP1)}},  // E1
+    {Element::Hydro, SkillType::ElementalSkill, {hp(kSkillP6)}},  // E21
+    {Element::Hydro, SkillType::ElementalSkill, {hp(kSkillP2)}},  // E22
+    {Element::Hydro, SkillType::ElementalSkill, {hp(kSkillP7)}},  // E31
+    {Element::Hydro, SkillType::ElementalSkill, {hp(kSkillP3)}},  // E32
+    {Element::Hydro, SkillType::ElementalSkill, {hp(kSkillP4)}},  // E41
+    {Element::Hydro, SkillType::ElementalSkill, {hp(kSkillP5)}},  // E42
+    {Element::Hydro, SkillType::ElementalBurst, {hp(kBurstP1)}},  // Q1
+    {Element::Hydro, SkillType::ElementalBurst, {hp(kBurstP2)}},  // Q2
 };
 
 static_assert(std::size(kRows) == 17);

@@ -3,11 +3,11 @@
 // tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in sangonomiya_kokomi.cpp.
 #pragma once
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::sangonomiya_kokomi {
 
-using namespace ::zelo::table;
+using namespace ::zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.6838, 0.735, 0.7863, 0.8547, 0.906, 0.9573, 1.0256, 1.094, 1.1624, 1.2308, 1.2991, 1.3675, 1.453, 1.5385, 1.6239}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.6154, 0.6615, 0.7077, 0.7692, 0.8154, 0.8615, 0.9231, 0.9846, 1.0462, 1.1077, 1.1692, 1.2308, 1.3077, 1.3846, 1.4615}, TalentGroup::Normal};
@@ -41,18 +41,18 @@ enum class Id : int {
     QHeal1,
 };
 
-inline constexpr Row kRows[] = {
-    {SkillType::NormalAttack, Element::Hydro, {atk(kNormalP1)}},  // Normal1
-    {SkillType::NormalAttack, Element::Hydro, {atk(kNormalP2)}},  // Normal2
-    {SkillType::NormalAttack, Element::Hydro, {atk(kNormalP3)}},  // Normal3
-    {SkillType::ChargedAttack, Element::Hydro, {atk(kNormalP4)}},  // Charged
-    {SkillType::PlungingAttackInAction, Element::Hydro, {atk(kNormalP6)}},  // Plunging1
-    {SkillType::PlungingAttackOnGround, Element::Hydro, {atk(kNormalP7)}},  // Plunging2
-    {SkillType::PlungingAttackOnGround, Element::Hydro, {atk(kNormalP8)}},  // Plunging3
-    {SkillType::NoneType, Element::Hydro, {hp(kSkillP1), flat(kSkillP2)}, HitKind::Heal},  // EHeal1
-    {SkillType::ElementalSkill, Element::Hydro, {atk(kSkillP3)}},  // E1
-    {SkillType::ElementalBurst, Element::Hydro, {hp(kBurstP1)}},  // Q1
-    {SkillType::NoneType, Element::Hydro, {hp(kBurstP2), flat(kBurstP3)}, HitKind::Heal},  // QHeal1
+inline constexpr EntryRow kRows[] = {
+    {Element::Hydro, SkillType::NormalAttack, {atk(kNormalP1)}},  // Normal1
+    {Element::Hydro, SkillType::NormalAttack, {atk(kNormalP2)}},  // Normal2
+    {Element::Hydro, SkillType::NormalAttack, {atk(kNormalP3)}},  // Normal3
+    {Element::Hydro, SkillType::ChargedAttack, {atk(kNormalP4)}},  // Charged
+    {Element::Hydro, SkillType::PlungingAttackInAction, {atk(kNormalP6)}},  // Plunging1
+    {Element::Hydro, SkillType::PlungingAttackOnGround, {atk(kNormalP7)}},  // Plunging2
+    {Element::Hydro, SkillType::PlungingAttackOnGround, {atk(kNormalP8)}},  // Plunging3
+    {Element::Hydro, SkillType::NoneType, {hp(kSkillP1), flat(kSkillP2)}, HitKind::Heal},  // EHeal1
+    {Element::Hydro, SkillType::ElementalSkill, {atk(kSkillP3)}},  // E1
+    {Element::Hydro, SkillType::ElementalBurst, {hp(kBurstP1)}},  // Q1
+    {Element::Hydro, SkillType::NoneType, {hp(kBurstP2), flat(kBurstP3)}, HitKind::Heal},  // QHeal1
 };
 
 static_assert(std::size(kRows) == 11);

@@ -22,7 +22,7 @@ std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const O
   const Options opts{c.has_talent1, c.constellation >= 2,
                      c.constellation >= 6 ? std::clamp(o.number("c6_rate"), 0.0, 1.0) : 0.0};
   if (!opts.talent1 && !opts.c2 && opts.c6 == 0) return nullptr;
-  return table::make_effect(opts, [](const Options& p, Attribute& g) {
+  return rows::make_effect(opts, [](const Options& p, Attribute& g) {
     if (p.talent1) g.add_value(A::BonusHydro, "希格雯天赋1：应有适当的休憩", 0.08);
     if (p.c2) g.add_value(A::ResMinusHydro, "二命：「最仁慈的精灵，可否化解仇敌」", 0.35);
     if (p.c6 > 0) {
@@ -38,7 +38,7 @@ std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const O
 }
 
 const bool registered =
-    register_character(CharacterName::Sigewinne, {create_effect, table::plain_entry<sigewinne::kRows>});
+    register_character(CharacterName::Sigewinne, {create_effect, rows::plain_entry<sigewinne::kRows>});
 
 }  // namespace
 

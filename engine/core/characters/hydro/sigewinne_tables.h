@@ -3,11 +3,11 @@
 // tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in sigewinne.cpp.
 #pragma once
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::sigewinne {
 
-using namespace ::zelo::table;
+using namespace ::zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.5261, 0.569, 0.6118, 0.673, 0.7158, 0.7647, 0.832, 0.8993, 0.9666, 1.04, 1.1135, 1.1869, 1.2603, 1.3337, 1.4071}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.5107, 0.5523, 0.5939, 0.6532, 0.6948, 0.7423, 0.8076, 0.873, 0.9383, 1.0095, 1.0808, 1.1521, 1.2233, 1.2946, 1.3659}, TalentGroup::Normal};
@@ -47,25 +47,25 @@ enum class Id : int {
     Q1,
 };
 
-inline constexpr Row kRows[] = {
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP1)}},  // Normal1
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP2)}},  // Normal2
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP3)}},  // Normal3
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP7)}},  // Charged1
-    {SkillType::ChargedAttack, Element::Hydro, {atk(kNormalP8)}},  // Charged2
-    {SkillType::ChargedAttack, Element::Hydro, {atk(kNormalP9)}},  // Charged3
-    {SkillType::PlungingAttackInAction, Element::Physical, {atk(kNormalP4)}},  // Plunging1
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP5)}},  // Plunging2
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP6)}},  // Plunging3
-    {SkillType::ElementalSkill, Element::Hydro, {hp(kSkillP1)}},  // E1
-    {SkillType::ElementalSkill, Element::Hydro, {hp(kSkillP1, 1.05)}},  // E12
-    {SkillType::ElementalSkill, Element::Hydro, {hp(kSkillP1, 1.1)}},  // E13
-    {SkillType::NoneType, Element::Hydro, {hp(kSkillP2), flat(kSkillP3)}, HitKind::Heal},  // EHeal1
-    {SkillType::NoneType, Element::Hydro, {hp(kSkillP2, 1.05), flat(kSkillP3, 1.05)}, HitKind::Heal},  // EHeal12
-    {SkillType::NoneType, Element::Hydro, {hp(kSkillP2, 1.1), flat(kSkillP3, 1.1)}, HitKind::Heal},  // EHeal13
-    {SkillType::NoneType, Element::Hydro, {hp(kSkillP4)}, HitKind::Heal},  // EHeal2
-    {SkillType::ElementalSkill, Element::Hydro, {hp(kSkillP7)}},  // E2
-    {SkillType::ElementalBurst, Element::Hydro, {hp(kBurstP1)}},  // Q1
+inline constexpr EntryRow kRows[] = {
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP1)}},  // Normal1
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP2)}},  // Normal2
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP3)}},  // Normal3
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP7)}},  // Charged1
+    {Element::Hydro, SkillType::ChargedAttack, {atk(kNormalP8)}},  // Charged2
+    {Element::Hydro, SkillType::ChargedAttack, {atk(kNormalP9)}},  // Charged3
+    {Element::Physical, SkillType::PlungingAttackInAction, {atk(kNormalP4)}},  // Plunging1
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP5)}},  // Plunging2
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP6)}},  // Plunging3
+    {Element::Hydro, SkillType::ElementalSkill, {hp(kSkillP1)}},  // E1
+    {Element::Hydro, SkillType::ElementalSkill, {hp(kSkillP1, 1.05)}},  // E12
+    {Element::Hydro, SkillType::ElementalSkill, {hp(kSkillP1, 1.1)}},  // E13
+    {Element::Hydro, SkillType::NoneType, {hp(kSkillP2), flat(kSkillP3)}, HitKind::Heal},  // EHeal1
+    {Element::Hydro, SkillType::NoneType, {hp(kSkillP2, 1.05), flat(kSkillP3, 1.05)}, HitKind::Heal},  // EHeal12
+    {Element::Hydro, SkillType::NoneType, {hp(kSkillP2, 1.1), flat(kSkillP3, 1.1)}, HitKind::Heal},  // EHeal13
+    {Element::Hydro, SkillType::NoneType, {hp(kSkillP4)}, HitKind::Heal},  // EHeal2
+    {Element::Hydro, SkillType::ElementalSkill, {hp(kSkillP7)}},  // E2
+    {Element::Hydro, SkillType::ElementalBurst, {hp(kBurstP1)}},  // Q1
 };
 
 static_assert(std::size(kRows) == 18);

@@ -8,7 +8,7 @@ namespace zelo {
 namespace {
 
 const bool registered =
-    register_character(CharacterName::Tartaglia, {nullptr, table::plain_entry<tartaglia::kRows>});
+    register_character(CharacterName::Tartaglia, {nullptr, rows::plain_entry<tartaglia::kRows>});
 
 }  // namespace
 

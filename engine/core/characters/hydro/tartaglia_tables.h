@@ -3,11 +3,11 @@
 // tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in tartaglia.cpp.
 #pragma once
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::tartaglia {
 
-using namespace ::zelo::table;
+using namespace ::zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.4128, 0.4464, 0.48, 0.528, 0.5616, 0.6, 0.6528, 0.7056, 0.7584, 0.816, 0.8736, 0.9312, 0.9888, 1.0464, 1.104}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.4627, 0.5003, 0.538, 0.5918, 0.6295, 0.6725, 0.7317, 0.7909, 0.85, 0.9146, 0.9792, 1.0437, 1.1083, 1.1728, 1.2374}, TalentGroup::Normal};
@@ -68,34 +68,34 @@ enum class Id : int {
     QRiptideBlast,
 };
 
-inline constexpr Row kRows[] = {
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP1)}},  // Normal1
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP2)}},  // Normal2
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP3)}},  // Normal3
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP4)}},  // Normal4
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP5)}},  // Normal5
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP6)}},  // Normal6
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP7)}},  // Charged1
-    {SkillType::ChargedAttack, Element::Hydro, {atk(kNormalP8)}},  // Charged2
-    {SkillType::NormalAttack, Element::Hydro, {atk(kNormalP9)}},  // NormalRiptideFlash
-    {SkillType::NormalAttack, Element::Hydro, {atk(kNormalP10)}},  // NormalRiptideBurst
-    {SkillType::PlungingAttackInAction, Element::Physical, {atk(kNormalP11)}},  // Plunging1
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP12)}},  // Plunging2
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP13)}},  // Plunging3
-    {SkillType::ElementalSkill, Element::Hydro, {atk(kSkillP1)}},  // E1
-    {SkillType::NormalAttack, Element::Hydro, {atk(kSkillP2)}},  // ENormal1
-    {SkillType::NormalAttack, Element::Hydro, {atk(kSkillP3)}},  // ENormal2
-    {SkillType::NormalAttack, Element::Hydro, {atk(kSkillP4)}},  // ENormal3
-    {SkillType::NormalAttack, Element::Hydro, {atk(kSkillP5)}},  // ENormal4
-    {SkillType::NormalAttack, Element::Hydro, {atk(kSkillP6)}},  // ENormal5
-    {SkillType::NormalAttack, Element::Hydro, {atk(kSkillP7)}},  // ENormal61
-    {SkillType::NormalAttack, Element::Hydro, {atk(kSkillP8)}},  // ENormal62
-    {SkillType::ChargedAttack, Element::Hydro, {atk(kSkillP9)}},  // ECharged11
-    {SkillType::ChargedAttack, Element::Hydro, {atk(kSkillP10)}},  // ECharged12
-    {SkillType::ElementalSkill, Element::Hydro, {atk(kSkillP11)}},  // ERiptideSlash
-    {SkillType::ElementalBurst, Element::Hydro, {atk(kBurstP1)}},  // Q1
-    {SkillType::ElementalBurst, Element::Hydro, {atk(kBurstP3)}},  // Q2
-    {SkillType::ElementalBurst, Element::Hydro, {atk(kBurstP2)}},  // QRiptideBlast
+inline constexpr EntryRow kRows[] = {
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP1)}},  // Normal1
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP2)}},  // Normal2
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP3)}},  // Normal3
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP4)}},  // Normal4
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP5)}},  // Normal5
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP6)}},  // Normal6
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP7)}},  // Charged1
+    {Element::Hydro, SkillType::ChargedAttack, {atk(kNormalP8)}},  // Charged2
+    {Element::Hydro, SkillType::NormalAttack, {atk(kNormalP9)}},  // NormalRiptideFlash
+    {Element::Hydro, SkillType::NormalAttack, {atk(kNormalP10)}},  // NormalRiptideBurst
+    {Element::Physical, SkillType::PlungingAttackInAction, {atk(kNormalP11)}},  // Plunging1
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP12)}},  // Plunging2
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP13)}},  // Plunging3
+    {Element::Hydro, SkillType::ElementalSkill, {atk(kSkillP1)}},  // E1
+    {Element::Hydro, SkillType::NormalAttack, {atk(kSkillP2)}},  // ENormal1
+    {Element::Hydro, SkillType::NormalAttack, {atk(kSkillP3)}},  // ENormal2
+    {Element::Hydro, SkillType::NormalAttack, {atk(kSkillP4)}},  // ENormal3
+    {Element::Hydro, SkillType::NormalAttack, {atk(kSkillP5)}},  // ENormal4
+    {Element::Hydro, SkillType::NormalAttack, {atk(kSkillP6)}},  // ENormal5
+    {Element::Hydro, SkillType::NormalAttack, {atk(kSkillP7)}},  // ENormal61
+    {Element::Hydro, SkillType::NormalAttack, {atk(kSkillP8)}},  // ENormal62
+    {Element::Hydro, SkillType::ChargedAttack, {atk(kSkillP9)}},  // ECharged11
+    {Element::Hydro, SkillType::ChargedAttack, {atk(kSkillP10)}},  // ECharged12
+    {Element::Hydro, SkillType::ElementalSkill, {atk(kSkillP11)}},  // ERiptideSlash
+    {Element::Hydro, SkillType::ElementalBurst, {atk(kBurstP1)}},  // Q1
+    {Element::Hydro, SkillType::ElementalBurst, {atk(kBurstP3)}},  // Q2
+    {Element::Hydro, SkillType::ElementalBurst, {atk(kBurstP2)}},  // QRiptideBlast
 };
 
 static_assert(std::size(kRows) == 27);

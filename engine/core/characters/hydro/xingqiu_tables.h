@@ -3,11 +3,11 @@
 // tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in xingqiu.cpp.
 #pragma once
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::xingqiu {
 
-using namespace ::zelo::table;
+using namespace ::zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.4661, 0.5041, 0.542, 0.5962, 0.6341, 0.6775, 0.7371, 0.7967, 0.8564, 0.9214, 0.9959, 1.0836, 1.1712, 1.2588, 1.3545}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.4764, 0.5152, 0.554, 0.6094, 0.6482, 0.6925, 0.7534, 0.8144, 0.8753, 0.9418, 1.018, 1.1076, 1.1971, 1.2867, 1.3844}, TalentGroup::Normal};
@@ -47,25 +47,25 @@ enum class Id : int {
     Q1,
 };
 
-inline constexpr Row kRows[] = {
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP1)}},  // Normal1
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP2)}},  // Normal2
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP3)}},  // Normal31
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP4)}},  // Normal32
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP3), atk(kNormalP4)}},  // Normal3
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP5)}},  // Normal4
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP6)}},  // Normal51
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP7)}},  // Normal52
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP6), atk(kNormalP7)}},  // Normal5
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP8)}},  // Charged11
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP9)}},  // Charged12
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP8), atk(kNormalP9)}},  // Charged
-    {SkillType::PlungingAttackInAction, Element::Physical, {atk(kNormalP11)}},  // Plunging1
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP12)}},  // Plunging2
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP13)}},  // Plunging3
-    {SkillType::ElementalSkill, Element::Hydro, {atk(kSkillP1)}},  // E11
-    {SkillType::ElementalSkill, Element::Hydro, {atk(kSkillP2)}},  // E12
-    {SkillType::ElementalBurst, Element::Hydro, {atk(kBurstP1)}},  // Q1
+inline constexpr EntryRow kRows[] = {
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP1)}},  // Normal1
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP2)}},  // Normal2
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP3)}},  // Normal31
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP4)}},  // Normal32
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP3), atk(kNormalP4)}},  // Normal3
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP5)}},  // Normal4
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP6)}},  // Normal51
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP7)}},  // Normal52
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP6), atk(kNormalP7)}},  // Normal5
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP8)}},  // Charged11
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP9)}},  // Charged12
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP8), atk(kNormalP9)}},  // Charged
+    {Element::Physical, SkillType::PlungingAttackInAction, {atk(kNormalP11)}},  // Plunging1
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP12)}},  // Plunging2
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP13)}},  // Plunging3
+    {Element::Hydro, SkillType::ElementalSkill, {atk(kSkillP1)}},  // E11
+    {Element::Hydro, SkillType::ElementalSkill, {atk(kSkillP2)}},  // E12
+    {Element::Hydro, SkillType::ElementalBurst, {atk(kBurstP1)}},  // Q1
 };
 
 static_assert(std::size(kRows) == 18);

@@ -3,11 +3,11 @@
 // tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in yelan.cpp.
 #pragma once
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::yelan {
 
-using namespace ::zelo::table;
+using namespace ::zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.4068, 0.4399, 0.473, 0.5203, 0.5534, 0.5913, 0.6433, 0.6953, 0.7473, 0.8041, 0.8609, 0.9176, 0.9744, 1.0311, 1.0879}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.3904, 0.4222, 0.454, 0.4994, 0.5312, 0.5675, 0.6174, 0.6674, 0.7173, 0.7718, 0.8263, 0.8808, 0.9352, 0.9897, 1.0442}, TalentGroup::Normal};
@@ -41,21 +41,21 @@ enum class Id : int {
     Q2,
 };
 
-inline constexpr Row kRows[] = {
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP1)}},  // Normal1
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP2)}},  // Normal2
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP3)}},  // Normal3
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP4)}},  // Normal4Div2
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP5)}},  // Charged1
-    {SkillType::ChargedAttack, Element::Hydro, {atk(kNormalP6)}},  // Charged2
-    {SkillType::ChargedAttack, Element::Hydro, {hp(kNormalP7)}},  // Charged3
-    {SkillType::ChargedAttack, Element::Hydro, {hp(kNormalP7, 1.56)}},  // Charged3C6
-    {SkillType::PlungingAttackInAction, Element::Physical, {atk(kNormalP8)}},  // Plunging1
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP9)}},  // Plunging2
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP10)}},  // Plunging3
-    {SkillType::ElementalSkill, Element::Hydro, {hp(kSkillP1)}},  // E1
-    {SkillType::ElementalBurst, Element::Hydro, {hp(kBurstP1)}},  // Q1
-    {SkillType::ElementalBurst, Element::Hydro, {hp(kBurstP2)}},  // Q2
+inline constexpr EntryRow kRows[] = {
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP1)}},  // Normal1
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP2)}},  // Normal2
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP3)}},  // Normal3
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP4)}},  // Normal4Div2
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP5)}},  // Charged1
+    {Element::Hydro, SkillType::ChargedAttack, {atk(kNormalP6)}},  // Charged2
+    {Element::Hydro, SkillType::ChargedAttack, {hp(kNormalP7)}},  // Charged3
+    {Element::Hydro, SkillType::ChargedAttack, {hp(kNormalP7, 1.56)}},  // Charged3C6
+    {Element::Physical, SkillType::PlungingAttackInAction, {atk(kNormalP8)}},  // Plunging1
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP9)}},  // Plunging2
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP10)}},  // Plunging3
+    {Element::Hydro, SkillType::ElementalSkill, {hp(kSkillP1)}},  // E1
+    {Element::Hydro, SkillType::ElementalBurst, {hp(kBurstP1)}},  // Q1
+    {Element::Hydro, SkillType::ElementalBurst, {hp(kBurstP2)}},  // Q2
 };
 
 static_assert(std::size(kRows) == 14);

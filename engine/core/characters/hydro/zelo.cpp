@@ -11,13 +11,13 @@ using A = AttributeName;
 
 std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const OptionValues&) {
   if (!c.has_talent2) return nullptr;
-  return table::make_effect(0, [](const int&, Attribute& g) {
+  return rows::make_effect(0, [](const int&, Attribute& g) {
     g.add_edge1(A::Recharge, A::BonusHydro, [](double recharge) { return 0.2 * recharge; },
                 "泽洛天赋2：「托付于命运吧！」");
   });
 }
 
-const bool registered = register_character(CharacterName::Zelo, {create_effect, table::plain_entry<zelo::kRows>});
+const bool registered = register_character(CharacterName::Zelo, {create_effect, rows::plain_entry<zelo::kRows>});
 
 }  // namespace
 

@@ -3,11 +3,11 @@
 // tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in zelo.cpp.
 #pragma once
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::zelo {
 
-using namespace ::zelo::table;
+using namespace ::zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.376, 0.4042, 0.4324, 0.47, 0.4982, 0.5264, 0.564, 0.6016, 0.6392, 0.6768, 0.7144, 0.752, 0.799, 0.846, 0.893}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.36, 0.387, 0.414, 0.45, 0.477, 0.504, 0.54, 0.576, 0.612, 0.648, 0.684, 0.72, 0.765, 0.81, 0.855}, TalentGroup::Normal};
@@ -37,18 +37,18 @@ enum class Id : int {
     Q1,
 };
 
-inline constexpr Row kRows[] = {
-    {SkillType::NormalAttack, Element::Hydro, {atk(kNormalP1)}},  // Normal1
-    {SkillType::NormalAttack, Element::Hydro, {atk(kNormalP2)}},  // Normal2
-    {SkillType::NormalAttack, Element::Hydro, {atk(kNormalP3)}},  // Normal3
-    {SkillType::NormalAttack, Element::Hydro, {atk(kNormalP4)}},  // Normal4
-    {SkillType::ChargedAttack, Element::Hydro, {atk(kNormalP5)}},  // Charged
-    {SkillType::PlungingAttackInAction, Element::Hydro, {atk(kNormalP7)}},  // Plunging1
-    {SkillType::PlungingAttackOnGround, Element::Hydro, {atk(kNormalP8)}},  // Plunging2
-    {SkillType::PlungingAttackOnGround, Element::Hydro, {atk(kNormalP9)}},  // Plunging3
-    {SkillType::ElementalSkill, Element::Hydro, {atk(kSkillP1)}},  // E1
-    {SkillType::ElementalSkill, Element::Hydro, {atk(kSkillP2)}},  // E2
-    {SkillType::ElementalBurst, Element::Hydro, {atk(kBurstP2)}},  // Q1
+inline constexpr EntryRow kRows[] = {
+    {Element::Hydro, SkillType::NormalAttack, {atk(kNormalP1)}},  // Normal1
+    {Element::Hydro, SkillType::NormalAttack, {atk(kNormalP2)}},  // Normal2
+    {Element::Hydro, SkillType::NormalAttack, {atk(kNormalP3)}},  // Normal3
+    {Element::Hydro, SkillType::NormalAttack, {atk(kNormalP4)}},  // Normal4
+    {Element::Hydro, SkillType::ChargedAttack, {atk(kNormalP5)}},  // Charged
+    {Element::Hydro, SkillType::PlungingAttackInAction, {atk(kNormalP7)}},  // Plunging1
+    {Element::Hydro, SkillType::PlungingAttackOnGround, {atk(kNormalP8)}},  // Plunging2
+    {Element::Hydro, SkillType::PlungingAttackOnGround, {atk(kNormalP9)}},  // Plunging3
+    {Element::Hydro, SkillType::ElementalSkill, {atk(kSkillP1)}},  // E1
+    {Element::Hydro, SkillType::ElementalSkill, {atk(kSkillP2)}},  // E2
+    {Element::Hydro, SkillType::ElementalBurst, {atk(kBurstP2)}},  // Q1
 };
 
 static_assert(std::size(kRows) == 11);

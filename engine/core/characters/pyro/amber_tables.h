@@ -3,11 +3,11 @@
 // tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in amber.cpp.
 #pragma once
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::amber {
 
-using namespace ::zelo::table;
+using namespace ::zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.3612, 0.3906, 0.42, 0.462, 0.4914, 0.525, 0.5712, 0.6174, 0.6636, 0.714, 0.7644, 0.8148, 0.8652, 0.9156, 0.966}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.3612, 0.3906, 0.42, 0.462, 0.4914, 0.525, 0.5712, 0.6174, 0.6636, 0.714, 0.7644, 0.8148, 0.8652, 0.9156, 0.966}, TalentGroup::Normal};
@@ -40,20 +40,20 @@ enum class Id : int {
     Q2,
 };
 
-inline constexpr Row kRows[] = {
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP1)}},  // Normal1
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP2)}},  // Normal2
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP3)}},  // Normal3
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP4)}},  // Normal4
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP5)}},  // Normal5
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP6)}},  // Charged1
-    {SkillType::ChargedAttack, Element::Pyro, {atk(kNormalP7)}},  // Charged2
-    {SkillType::PlungingAttackInAction, Element::Physical, {atk(kNormalP8)}},  // Plunging1
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP9)}},  // Plunging2
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP10)}},  // Plunging3
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP2)}},  // E1
-    {SkillType::ElementalBurst, Element::Pyro, {atk(kBurstP1)}},  // Q1
-    {SkillType::ElementalBurst, Element::Pyro, {atk(kBurstP4)}},  // Q2
+inline constexpr EntryRow kRows[] = {
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP1)}},  // Normal1
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP2)}},  // Normal2
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP3)}},  // Normal3
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP4)}},  // Normal4
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP5)}},  // Normal5
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP6)}},  // Charged1
+    {Element::Pyro, SkillType::ChargedAttack, {atk(kNormalP7)}},  // Charged2
+    {Element::Physical, SkillType::PlungingAttackInAction, {atk(kNormalP8)}},  // Plunging1
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP9)}},  // Plunging2
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP10)}},  // Plunging3
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP2)}},  // E1
+    {Element::Pyro, SkillType::ElementalBurst, {atk(kBurstP1)}},  // Q1
+    {Element::Pyro, SkillType::ElementalBurst, {atk(kBurstP4)}},  // Q2
 };
 
 static_assert(std::size(kRows) == 13);

@@ -17,7 +17,7 @@ using A = AttributeName;
 constexpr double kMasqueThreshold = 0.3;
 
 HitSpec damage_entry(const CharacterCommon& c, Attribute&, int index, const OptionValues& o, DamageBuilder& b) {
-  const Row& row = row_at(kRows, index);
+  const EntryRow& row = row_at(kRows, index);
   HitSpec h = apply_row(row, c, b);
   const Id id = static_cast<Id>(index);
   const double bond = std::max(o.number("bond_of_life"), 0.0);

@@ -3,11 +3,11 @@
 // tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in arlecchino.cpp.
 #pragma once
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::arlecchino {
 
-using namespace ::zelo::table;
+using namespace ::zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.475, 0.5137, 0.5523, 0.6076, 0.6462, 0.6904, 0.7512, 0.8119, 0.8727, 0.939, 1.0052, 1.0715, 1.1378, 1.2041, 1.2704}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.5211, 0.5635, 0.6059, 0.6665, 0.7089, 0.7574, 0.824, 0.8906, 0.9573, 1.03, 1.1027, 1.1754, 1.2481, 1.3208, 1.3935}, TalentGroup::Normal};
@@ -47,23 +47,23 @@ enum class Id : int {
     QHeal1,
 };
 
-inline constexpr Row kRows[] = {
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP1)}},  // Normal1
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP2)}},  // Normal2
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP3)}},  // Normal3
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP4), atk(kNormalP4)}},  // Normal4
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP5)}},  // Normal5
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP6)}},  // Normal6
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP7)}},  // Charged1
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP7)}},  // Charged
-    {SkillType::PlungingAttackInAction, Element::Physical, {atk(kNormalP9)}},  // Plunging1
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP10)}},  // Plunging2
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP11)}},  // Plunging3
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP1)}},  // E1
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP2)}},  // E2
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP3)}},  // E3
-    {SkillType::ElementalBurst, Element::Pyro, {atk(kBurstP1)}},  // Q1
-    {SkillType::NoneType, Element::Pyro, {atk(kBurstP4)}, HitKind::Heal},  // QHeal1
+inline constexpr EntryRow kRows[] = {
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP1)}},  // Normal1
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP2)}},  // Normal2
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP3)}},  // Normal3
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP4), atk(kNormalP4)}},  // Normal4
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP5)}},  // Normal5
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP6)}},  // Normal6
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP7)}},  // Charged1
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP7)}},  // Charged
+    {Element::Physical, SkillType::PlungingAttackInAction, {atk(kNormalP9)}},  // Plunging1
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP10)}},  // Plunging2
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP11)}},  // Plunging3
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP1)}},  // E1
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP2)}},  // E2
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP3)}},  // E3
+    {Element::Pyro, SkillType::ElementalBurst, {atk(kBurstP1)}},  // Q1
+    {Element::Pyro, SkillType::NoneType, {atk(kBurstP4)}, HitKind::Heal},  // QHeal1
 };
 
 static_assert(std::size(kRows) == 16);

@@ -6,7 +6,7 @@ namespace zelo {
 
 namespace {
 
-const bool registered = register_character(CharacterName::Bennett, {nullptr, table::plain_entry<bennett::kRows>});
+const bool registered = register_character(CharacterName::Bennett, {nullptr, rows::plain_entry<bennett::kRows>});
 
 }  // namespace
 

@@ -3,11 +3,11 @@
 // tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in bennett.cpp.
 #pragma once
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::bennett {
 
-using namespace ::zelo::table;
+using namespace ::zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.4455, 0.4817, 0.518, 0.5698, 0.6061, 0.6475, 0.7045, 0.7615, 0.8184, 0.8806, 0.9428, 1.0049, 1.0671, 1.1292, 1.1914}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.4274, 0.4622, 0.497, 0.5467, 0.5815, 0.6213, 0.6759, 0.7306, 0.7853, 0.8449, 0.9045, 0.9642, 1.0238, 1.0835, 1.1431}, TalentGroup::Normal};
@@ -52,25 +52,25 @@ enum class Id : int {
     QHeal,
 };
 
-inline constexpr Row kRows[] = {
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP1)}},  // Normal1
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP2)}},  // Normal2
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP3)}},  // Normal3
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP4)}},  // Normal4
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP5)}},  // Normal5
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP6)}},  // Charged11
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP7)}},  // Charged12
-    {SkillType::PlungingAttackInAction, Element::Physical, {atk(kNormalP9)}},  // Plunging1
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP10)}},  // Plunging2
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP11)}},  // Plunging3
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP1)}},  // E1
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP2)}},  // E21
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP3)}},  // E22
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP4)}},  // E31
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP5)}},  // E32
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP6)}},  // E4
-    {SkillType::ElementalBurst, Element::Pyro, {atk(kBurstP1)}},  // Q1
-    {SkillType::NoneType, Element::Pyro, {hp(kBurstP2), flat(kBurstP3)}, HitKind::Heal},  // QHeal
+inline constexpr EntryRow kRows[] = {
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP1)}},  // Normal1
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP2)}},  // Normal2
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP3)}},  // Normal3
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP4)}},  // Normal4
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP5)}},  // Normal5
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP6)}},  // Charged11
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP7)}},  // Charged12
+    {Element::Physical, SkillType::PlungingAttackInAction, {atk(kNormalP9)}},  // Plunging1
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP10)}},  // Plunging2
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP11)}},  // Plunging3
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP1)}},  // E1
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP2)}},  // E21
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP3)}},  // E22
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP4)}},  // E31
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP5)}},  // E32
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP6)}},  // E4
+    {Element::Pyro, SkillType::ElementalBurst, {atk(kBurstP1)}},  // Q1
+    {Element::Pyro, SkillType::NoneType, {hp(kBurstP2), flat(kBurstP3)}, HitKind::Heal},  // QHeal
 };
 
 static_assert(std::size(kRows) == 18);

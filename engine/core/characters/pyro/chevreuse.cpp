@@ -21,7 +21,7 @@ std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const O
   const Options opts{c.has_talent1, c.has_talent2, std::clamp(o.number("talent1_rate"), 0.0, 1.0),
                      std::clamp(o.number("talent2_rate"), 0.0, 1.0),
                      c.constellation >= 6 ? std::clamp(o.number("c6_stack"), 0.0, 3.0) : 0.0};
-  return table::make_effect(opts, [](const Options& p, Attribute& g) {
+  return rows::make_effect(opts, [](const Options& p, Attribute& g) {
     if (p.talent1 && p.rate1 > 0) {
       g.add_value(A::ResMinusPyro, "夏沃蕾天赋1：尖兵协同战法", 0.4 * p.rate1);
       g.add_value(A::ResMinusElectro, "夏沃蕾天赋1：尖兵协同战法", 0.4 * p.rate1);
@@ -42,7 +42,7 @@ std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const O
 }
 
 const bool registered =
-    register_character(CharacterName::Chevreuse, {create_effect, table::plain_entry<chevreuse::kRows>});
+    register_character(CharacterName::Chevreuse, {create_effect, rows::plain_entry<chevreuse::kRows>});
 
 }  // namespace
 

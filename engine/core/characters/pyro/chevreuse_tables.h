@@ -3,11 +3,11 @@
 // tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in chevreuse.cpp.
 #pragma once
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::chevreuse {
 
-using namespace ::zelo::table;
+using namespace ::zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.5313, 0.5745, 0.6178, 0.6796, 0.7228, 0.7722, 0.8402, 0.9082, 0.9761, 1.0502, 1.1244, 1.1985, 1.2726, 1.3468, 1.4209}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.4931, 0.5332, 0.5734, 0.6307, 0.6709, 0.7167, 0.7798, 0.8429, 0.9059, 0.9747, 1.0436, 1.1124, 1.1812, 1.25, 1.3188}, TalentGroup::Normal};
@@ -48,24 +48,24 @@ enum class Id : int {
     Q2,
 };
 
-inline constexpr Row kRows[] = {
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP1)}},  // Normal1
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP2)}},  // Normal2
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP3)}},  // Normal31
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP4)}},  // Normal32
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP5)}},  // Normal4
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP6)}},  // Charged
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP6)}},  // Charged1
-    {SkillType::PlungingAttackInAction, Element::Physical, {atk(kNormalP8)}},  // Plunging1
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP9)}},  // Plunging2
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP10)}},  // Plunging3
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP1)}},  // E1
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP2)}},  // E2
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP3)}},  // E3
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP7)}},  // E4
-    {SkillType::NoneType, Element::Pyro, {hp(kSkillP5), flat(kSkillP6)}, HitKind::Heal},  // EHeal
-    {SkillType::ElementalBurst, Element::Pyro, {atk(kBurstP1)}},  // Q1
-    {SkillType::ElementalBurst, Element::Pyro, {atk(kBurstP2)}},  // Q2
+inline constexpr EntryRow kRows[] = {
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP1)}},  // Normal1
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP2)}},  // Normal2
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP3)}},  // Normal31
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP4)}},  // Normal32
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP5)}},  // Normal4
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP6)}},  // Charged
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP6)}},  // Charged1
+    {Element::Physical, SkillType::PlungingAttackInAction, {atk(kNormalP8)}},  // Plunging1
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP9)}},  // Plunging2
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP10)}},  // Plunging3
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP1)}},  // E1
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP2)}},  // E2
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP3)}},  // E3
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP7)}},  // E4
+    {Element::Pyro, SkillType::NoneType, {hp(kSkillP5), flat(kSkillP6)}, HitKind::Heal},  // EHeal
+    {Element::Pyro, SkillType::ElementalBurst, {atk(kBurstP1)}},  // Q1
+    {Element::Pyro, SkillType::ElementalBurst, {atk(kBurstP2)}},  // Q2
 };
 
 static_assert(std::size(kRows) == 17);

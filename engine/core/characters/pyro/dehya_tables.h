@@ -3,11 +3,11 @@
 // tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in dehya.cpp.
 #pragma once
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::dehya {
 
-using namespace ::zelo::table;
+using namespace ::zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.6212, 0.6717, 0.7223, 0.7945, 0.8451, 0.9029, 0.9823, 1.0618, 1.1412, 1.2279, 1.3146, 1.4013, 1.4879, 1.5746, 1.6613}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.6171, 0.6673, 0.7176, 0.7893, 0.8395, 0.897, 0.9759, 1.0548, 1.1337, 1.2199, 1.306, 1.3921, 1.4782, 1.5643, 1.6504}, TalentGroup::Normal};
@@ -45,21 +45,21 @@ enum class Id : int {
     Q2,
 };
 
-inline constexpr Row kRows[] = {
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP1)}},  // Normal1
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP2)}},  // Normal2
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP3)}},  // Normal3
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP4)}},  // Normal4
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP5)}},  // Charged1
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP6)}},  // Charged2
-    {SkillType::PlungingAttackInAction, Element::Physical, {atk(kNormalP9)}},  // Plunging1
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP10)}},  // Plunging2
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP11)}},  // Plunging3
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP1)}},  // E1
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP2)}},  // E2
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP3), hp(kSkillP4)}},  // E3
-    {SkillType::ElementalBurst, Element::Pyro, {atk(kBurstP1), hp(kBurstP2)}},  // Q1
-    {SkillType::ElementalBurst, Element::Pyro, {atk(kBurstP3), hp(kBurstP4)}},  // Q2
+inline constexpr EntryRow kRows[] = {
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP1)}},  // Normal1
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP2)}},  // Normal2
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP3)}},  // Normal3
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP4)}},  // Normal4
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP5)}},  // Charged1
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP6)}},  // Charged2
+    {Element::Physical, SkillType::PlungingAttackInAction, {atk(kNormalP9)}},  // Plunging1
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP10)}},  // Plunging2
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP11)}},  // Plunging3
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP1)}},  // E1
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP2)}},  // E2
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP3), hp(kSkillP4)}},  // E3
+    {Element::Pyro, SkillType::ElementalBurst, {atk(kBurstP1), hp(kBurstP2)}},  // Q1
+    {Element::Pyro, SkillType::ElementalBurst, {atk(kBurstP3), hp(kBurstP4)}},  // Q2
 };
 
 static_assert(std::size(kRows) == 14);

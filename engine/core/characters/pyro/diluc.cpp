@@ -10,7 +10,7 @@ namespace {
 using namespace diluc;
 
 HitSpec damage_entry(const CharacterCommon& c, Attribute&, int index, const OptionValues& o, DamageBuilder& b) {
-  const Row& row = row_at(kRows, index);
+  const EntryRow& row = row_at(kRows, index);
   HitSpec h = apply_row(row, c, b);
   if (o.flag("pyro")) {
     h.element = infused(row, Element::Pyro);

@@ -3,11 +3,11 @@
 // tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in diluc.cpp.
 #pragma once
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::diluc {
 
-using namespace ::zelo::table;
+using namespace ::zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.897, 0.97, 1.043, 1.1473, 1.2203, 1.3038, 1.4185, 1.5332, 1.6479, 1.7731, 1.9165, 2.0852, 2.2538, 2.4225, 2.6065}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.8763, 0.9477, 1.019, 1.1209, 1.1922, 1.2738, 1.3858, 1.4979, 1.61, 1.7323, 1.8724, 2.0372, 2.202, 2.3667, 2.5465}, TalentGroup::Normal};
@@ -44,22 +44,22 @@ enum class Id : int {
     Q3,
 };
 
-inline constexpr Row kRows[] = {
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP1)}},  // Normal1
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP2)}},  // Normal2
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP3)}},  // Normal3
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP4)}},  // Normal4
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP5)}},  // Charged1
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP6)}},  // Charged2
-    {SkillType::PlungingAttackInAction, Element::Physical, {atk(kNormalP9)}},  // Plunging1
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP10)}},  // Plunging2
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP11)}},  // Plunging3
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP1)}},  // E1
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP2)}},  // E2
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP3)}},  // E3
-    {SkillType::ElementalBurst, Element::Pyro, {atk(kBurstP1)}},  // Q1
-    {SkillType::ElementalBurst, Element::Pyro, {atk(kBurstP2)}},  // Q2
-    {SkillType::ElementalBurst, Element::Pyro, {atk(kBurstP3)}},  // Q3
+inline constexpr EntryRow kRows[] = {
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP1)}},  // Normal1
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP2)}},  // Normal2
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP3)}},  // Normal3
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP4)}},  // Normal4
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP5)}},  // Charged1
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP6)}},  // Charged2
+    {Element::Physical, SkillType::PlungingAttackInAction, {atk(kNormalP9)}},  // Plunging1
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP10)}},  // Plunging2
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP11)}},  // Plunging3
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP1)}},  // E1
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP2)}},  // E2
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP3)}},  // E3
+    {Element::Pyro, SkillType::ElementalBurst, {atk(kBurstP1)}},  // Q1
+    {Element::Pyro, SkillType::ElementalBurst, {atk(kBurstP2)}},  // Q2
+    {Element::Pyro, SkillType::ElementalBurst, {atk(kBurstP3)}},  // Q3
 };
 
 static_assert(std::size(kRows) == 15);

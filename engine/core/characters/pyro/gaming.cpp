@@ -15,7 +15,7 @@ using namespace gaming;
 using A = AttributeName;
 
 HitSpec damage_entry(const CharacterCommon& c, Attribute& g, int index, const OptionValues& o, DamageBuilder& b) {
-  const Row& row = row_at(kRows, index);
+  const EntryRow& row = row_at(kRows, index);
   HitSpec h = apply_row(row, c, b);
   if (o.flag("pyro")) h.element = infused(row, Element::Pyro);
   if (static_cast<Id>(index) == Id::E1) {

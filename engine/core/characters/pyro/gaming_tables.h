@@ -3,11 +3,11 @@
 // tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in gaming.cpp.
 #pragma once
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::gaming {
 
-using namespace ::zelo::table;
+using namespace ::zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.8386, 0.9068, 0.9751, 1.0726, 1.1408, 1.2188, 1.3261, 1.4334, 1.5406, 1.6576, 1.7746, 1.8916, 2.0086, 2.1257, 2.2427}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.7904, 0.8548, 0.9191, 1.011, 1.0754, 1.1489, 1.25, 1.3511, 1.4522, 1.5625, 1.6728, 1.7831, 1.8934, 2.0037, 2.114}, TalentGroup::Normal};
@@ -38,19 +38,19 @@ enum class Id : int {
     QHeal,
 };
 
-inline constexpr Row kRows[] = {
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP1)}},  // Normal1
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP2)}},  // Normal2
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP3)}},  // Normal3
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP4)}},  // Normal4
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP5)}},  // Charged1
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP6)}},  // Charged2
-    {SkillType::PlungingAttackInAction, Element::Physical, {atk(kNormalP9)}},  // Plunging1
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP10)}},  // Plunging2
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP11)}},  // Plunging3
-    {SkillType::PlungingAttackOnGround, Element::Pyro, {atk(kSkillP1)}},  // E1
-    {SkillType::ElementalBurst, Element::Pyro, {atk(kBurstP1)}},  // Q1
-    {SkillType::NoneType, Element::Pyro, {hp(kBurstP2)}, HitKind::Heal},  // QHeal
+inline constexpr EntryRow kRows[] = {
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP1)}},  // Normal1
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP2)}},  // Normal2
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP3)}},  // Normal3
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP4)}},  // Normal4
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP5)}},  // Charged1
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP6)}},  // Charged2
+    {Element::Physical, SkillType::PlungingAttackInAction, {atk(kNormalP9)}},  // Plunging1
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP10)}},  // Plunging2
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP11)}},  // Plunging3
+    {Element::Pyro, SkillType::PlungingAttackOnGround, {atk(kSkillP1)}},  // E1
+    {Element::Pyro, SkillType::ElementalBurst, {atk(kBurstP1)}},  // Q1
+    {Element::Pyro, SkillType::NoneType, {hp(kBurstP2)}, HitKind::Heal},  // QHeal
 };
 
 static_assert(std::size(kRows) == 12);

@@ -3,11 +3,11 @@
 // tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in klee.cpp.
 #pragma once
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::klee {
 
-using namespace ::zelo::table;
+using namespace ::zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.7216, 0.7757, 0.8298, 0.902, 0.9561, 1.0102, 1.0824, 1.1546, 1.2267, 1.2989, 1.3739, 1.4721, 1.5702, 1.6683, 1.7665}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.624, 0.6708, 0.7176, 0.78, 0.8268, 0.8736, 0.936, 0.9984, 1.0608, 1.1232, 1.1881, 1.273, 1.3578, 1.4427, 1.5276}, TalentGroup::Normal};
@@ -35,18 +35,18 @@ enum class Id : int {
     Q1,
 };
 
-inline constexpr Row kRows[] = {
-    {SkillType::NormalAttack, Element::Pyro, {atk(kNormalP1)}},  // Normal1
-    {SkillType::NormalAttack, Element::Pyro, {atk(kNormalP2)}},  // Normal2
-    {SkillType::NormalAttack, Element::Pyro, {atk(kNormalP3)}},  // Normal3
-    {SkillType::ChargedAttack, Element::Pyro, {atk(kNormalP4)}},  // Charged
-    {SkillType::ChargedAttack, Element::Pyro, {atk(kNormalP4)}},  // ChargedWithTalent
-    {SkillType::PlungingAttackInAction, Element::Pyro, {atk(kNormalP6)}},  // Plunging1
-    {SkillType::PlungingAttackOnGround, Element::Pyro, {atk(kNormalP7)}},  // Plunging2
-    {SkillType::PlungingAttackOnGround, Element::Pyro, {atk(kNormalP8)}},  // Plunging3
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP1)}},  // E1
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP4)}},  // E2
-    {SkillType::ElementalBurst, Element::Pyro, {atk(kBurstP1)}},  // Q1
+inline constexpr EntryRow kRows[] = {
+    {Element::Pyro, SkillType::NormalAttack, {atk(kNormalP1)}},  // Normal1
+    {Element::Pyro, SkillType::NormalAttack, {atk(kNormalP2)}},  // Normal2
+    {Element::Pyro, SkillType::NormalAttack, {atk(kNormalP3)}},  // Normal3
+    {Element::Pyro, SkillType::ChargedAttack, {atk(kNormalP4)}},  // Charged
+    {Element::Pyro, SkillType::ChargedAttack, {atk(kNormalP4)}},  // ChargedWithTalent
+    {Element::Pyro, SkillType::PlungingAttackInAction, {atk(kNormalP6)}},  // Plunging1
+    {Element::Pyro, SkillType::PlungingAttackOnGround, {atk(kNormalP7)}},  // Plunging2
+    {Element::Pyro, SkillType::PlungingAttackOnGround, {atk(kNormalP8)}},  // Plunging3
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP1)}},  // E1
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP4)}},  // E2
+    {Element::Pyro, SkillType::ElementalBurst, {atk(kBurstP1)}},  // Q1
 };
 
 static_assert(std::size(kRows) == 11);

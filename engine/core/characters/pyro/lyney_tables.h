@@ -3,11 +3,11 @@
 // tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in lyney.cpp.
 #pragma once
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::lyney {
 
-using namespace ::zelo::table;
+using namespace ::zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.3879, 0.4194, 0.451, 0.4961, 0.5277, 0.5638, 0.6134, 0.663, 0.7126, 0.7667, 0.8208, 0.8749, 0.9291, 0.9832, 1.0373}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.3801, 0.4111, 0.442, 0.4862, 0.5171, 0.5525, 0.6011, 0.6497, 0.6984, 0.7514, 0.8044, 0.8575, 0.9105, 0.9636, 1.0166}, TalentGroup::Normal};
@@ -46,22 +46,22 @@ enum class Id : int {
     Q2,
 };
 
-inline constexpr Row kRows[] = {
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP1)}},  // Normal1
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP2)}},  // Normal2
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP3), atk(kNormalP4)}},  // Normal3
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP5)}},  // Normal4
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP9)}},  // Charged1
-    {SkillType::ChargedAttack, Element::Pyro, {atk(kNormalP10)}},  // Charged2
-    {SkillType::ChargedAttack, Element::Pyro, {atk(kNormalP11)}},  // Charged3
-    {SkillType::PlungingAttackInAction, Element::Physical, {atk(kNormalP6)}},  // Plunging1
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP7)}},  // Plunging2
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP8)}},  // Plunging3
-    {SkillType::ChargedAttack, Element::Pyro, {atk(kNormalP15)}},  // A1
-    {SkillType::ChargedAttack, Element::Pyro, {atk(kNormalP16)}},  // A2
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP1)}},  // E1
-    {SkillType::ElementalBurst, Element::Pyro, {atk(kBurstP1)}},  // Q1
-    {SkillType::ElementalBurst, Element::Pyro, {atk(kBurstP2)}},  // Q2
+inline constexpr EntryRow kRows[] = {
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP1)}},  // Normal1
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP2)}},  // Normal2
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP3), atk(kNormalP4)}},  // Normal3
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP5)}},  // Normal4
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP9)}},  // Charged1
+    {Element::Pyro, SkillType::ChargedAttack, {atk(kNormalP10)}},  // Charged2
+    {Element::Pyro, SkillType::ChargedAttack, {atk(kNormalP11)}},  // Charged3
+    {Element::Physical, SkillType::PlungingAttackInAction, {atk(kNormalP6)}},  // Plunging1
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP7)}},  // Plunging2
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP8)}},  // Plunging3
+    {Element::Pyro, SkillType::ChargedAttack, {atk(kNormalP15)}},  // A1
+    {Element::Pyro, SkillType::ChargedAttack, {atk(kNormalP16)}},  // A2
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP1)}},  // E1
+    {Element::Pyro, SkillType::ElementalBurst, {atk(kBurstP1)}},  // Q1
+    {Element::Pyro, SkillType::ElementalBurst, {atk(kBurstP2)}},  // Q2
 };
 
 static_assert(std::size(kRows) == 15);

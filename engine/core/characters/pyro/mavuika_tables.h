@@ -3,11 +3,11 @@
 // tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in mavuika.cpp.
 #pragma once
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::mavuika {
 
-using namespace ::zelo::table;
+using namespace ::zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.8004, 0.8655, 0.9306, 1.0237, 1.0888, 1.1633, 1.2657, 1.368, 1.4704, 1.5821, 1.6938, 1.8054, 1.9171, 2.0288, 2.1405}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.3648, 0.3945, 0.4242, 0.4666, 0.4963, 0.5302, 0.5769, 0.6236, 0.6702, 0.7211, 0.772, 0.8229, 0.8738, 0.9247, 0.9756}, TalentGroup::Normal};
@@ -57,27 +57,27 @@ enum class Id : int {
     Q1,
 };
 
-inline constexpr Row kRows[] = {
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP1)}},  // Normal1
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP2)}},  // Normal2
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP3)}},  // Normal3
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP4)}},  // Normal4
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP5)}},  // Charged
-    {SkillType::PlungingAttackInAction, Element::Physical, {atk(kNormalP7)}},  // Plunging1
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP8)}},  // Plunging2
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP9)}},  // Plunging3
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP1)}},  // E1
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP2)}},  // E2
-    {SkillType::NormalAttack, Element::Pyro, {atk(kSkillP4)}},  // ENormal1
-    {SkillType::NormalAttack, Element::Pyro, {atk(kSkillP5)}},  // ENormal2
-    {SkillType::NormalAttack, Element::Pyro, {atk(kSkillP6)}},  // ENormal3
-    {SkillType::NormalAttack, Element::Pyro, {atk(kSkillP7)}},  // ENormal4
-    {SkillType::NormalAttack, Element::Pyro, {atk(kSkillP8)}},  // ENormal5
-    {SkillType::NormalAttack, Element::Pyro, {atk(kSkillP9)}},  // ENormal6
-    {SkillType::ChargedAttack, Element::Pyro, {atk(kSkillP10)}},  // ECharged1
-    {SkillType::ChargedAttack, Element::Pyro, {atk(kSkillP11)}},  // ECharged2
-    {SkillType::PlungingAttackOnGround, Element::Pyro, {atk(kSkillP12)}},  // EPlunging
-    {SkillType::ElementalBurst, Element::Pyro, {atk(kBurstP1)}},  // Q1
+inline constexpr EntryRow kRows[] = {
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP1)}},  // Normal1
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP2)}},  // Normal2
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP3)}},  // Normal3
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP4)}},  // Normal4
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP5)}},  // Charged
+    {Element::Physical, SkillType::PlungingAttackInAction, {atk(kNormalP7)}},  // Plunging1
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP8)}},  // Plunging2
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP9)}},  // Plunging3
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP1)}},  // E1
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP2)}},  // E2
+    {Element::Pyro, SkillType::NormalAttack, {atk(kSkillP4)}},  // ENormal1
+    {Element::Pyro, SkillType::NormalAttack, {atk(kSkillP5)}},  // ENormal2
+    {Element::Pyro, SkillType::NormalAttack, {atk(kSkillP6)}},  // ENormal3
+    {Element::Pyro, SkillType::NormalAttack, {atk(kSkillP7)}},  // ENormal4
+    {Element::Pyro, SkillType::NormalAttack, {atk(kSkillP8)}},  // ENormal5
+    {Element::Pyro, SkillType::NormalAttack, {atk(kSkillP9)}},  // ENormal6
+    {Element::Pyro, SkillType::ChargedAttack, {atk(kSkillP10)}},  // ECharged1
+    {Element::Pyro, SkillType::ChargedAttack, {atk(kSkillP11)}},  // ECharged2
+    {Element::Pyro, SkillType::PlungingAttackOnGround, {atk(kSkillP12)}},  // EPlunging
+    {Element::Pyro, SkillType::ElementalBurst, {atk(kBurstP1)}},  // Q1
 };
 
 static_assert(std::size(kRows) == 20);

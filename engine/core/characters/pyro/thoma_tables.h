@@ -3,11 +3,11 @@
 // tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in thoma.cpp.
 #pragma once
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::thoma {
 
-using namespace ::zelo::table;
+using namespace ::zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.4439, 0.4801, 0.5162, 0.5678, 0.604, 0.6453, 0.702, 0.7588, 0.8156, 0.8775, 0.9395, 1.0014, 1.0634, 1.1253, 1.1873}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.4363, 0.4718, 0.5073, 0.558, 0.5935, 0.6341, 0.6899, 0.7457, 0.8015, 0.8624, 0.9233, 0.9842, 1.045, 1.1059, 1.1668}, TalentGroup::Normal};
@@ -37,19 +37,19 @@ enum class Id : int {
     Q2,
 };
 
-inline constexpr Row kRows[] = {
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP1)}},  // Normal1
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP2)}},  // Normal2
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP3)}},  // Normal3
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP3, 2)}},  // Normal3Times2
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP4)}},  // Normal4
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP5)}},  // Charged
-    {SkillType::PlungingAttackInAction, Element::Physical, {atk(kNormalP7)}},  // Plunging1
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP8)}},  // Plunging2
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP9)}},  // Plunging3
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP1)}},  // E1
-    {SkillType::ElementalBurst, Element::Pyro, {atk(kBurstP1)}},  // Q1
-    {SkillType::ElementalBurst, Element::Pyro, {atk(kBurstP2)}},  // Q2
+inline constexpr EntryRow kRows[] = {
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP1)}},  // Normal1
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP2)}},  // Normal2
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP3)}},  // Normal3
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP3, 2)}},  // Normal3Times2
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP4)}},  // Normal4
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP5)}},  // Charged
+    {Element::Physical, SkillType::PlungingAttackInAction, {atk(kNormalP7)}},  // Plunging1
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP8)}},  // Plunging2
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP9)}},  // Plunging3
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP1)}},  // E1
+    {Element::Pyro, SkillType::ElementalBurst, {atk(kBurstP1)}},  // Q1
+    {Element::Pyro, SkillType::ElementalBurst, {atk(kBurstP2)}},  // Q2
 };
 
 static_assert(std::size(kRows) == 12);

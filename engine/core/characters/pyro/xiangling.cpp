@@ -7,7 +7,7 @@ namespace zelo {
 namespace {
 
 const bool registered =
-    register_character(CharacterName::Xiangling, {nullptr, table::plain_entry<xiangling::kRows>});
+    register_character(CharacterName::Xiangling, {nullptr, rows::plain_entry<xiangling::kRows>});
 
 }  // namespace
 

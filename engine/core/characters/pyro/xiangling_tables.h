@@ -3,11 +3,11 @@
 // tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in xiangling.cpp.
 #pragma once
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::xiangling {
 
-using namespace ::zelo::table;
+using namespace ::zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.4205, 0.4548, 0.489, 0.5379, 0.5721, 0.6113, 0.665, 0.7188, 0.7726, 0.8313, 0.8985, 0.9776, 1.0567, 1.1358, 1.222}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.4214, 0.4557, 0.49, 0.539, 0.5733, 0.6125, 0.6664, 0.7203, 0.7742, 0.833, 0.9004, 0.9796, 1.0588, 1.1381, 1.2245}, TalentGroup::Normal};
@@ -45,24 +45,24 @@ enum class Id : int {
     Q4,
 };
 
-inline constexpr Row kRows[] = {
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP1)}},  // Normal1
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP2)}},  // Normal2
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP3)}},  // Normal31
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP3)}},  // Normal32
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP3), atk(kNormalP3)}},  // Normal3
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP4)}},  // Normal4
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP4, 4)}},  // Normal4Times4
-    {SkillType::NormalAttack, Element::Physical, {atk(kNormalP5)}},  // Normal5
-    {SkillType::ChargedAttack, Element::Physical, {atk(kNormalP6)}},  // Charged
-    {SkillType::PlungingAttackInAction, Element::Physical, {atk(kNormalP8)}},  // Plunging1
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP9)}},  // Plunging2
-    {SkillType::PlungingAttackOnGround, Element::Physical, {atk(kNormalP10)}},  // Plunging3
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP1)}},  // E1
-    {SkillType::ElementalBurst, Element::Pyro, {atk(kBurstP1)}},  // Q1
-    {SkillType::ElementalBurst, Element::Pyro, {atk(kBurstP2)}},  // Q2
-    {SkillType::ElementalBurst, Element::Pyro, {atk(kBurstP3)}},  // Q3
-    {SkillType::ElementalBurst, Element::Pyro, {atk(kBurstP4)}},  // Q4
+inline constexpr EntryRow kRows[] = {
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP1)}},  // Normal1
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP2)}},  // Normal2
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP3)}},  // Normal31
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP3)}},  // Normal32
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP3), atk(kNormalP3)}},  // Normal3
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP4)}},  // Normal4
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP4, 4)}},  // Normal4Times4
+    {Element::Physical, SkillType::NormalAttack, {atk(kNormalP5)}},  // Normal5
+    {Element::Physical, SkillType::ChargedAttack, {atk(kNormalP6)}},  // Charged
+    {Element::Physical, SkillType::PlungingAttackInAction, {atk(kNormalP8)}},  // Plunging1
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP9)}},  // Plunging2
+    {Element::Physical, SkillType::PlungingAttackOnGround, {atk(kNormalP10)}},  // Plunging3
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP1)}},  // E1
+    {Element::Pyro, SkillType::ElementalBurst, {atk(kBurstP1)}},  // Q1
+    {Element::Pyro, SkillType::ElementalBurst, {atk(kBurstP2)}},  // Q2
+    {Element::Pyro, SkillType::ElementalBurst, {atk(kBurstP3)}},  // Q3
+    {Element::Pyro, SkillType::ElementalBurst, {atk(kBurstP4)}},  // Q4
 };
 
 static_assert(std::size(kRows) == 17);

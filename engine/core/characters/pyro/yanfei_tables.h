@@ -3,11 +3,11 @@
 // tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in yanfei.cpp.
 #pragma once
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::yanfei {
 
-using namespace ::zelo::table;
+using namespace ::zelo::rows;
 
 inline constexpr Param kNormalP1 = {{0.5834, 0.6272, 0.6709, 0.7293, 0.773, 0.8168, 0.8751, 0.9335, 0.9918, 1.0501, 1.1085, 1.1668, 1.2398, 1.3127, 1.3856}, TalentGroup::Normal};
 inline constexpr Param kNormalP2 = {{0.5213, 0.5604, 0.5994, 0.6516, 0.6907, 0.7298, 0.7819, 0.834, 0.8861, 0.9383, 0.9904, 1.0425, 1.1077, 1.1728, 1.238}, TalentGroup::Normal};
@@ -42,21 +42,21 @@ enum class Id : int {
     Q1,
 };
 
-inline constexpr Row kRows[] = {
-    {SkillType::NormalAttack, Element::Pyro, {atk(kNormalP1)}},  // Normal1
-    {SkillType::NormalAttack, Element::Pyro, {atk(kNormalP2)}},  // Normal2
-    {SkillType::NormalAttack, Element::Pyro, {atk(kNormalP3)}},  // Normal3
-    {SkillType::ChargedAttack, Element::Pyro, {atk(kNormalP4)}},  // Charged1
-    {SkillType::ChargedAttack, Element::Pyro, {atk(kNormalP5)}},  // Charged2
-    {SkillType::ChargedAttack, Element::Pyro, {atk(kNormalP6)}},  // Charged3
-    {SkillType::ChargedAttack, Element::Pyro, {atk(kNormalP7)}},  // Charged4
-    {SkillType::ChargedAttack, Element::Pyro, {atk(kNormalP8)}},  // Charged5
-    {SkillType::ChargedAttack, Element::Pyro, {atk_const(0.8)}},  // DmgTalent2
-    {SkillType::PlungingAttackInAction, Element::Pyro, {atk(kNormalP16)}},  // Plunging1
-    {SkillType::PlungingAttackOnGround, Element::Pyro, {atk(kNormalP17)}},  // Plunging2
-    {SkillType::PlungingAttackOnGround, Element::Pyro, {atk(kNormalP18)}},  // Plunging3
-    {SkillType::ElementalSkill, Element::Pyro, {atk(kSkillP1)}},  // E1
-    {SkillType::ElementalBurst, Element::Pyro, {atk(kBurstP1)}},  // Q1
+inline constexpr EntryRow kRows[] = {
+    {Element::Pyro, SkillType::NormalAttack, {atk(kNormalP1)}},  // Normal1
+    {Element::Pyro, SkillType::NormalAttack, {atk(kNormalP2)}},  // Normal2
+    {Element::Pyro, SkillType::NormalAttack, {atk(kNormalP3)}},  // Normal3
+    {Element::Pyro, SkillType::ChargedAttack, {atk(kNormalP4)}},  // Charged1
+    {Element::Pyro, SkillType::ChargedAttack, {atk(kNormalP5)}},  // Charged2
+    {Element::Pyro, SkillType::ChargedAttack, {atk(kNormalP6)}},  // Charged3
+    {Element::Pyro, SkillType::ChargedAttack, {atk(kNormalP7)}},  // Charged4
+    {Element::Pyro, SkillType::ChargedAttack, {atk(kNormalP8)}},  // Charged5
+    {Element::Pyro, SkillType::ChargedAttack, {atk_const(0.8)}},  // DmgTalent2
+    {Element::Pyro, SkillType::PlungingAttackInAction, {atk(kNormalP16)}},  // Plunging1
+    {Element::Pyro, SkillType::PlungingAttackOnGround, {atk(kNormalP17)}},  // Plunging2
+    {Element::Pyro, SkillType::PlungingAttackOnGround, {atk(kNormalP18)}},  // Plunging3
+    {Element::Pyro, SkillType::ElementalSkill, {atk(kSkillP1)}},  // E1
+    {Element::Pyro, SkillType::ElementalBurst, {atk(kBurstP1)}},  // Q1
 };
 
 static_assert(std::size(kRows) == 14);

@@ -12,7 +12,7 @@ namespace {
 using namespace yoimiya;
 
 HitSpec damage_entry(const CharacterCommon& c, Attribute&, int index, const OptionValues& o, DamageBuilder& b) {
-  const Row& row = row_at(kRows, index);
+  const EntryRow& row = row_at(kRows, index);
   HitSpec h = apply_row(row, c, b);
   if (o.flag("after_e") && row.skill == SkillType::NormalAttack) {
     h.element = Element::Pyro;

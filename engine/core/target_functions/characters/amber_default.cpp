@@ -10,7 +10,7 @@ struct Options {};
 
 double amber_default(const Options&, SimpleGraph& g, const TargetFunctionContext& ctx) {
   SimpleDamageBuilder b;
-  b.add_atk_ratio(table::kMultiplierLabel, table::value(amber::kNormalP7, ctx.character));
+  b.add_atk_ratio(rows::kMultiplierLabel, rows::value(amber::kNormalP7, ctx.character));
   return objective::hit(b, g, ctx, Element::Pyro, SkillType::ChargedAttack).normal.expectation;
 }
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/characters/pyro/entry_table.h"
+#include "core/character/entry_rows.h"
 #include "core/damage/simple_builder.h"
 #include "core/target_function/target_function.h"
 

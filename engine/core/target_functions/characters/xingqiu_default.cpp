@@ -13,7 +13,7 @@ struct Options {
 
 double xingqiu_default(const Options& o, SimpleGraph& g, const TargetFunctionContext& ctx) {
   SimpleDamageBuilder b;
-  b.add_atk_ratio(table::kMultiplierLabel, table::value(xingqiu::kBurstP1, ctx.character));
+  b.add_atk_ratio(rows::kMultiplierLabel, rows::value(xingqiu::kBurstP1, ctx.character));
   return objective::hit(b, g, ctx, Element::Hydro, SkillType::ElementalBurst).normal.expectation *
          objective::recharge_up_to(g, o.recharge_demand);
 }

@@ -16,7 +16,7 @@ struct Options {
 
 double yelan_default(const Options& o, SimpleGraph& g, const TargetFunctionContext& ctx) {
   SimpleDamageBuilder b;
-  b.add_hp_ratio(table::kMultiplierLabel, table::value(yelan::kBurstP2, ctx.character));
+  b.add_hp_ratio(rows::kMultiplierLabel, rows::value(yelan::kBurstP2, ctx.character));
   const DamageOutput out = objective::hit(b, g, ctx, Element::Hydro, SkillType::ElementalBurst);
   return objective::recharge_up_to(g, o.recharge_demand) *
          (o.vaporize * out.vaporize->expectation + (1.0 - o.vaporize) * out.normal.expectation);

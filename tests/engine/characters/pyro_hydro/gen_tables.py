@@ -207,8 +207,8 @@ def main(gamedata):
                 row_terms.append('%s(%s)' % (t['scale'], args))
                 raw = talents[TALENT[t['talent']][0]]['params']['param%d' % t['param']]
                 fx_terms.append({'scale': t['scale'], 'factor': t['factor'], 'values': [raw[0], raw[9]]})
-            rows.append('    {SkillType::%s, Element::%s, {%s}%s},  // %s' %
-                        (sk, element, ', '.join(row_terms), ', HitKind::Heal' if kind == 'Heal' else '', ident))
+            rows.append('    {Element::%s, SkillType::%s, {%s}%s},  // %s' %
+                        (element, sk, ', '.join(row_terms), ', HitKind::Heal' if kind == 'Heal' else '', ident))
             fx.append({'id': ident, 'group': groups[ident], 'skill': sk, 'element': element, 'kind': kind,
                        'terms': fx_terms})
         for e in extras:
@@ -219,8 +219,8 @@ def main(gamedata):
         lines = ['// %s: talent parameters of the game (rounded to 4 decimals) and the damage-entry' % name,
                  '// rows in the catalogue\'s entry order. Generated from the game data by',
                  '// tests/engine/characters/pyro_hydro/gen_tables.py; the behaviour lives in %s.cpp.' % snake(name),
-                 '#pragma once', '', '#include "core/characters/pyro/entry_table.h"', '',
-                 'namespace zelo::%s {' % snake(name), '', 'using namespace ::zelo::table;', '']
+                 '#pragma once', '', '#include "core/character/entry_rows.h"', '',
+                 'namespace zelo::%s {' % snake(name), '', 'using namespace ::zelo::rows;', '']
         order = {'n': 0, 's': 1, 'b': 2}
         for key in sorted(used, key=lambda k: (order[k[0]], k[1])):
             raw = talents[TALENT[key[0]][0]]['params']['param%d' % key[1]]
@@ -231,7 +231,7 @@ def main(gamedata):
                                                                                     TALENT[key[0]][1]))
         lines += ['', '// Entry positions, named by their identifiers.', 'enum class Id : int {']
         lines += ['    %s,' % ident for ident, *_ in entries]
-        lines += ['};', '', 'inline constexpr Row kRows[] = {'] + rows + ['};', '',
+        lines += ['};', '', 'inline constexpr EntryRow kRows[] = {'] + rows + ['};', '',
                   'static_assert(std::size(kRows) == %d);' % len(entries), '', '}  // namespace zelo::%s' % snake(name), '']
         out = ROOT / 'engine/core/characters' / folder / ('%s_tables.h' % snake(name))
         out.write_text('\n'.join(lines), encoding='utf-8')

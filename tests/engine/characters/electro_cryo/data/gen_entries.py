@@ -663,7 +663,7 @@ for name, c in P.items():
     lines.append(f"// tests/engine/characters/electro_cryo/data/gen_entries.py; edit the behaviour in")
     lines.append(f"// {sn}.cpp, not here.")
     lines.append("#pragma once\n")
-    lines.append('#include "core/characters/electro/entry_rows.h"\n')
+    lines.append('#include "core/character/entry_rows.h"\n')
     lines.append(f"namespace zelo::{sn} {{\n")
     lines.append("using namespace zelo::rows;\n")
     for (t, i) in used:

@@ -1,13 +1,14 @@
 // Damage entries as data: every entry of a member is a row of terms, each a
-// talent parameter (or a constant) times a factor on one scaling. Shared by
-// the Electro and Cryo members; nothing here is specific to an element.
+// talent parameter (or a constant) times a factor on one scaling. A member's
+// file keeps only the extras its passives and constellations add on top of
+// its rows.
 #pragma once
 
 #include <array>
-#include <memory>
 #include <span>
 
 #include "core/character/character.h"
+#include "core/character/simple_effect.h"
 
 namespace zelo::rows {
 
@@ -67,26 +68,18 @@ HitSpec apply_row(const EntryRow& row, const TalentLevels& l, DamageBuilder& b);
 // hit's base damage rather than adding a damage bonus.
 void scale_row(const EntryRow& row, const TalentLevels& l, DamageBuilder& b, Label label, double f);
 
+// The same at the character's own talent levels.
+inline HitSpec apply_row(const EntryRow& row, const CharacterCommon& c, DamageBuilder& b) {
+  return apply_row(row, talent_levels(c), b);
+}
+inline void scale_row(const EntryRow& row, const CharacterCommon& c, DamageBuilder& b, Label label, double f) {
+  scale_row(row, talent_levels(c), b, label, f);
+}
+
 // The row at `index`, checked against the table's length.
 const EntryRow& row_at(std::span<const EntryRow> rows, int index);
 
-// A character effect whose whole behaviour is one function of its options.
-template <class Options>
-class SimpleEffect final : public CharacterEffect {
- public:
-  using Apply = void (*)(const Options&, Attribute&);
-  SimpleEffect(Options o, Apply apply) : options_(o), apply_(apply) {}
-  void change_attribute(Attribute& g) const override { apply_(options_, g); }
-
- private:
-  Options options_;
-  Apply apply_;
-};
-
-template <class Options>
-std::unique_ptr<CharacterEffect> make_effect(Options o, typename SimpleEffect<Options>::Apply apply) {
-  return std::make_unique<SimpleEffect<Options>>(o, apply);
-}
+using ::zelo::make_effect;
 
 // The damage routine of a member whose entries have no extras.
 template <const auto& Rows>

@@ -1,4 +1,4 @@
-#include "core/characters/electro/entry_rows.h"
+#include "core/character/entry_rows.h"
 
 #include <fmt/format.h>
 
