@@ -1,7 +1,8 @@
-// One candidate evaluation as the optimizers do it (their evaluator): copy the
-// graph of HuTao with Staff of Homa and two buffs, add five level-20
-// artifacts and their sets, check the minimums, evaluate HuTaoDefault. The
-// second figure assembles the whole graph every time, for comparison.
+// One candidate evaluation as the optimizers do it (their evaluator): set the
+// working graph back to the graph of HuTao with Staff of Homa and two buffs,
+// add five level-20 artifacts and their sets, check the minimums, evaluate
+// HuTaoDefault. The second figure assembles the whole graph every time, for
+// comparison.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -70,7 +71,7 @@ void BM_CandidateEvaluation(benchmark::State& state) {
       benchmark::DoNotOptimize(tf->objective(g, ctx));
     }
   }
-  state.SetLabel(state.range(0) == 0 ? "evaluator (base graph copied)" : "whole graph assembled");
+  state.SetLabel(state.range(0) == 0 ? "evaluator (working graph set back)" : "whole graph assembled");
   state.counters["evaluations_per_second"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
