@@ -25,6 +25,7 @@ void add_scaling(DamageBuilder& b, Scale s, Label label, double v) {
     case Scale::Def: b.add_def_ratio(label, v); break;
     case Scale::Em: b.add_em_ratio(label, v); break;
     case Scale::Flat: b.add_extra_damage(label, v); break;
+    case Scale::FlatPart: b.add_extra_damage(kFlatLabel, v); break;
     case Scale::None: break;
   }
 }
@@ -37,7 +38,8 @@ HitSpec apply_row(const EntryRow& row, const TalentLevels& l, DamageBuilder& b) 
 
 void scale_row(const EntryRow& row, const TalentLevels& l, DamageBuilder& b, Label label, double f) {
   for (const Term& t : row.terms)
-    if (t.scale != Scale::None && t.scale != Scale::Flat) add_scaling(b, t.scale, label, f * term_value(t, l));
+    if (t.scale != Scale::None && t.scale != Scale::Flat && t.scale != Scale::FlatPart)
+      add_scaling(b, t.scale, label, f * term_value(t, l));
 }
 
 const EntryRow& row_at(std::span<const EntryRow> rows, int index) {

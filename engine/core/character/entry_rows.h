@@ -19,7 +19,9 @@ struct Param {
   TalentGroup talent;
 };
 
-enum class Scale : std::uint8_t { None, Atk, Hp, Def, Em, Flat };
+// FlatPart is the flat part of a heal or shield, shown under its own label
+// ("技能固定值") in breakdowns; Flat adds the same way under the row's label.
+enum class Scale : std::uint8_t { None, Atk, Hp, Def, Em, Flat, FlatPart };
 
 // param (times `times`, a parameter of another talent, when set) times factor.
 // Without a parameter the term is the constant `factor`.
@@ -35,6 +37,7 @@ constexpr Term hp(const Param& p, double f = 1.0) { return {&p, nullptr, f, Scal
 constexpr Term def(const Param& p, double f = 1.0) { return {&p, nullptr, f, Scale::Def}; }
 constexpr Term em(const Param& p, double f = 1.0) { return {&p, nullptr, f, Scale::Em}; }
 constexpr Term flat(const Param& p, double f = 1.0) { return {&p, nullptr, f, Scale::Flat}; }
+constexpr Term flat_part(const Param& p) { return {&p, nullptr, 1.0, Scale::FlatPart}; }
 constexpr Term atk_times(const Param& p, const Param& q) { return {&p, &q, 1.0, Scale::Atk}; }
 constexpr Term atk_const(double f) { return {nullptr, nullptr, f, Scale::Atk}; }
 
@@ -61,6 +64,7 @@ double term_value(const Term& t, const TalentLevels& l);
 void add_scaling(DamageBuilder& b, Scale s, Label label, double v);
 
 inline constexpr Label kMultiplierLabel = "技能倍率";
+inline constexpr Label kFlatLabel = "技能固定值";
 
 // Adds the row's terms ("技能倍率") and returns its hit.
 HitSpec apply_row(const EntryRow& row, const TalentLevels& l, DamageBuilder& b);
@@ -89,5 +93,26 @@ HitSpec plain_entry(const CharacterCommon& c, Attribute&, int index, const Optio
 
 // Infusions turn normal, charged and plunging attacks into the element.
 inline Element infused(const EntryRow& row, Element e) { return is_infusable(row.skill) ? e : row.element; }
+// The same on a hit already returned by apply_row.
+inline void infuse(HitSpec& h, Element e) {
+  if (h.kind == HitKind::Damage && is_infusable(h.skill)) h.element = e;
+}
+
+// Parameter arithmetic for entries that are sums or multiples of the game's
+// parameters, precomputed so the row adds one multiplier.
+constexpr TalentTable table_sum(const TalentTable& a, const TalentTable& b) {
+  TalentTable out{};
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = a[i] + b[i];
+  return out;
+}
+constexpr TalentTable table_times(const TalentTable& a, double k) {
+  TalentTable out{};
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = a[i] * k;
+  return out;
+}
+
+// Elemental mastery as an input of an effect: the member's own, without
+// mastery shared to it by others.
+inline double own_mastery(Attribute& g) { return g.get_value(AttributeName::ElementalMastery); }
 
 }  // namespace zelo::rows

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/characters/anemo/character_table.h"
+#include "core/character/entry_rows.h"
 #include "core/damage/simple_builder.h"
 #include "core/target_function/target_function.h"
 

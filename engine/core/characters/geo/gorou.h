@@ -1,12 +1,11 @@
 // Gorou's numbers shared with his target function and party buffs.
 #pragma once
 
-#include "core/character/character.h"
+#include "core/character/entry_rows.h"
 
 namespace zelo::gorou {
 
-inline constexpr TalentTable kBurstP2 = {0.613,  0.659,  0.705,  0.7663, 0.8122, 0.8582, 0.9195, 0.9808,
-                                         1.0421, 1.1034, 1.1647, 1.226,  1.3026, 1.3793, 1.4559};
+inline constexpr rows::Param kBurstP2 = {{0.613, 0.659, 0.705, 0.7663, 0.8122, 0.8582, 0.9195, 0.9808, 1.0421, 1.1034, 1.1647, 1.226, 1.3026, 1.3793, 1.4559}, TalentGroup::Burst};
 
 // Inuzaka All-Round Defense's flat DEF for the party.
 inline constexpr TalentTable kSkillDefIncrease = {206.16,  221.622, 237.084, 257.7,  273.162, 288.624, 309.24, 329.856,

@@ -15,11 +15,11 @@ double objective(const int&, SimpleGraph& g, const TargetFunctionContext& ctx) {
   const bool c2 = c.constellation >= 2;
   constexpr int kLevel = 90;
   SimpleDamageBuilder skill;
-  skill.add_def_ratio(kRatioLabel, talent_value(albedo::kSkillP2, c.skill2));
+  skill.add_def_ratio(rows::kMultiplierLabel, rows::value(albedo::kSkillP2, c));
   SimpleDamageBuilder blossom;
-  blossom.add_atk_ratio(kRatioLabel, talent_value(albedo::kBurstP2, c.skill3));
+  blossom.add_atk_ratio(rows::kMultiplierLabel, rows::value(albedo::kBurstP2, c));
   SimpleDamageBuilder burst;
-  burst.add_atk_ratio(kRatioLabel, talent_value(albedo::kBurstP1, c.skill3));
+  burst.add_atk_ratio(rows::kMultiplierLabel, rows::value(albedo::kBurstP1, c));
   if (c2)
     for (SimpleDamageBuilder* b : {&skill, &blossom, &burst})
       b->add_def_ratio("二命：显生之宙", albedo::kFatalReckoningDefRatio);

@@ -12,7 +12,7 @@ using namespace kit;
 double objective(const double& recharge_demand, SimpleGraph& g, const TargetFunctionContext& ctx) {
   const CharacterCommon& c = ctx.character;
   SimpleDamageBuilder b;
-  b.add_def_ratio(kRatioLabel, talent_value(gorou::kBurstP2, c.skill3));
+  b.add_def_ratio(rows::kMultiplierLabel, rows::value(gorou::kBurstP2, c));
   if (c.has_talent2) b.add_def_ratio("天赋2：报恩之守", gorou::kBurstDefBonus);
   return hit(b, g, ctx, Element::Geo, SkillType::ElementalBurst, c.level).normal.expectation *
          recharge_up_to(g, recharge_demand);

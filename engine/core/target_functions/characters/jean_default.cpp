@@ -16,10 +16,10 @@ struct Options {
 double objective(const Options& o, SimpleGraph& g, const TargetFunctionContext& ctx) {
   const CharacterCommon& c = ctx.character;
   SimpleDamageBuilder q;
-  q.add_atk_ratio(kRatioLabel, talent_value(jean::kBurstP1, c.skill3));
+  q.add_atk_ratio(rows::kMultiplierLabel, rows::value(jean::kBurstP1, c));
   SimpleDamageBuilder h;
-  h.add_atk_ratio(kRatioLabel, talent_value(jean::kBurstP3, c.skill3));
-  h.add_extra_damage(kFlatLabel, talent_value(jean::kBurstP4, c.skill3));
+  h.add_atk_ratio(rows::kMultiplierLabel, rows::value(jean::kBurstP3, c));
+  h.add_extra_damage(rows::kFlatLabel, rows::value(jean::kBurstP4, c));
   const double w = o.damage_weight;
   const double damage = hit(q, g, ctx, Element::Anemo, SkillType::ElementalBurst, c.level).normal.expectation;
   return recharge_up_to(g, o.recharge_demand) * (w * 1.8 * damage + 1.3 * heal(h, g, ctx) * (1.0 - w));

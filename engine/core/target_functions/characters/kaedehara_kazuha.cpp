@@ -25,9 +25,9 @@ double damage(const DamageOptions& o, SimpleGraph& g, const TargetFunctionContex
   const CharacterCommon& c = ctx.character;
   const double em = total_mastery(g);
   SimpleDamageBuilder q;
-  q.add_atk_ratio(kRatioLabel, talent_value(kaedehara_kazuha::kBurstP2, c.skill3));
+  q.add_atk_ratio(rows::kMultiplierLabel, rows::value(kaedehara_kazuha::kBurstP2, c));
   SimpleDamageBuilder p;
-  p.add_atk_ratio(kRatioLabel, talent_value(kaedehara_kazuha::kNormalP11, c.skill1));
+  p.add_atk_ratio(rows::kMultiplierLabel, rows::value(kaedehara_kazuha::kNormalP11, c));
   if (c.constellation >= 6) p.add_bonus("六命：血赤叶红", 0.002 * em);
   const double swirl = o.swirl_rate * swirl_estimate(g, c.level);
   const double d = hit(p, g, ctx, Element::Anemo, SkillType::PlungingAttackOnGround, c.level).normal.expectation +

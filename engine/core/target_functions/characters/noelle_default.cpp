@@ -12,8 +12,8 @@ using namespace kit;
 double objective(const int&, SimpleGraph& g, const TargetFunctionContext& ctx) {
   const CharacterCommon& c = ctx.character;
   SimpleDamageBuilder b;
-  b.add_atk_ratio(kRatioLabel, talent_value(noelle::kNormalP1, c.skill1));
-  const double share = talent_value(noelle::kBurstP3, c.skill3) + (c.constellation >= 6 ? noelle::kC6DefToAtk : 0.0);
+  b.add_atk_ratio(rows::kMultiplierLabel, rows::value(noelle::kNormalP1, c));
+  const double share = rows::value(noelle::kBurstP3, c) + (c.constellation >= 6 ? noelle::kC6DefToAtk : 0.0);
   b.add_atk("诺艾尔：大扫除", g.get_value(AttributeName::DEF) * share);
   return hit(b, g, ctx, Element::Geo, SkillType::NormalAttack, c.level).normal.expectation;
 }

@@ -12,7 +12,7 @@ using namespace kit;
 double objective(const double& recharge_demand, SimpleGraph& g, const TargetFunctionContext& ctx) {
   const CharacterCommon& c = ctx.character;
   SimpleDamageBuilder b;
-  b.add_atk_ratio(kRatioLabel, talent_value(sayu::kBurstP4, c.skill3));
+  b.add_atk_ratio(rows::kMultiplierLabel, rows::value(sayu::kBurstP4, c));
   if (c.constellation >= 6) b.add_atk_ratio("六命：呼呼大睡时间", std::min(0.002 * total_mastery(g), 4.0));
   return hit(b, g, ctx, Element::Anemo, SkillType::ElementalBurst, c.level).normal.expectation *
          recharge_up_to(g, recharge_demand);

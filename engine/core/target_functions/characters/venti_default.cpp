@@ -12,7 +12,7 @@ using namespace kit;
 double objective(const double& swirl_rate, SimpleGraph& g, const TargetFunctionContext& ctx) {
   const CharacterCommon& c = ctx.character;
   SimpleDamageBuilder b;
-  b.add_atk_ratio(kRatioLabel, talent_value(venti::kBurstP1, c.skill3));
+  b.add_atk_ratio(rows::kMultiplierLabel, rows::value(venti::kBurstP1, c));
   const double q = hit(b, g, ctx, Element::Anemo, SkillType::ElementalBurst, c.level).normal.expectation;
   const double w = swirl_rate * swirl_estimate(g, c.level);
   const double vv = count_set_pieces(ctx.artifacts, ArtifactSetName::ViridescentVenerer) >= 4 ? 1.278 : 1.0;

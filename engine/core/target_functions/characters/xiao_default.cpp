@@ -12,8 +12,8 @@ using namespace kit;
 double objective(const int&, SimpleGraph& g, const TargetFunctionContext& ctx) {
   const CharacterCommon& c = ctx.character;
   SimpleDamageBuilder b;
-  b.add_atk_ratio(kRatioLabel, talent_value(xiao::kNormalP11, c.skill1));
-  b.add_bonus("魈：靖妖傩舞", talent_value(xiao::kBurstP1, c.skill3) + (c.has_talent1 ? 0.175 : 0.0));
+  b.add_atk_ratio(rows::kMultiplierLabel, rows::value(xiao::kNormalP11, c));
+  b.add_bonus("魈：靖妖傩舞", rows::value(xiao::kBurstP1, c) + (c.has_talent1 ? 0.175 : 0.0));
   return hit(b, g, ctx, Element::Anemo, SkillType::PlungingAttackInAction, c.level).normal.expectation;
 }
 

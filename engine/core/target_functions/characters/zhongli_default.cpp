@@ -11,7 +11,7 @@ using namespace kit;
 double objective(const double& recharge_demand, SimpleGraph& g, const TargetFunctionContext& ctx) {
   const CharacterCommon& c = ctx.character;
   SimpleDamageBuilder b;
-  b.add_atk_ratio(kRatioLabel, talent_value(zhongli::kBurstP1, c.skill3));
+  b.add_atk_ratio(rows::kMultiplierLabel, rows::value(zhongli::kBurstP1, c));
   return hit(b, g, ctx, Element::Geo, SkillType::ElementalBurst, c.level).normal.expectation *
          recharge_up_to(g, recharge_demand);
 }
