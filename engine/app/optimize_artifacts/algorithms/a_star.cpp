@@ -50,6 +50,8 @@ class AStar {
 
  private:
   void family(std::span<const Pattern> rows, ArtifactSetName first, ArtifactSetName second) {
+    const bool repeats = rows.data() == two_two_family().data() && first == second;
+    const bool remembered = repeats || rows.data() == four_family().data();
     for (StatName sand : index_.main_stats(2))
       for (StatName head : index_.main_stats(4))
         for (StatName goblet : index_.main_stats(3)) {
@@ -73,13 +75,14 @@ class AStar {
               }
               complete = groups[k] != nullptr;
             }
-            // A row of the same groups as one searched before (two-and-two
-            // rows of one set repeat the four-piece rows, six times over) can
-            // find nothing new: the threshold has only risen since.
-            if (!complete || searched_.contains(groups)) continue;
+            // A row of the same groups as one searched before can find
+            // nothing new: the threshold has only risen since. Only the
+            // two-and-two rows of one set with itself repeat rows (the
+            // four-piece rows, six times over), so only those are looked up.
+            if (!complete || (repeats && searched_.contains(groups))) continue;
             for (int k = 0; k < kSlotCount; ++k) current_[k] = &groups[k]->bound;
             if (!promising()) continue;
-            searched_.insert(groups);
+            if (remembered) searched_.insert(groups);
             Branch b;
             for (int k = 0; k < kSlotCount; ++k) b[k] = forest_.root(index_, *groups[k]);
             if (split_slot(b) < 0) {
