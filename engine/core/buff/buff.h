@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/attribute/attribute.h"
+#include "core/attribute/function_effect.h"
 #include "core/catalog/static_data.h"
 #include "core/options/option_values.h"
 
@@ -26,15 +27,6 @@ std::unique_ptr<Buff> create_buff(BuffName name, const ConfigValue& config);
 
 // A buff whose whole effect is one function of its captured options.
 template <class Options>
-class SimpleBuff final : public Buff {
- public:
-  using Apply = void (*)(const Options&, Attribute&);
-  SimpleBuff(Options o, Apply apply) : options_(o), apply_(apply) {}
-  void change_attribute(Attribute& g) const override { apply_(options_, g); }
-
- private:
-  Options options_;
-  Apply apply_;
-};
+using SimpleBuff = FunctionEffect<Buff, Options>;
 
 }  // namespace zelo

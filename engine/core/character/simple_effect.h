@@ -1,24 +1,16 @@
-// A character effect whose whole behaviour is one function of a few captured
-// options: most passives and constellations need nothing more.
+// Character effects that are one function of a few captured options, and
+// their maker: most passives and constellations need nothing more.
 #pragma once
 
 #include <memory>
 
+#include "core/attribute/function_effect.h"
 #include "core/character/character.h"
 
 namespace zelo {
 
 template <class Options>
-class SimpleEffect final : public CharacterEffect {
- public:
-  using Apply = void (*)(const Options&, Attribute&);
-  SimpleEffect(Options o, Apply apply) : options_(o), apply_(apply) {}
-  void change_attribute(Attribute& g) const override { apply_(options_, g); }
-
- private:
-  Options options_;
-  Apply apply_;
-};
+using SimpleEffect = FunctionEffect<CharacterEffect, Options>;
 
 template <class Options>
 std::unique_ptr<CharacterEffect> make_effect(Options o, typename SimpleEffect<Options>::Apply apply) {
