@@ -10,6 +10,20 @@ void add_percentage(Attribute& g, AttributeName base, AttributeName pct, Label l
 }
 }  // namespace
 
+void Attribute::add_total_edges() {
+  using A = AttributeName;
+  const auto identity = [](double x) { return x; };
+  add_edge1(A::ATKBase, A::ATK, identity, "atk_base");
+  add_edge1(A::ATKPercentage, A::ATK, identity, "atk_percentage");
+  add_edge1(A::ATKFixed, A::ATK, identity, "atk_fixed");
+  add_edge1(A::HPBase, A::HP, identity, "hp_base");
+  add_edge1(A::HPPercentage, A::HP, identity, "hp_percentage");
+  add_edge1(A::HPFixed, A::HP, identity, "hp_fixed");
+  add_edge1(A::DEFBase, A::DEF, identity, "def_base");
+  add_edge1(A::DEFPercentage, A::DEF, identity, "def_percentage");
+  add_edge1(A::DEFFixed, A::DEF, identity, "def_fixed");
+}
+
 void Attribute::add_atk_percentage(Label label, double p) {
   add_percentage(*this, AttributeName::ATKBase, AttributeName::ATKPercentage, label, p);
 }

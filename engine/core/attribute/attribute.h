@@ -28,6 +28,10 @@ class Attribute {
   // from the base node, everything else a plain value.
   void add_stat(StatName stat, Label label, double v);
 
+  // The nine edges every graph starts with: base, percentage and fixed parts
+  // summed into total ATK, HP and DEF.
+  void add_total_edges();
+
   // Convenience: "X percent of base" as an edge into the percentage node.
   void add_atk_percentage(Label label, double p);
   void add_hp_percentage(Label label, double p);

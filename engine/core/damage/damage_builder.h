@@ -62,6 +62,32 @@ enum class Factor : int {
 };
 inline constexpr int kFactorCount = 21;
 
+// A builder that keeps every addition by its factor: each add_* names one.
+class FactorDamageBuilder : public DamageBuilder {
+ public:
+  void add_atk_ratio(Label l, double v) override { add(Factor::atk_ratio, l, v); }
+  void add_def_ratio(Label l, double v) override { add(Factor::def_ratio, l, v); }
+  void add_hp_ratio(Label l, double v) override { add(Factor::hp_ratio, l, v); }
+  void add_em_ratio(Label l, double v) override { add(Factor::em_ratio, l, v); }
+  void add_extra_damage(Label l, double v) override { add(Factor::extra_damage, l, v); }
+  void add_atk(Label l, double v) override { add(Factor::atk, l, v); }
+  void add_def(Label l, double v) override { add(Factor::def, l, v); }
+  void add_hp(Label l, double v) override { add(Factor::hp, l, v); }
+  void add_em(Label l, double v) override { add(Factor::em, l, v); }
+  void add_bonus(Label l, double v) override { add(Factor::bonus, l, v); }
+  void add_critical(Label l, double v) override { add(Factor::critical, l, v); }
+  void add_critical_damage(Label l, double v) override { add(Factor::critical_damage, l, v); }
+  void add_melt_enhance(Label l, double v) override { add(Factor::melt_enhance, l, v); }
+  void add_vaporize_enhance(Label l, double v) override { add(Factor::vaporize_enhance, l, v); }
+  void add_healing_bonus(Label l, double v) override { add(Factor::healing_bonus, l, v); }
+  void add_def_minus(Label l, double v) override { add(Factor::def_minus, l, v); }
+  void add_def_penetration(Label l, double v) override { add(Factor::def_penetration, l, v); }
+  void add_res_minus(Label l, double v) override { add(Factor::res_minus, l, v); }
+
+ protected:
+  virtual void add(Factor f, Label l, double v) = 0;
+};
+
 // Every number the formula reads, summed per factor. The reaction factors
 // exclude the elemental-mastery term, which the formula adds itself.
 struct DamageTotals {

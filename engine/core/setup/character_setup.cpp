@@ -21,16 +21,7 @@ void build_before_artifacts(Attribute& g, const CharacterSetup& s) {
   g.add_value(A::CriticalBase, "初始值", 0.05);
   g.add_value(A::CriticalDamageBase, "初始值", 0.5);
   g.add_value(A::Recharge, "初始值", 1.0);
-  const auto identity = [](double x) { return x; };
-  g.add_edge1(A::ATKBase, A::ATK, identity, "atk_base");
-  g.add_edge1(A::ATKPercentage, A::ATK, identity, "atk_percentage");
-  g.add_edge1(A::ATKFixed, A::ATK, identity, "atk_fixed");
-  g.add_edge1(A::HPBase, A::HP, identity, "hp_base");
-  g.add_edge1(A::HPPercentage, A::HP, identity, "hp_percentage");
-  g.add_edge1(A::HPFixed, A::HP, identity, "hp_fixed");
-  g.add_edge1(A::DEFBase, A::DEF, identity, "def_base");
-  g.add_edge1(A::DEFPercentage, A::DEF, identity, "def_percentage");
-  g.add_edge1(A::DEFFixed, A::DEF, identity, "def_fixed");
+  g.add_total_edges();
 
   const CharacterCommon& c = s.character;
   g.add_value(A::ATKBase, "角色基础攻击", c.base_atk);

@@ -20,16 +20,7 @@ inline constexpr double kBaseRecharge = 1.5, kBaseCrit = 0.05, kBaseCritDamage =
 
 inline void fill_base(Attribute& g) {
   using A = AttributeName;
-  const auto identity = [](double x) { return x; };
-  g.add_edge1(A::ATKBase, A::ATK, identity, "atk_base");
-  g.add_edge1(A::ATKPercentage, A::ATK, identity, "atk_percentage");
-  g.add_edge1(A::ATKFixed, A::ATK, identity, "atk_fixed");
-  g.add_edge1(A::HPBase, A::HP, identity, "hp_base");
-  g.add_edge1(A::HPPercentage, A::HP, identity, "hp_percentage");
-  g.add_edge1(A::HPFixed, A::HP, identity, "hp_fixed");
-  g.add_edge1(A::DEFBase, A::DEF, identity, "def_base");
-  g.add_edge1(A::DEFPercentage, A::DEF, identity, "def_percentage");
-  g.add_edge1(A::DEFFixed, A::DEF, identity, "def_fixed");
+  g.add_total_edges();
   g.add_value(A::ATKBase, "base", kBaseAtk);
   g.add_value(A::HPBase, "base", kBaseHp);
   g.add_value(A::DEFBase, "base", kBaseDef);
