@@ -22,6 +22,7 @@
 #include "app/optimize_artifacts/optimize_single.h"
 #include "collection_generator.h"
 #include "dsl/formula_target_function.h"
+#include "fixtures.h"
 
 namespace {
 
@@ -32,12 +33,7 @@ constexpr const char* kHuTaoFormula =
     "dmg d = HuTao.Charged({after_e: true})\n"
     "result = d.normal.e * max(1 - v - m, 0) + v * d.v.e + m * d.m.e\n";
 
-ConfigValue options(const char* variant, std::initializer_list<std::pair<const char*, double>> values) {
-  ConfigValue c;
-  c.variant = variant;
-  for (const auto& [k, v] : values) c.values.set(k, {v});
-  return c;
-}
+using apps_testing::config;
 
 // Hu Tao 90 C0, talents 9, below half HP; Staff of Homa R1; Bennett's burst
 // and the pyro resonance, so that the graph is as full as in real requests.
@@ -46,17 +42,17 @@ OptimizeArtifactInterface request(bool formula) {
   r.character.name = CharacterName::HuTao;
   r.character.level = 90;
   r.character.skill1 = r.character.skill2 = r.character.skill3 = 9;
-  r.character.params = options("HuTao", {});
+  r.character.params = config("HuTao", {});
   r.character.params.values.set("le_50", {true});
   r.weapon.name = WeaponName::StaffOfHoma;
   r.weapon.level = 90;
   r.weapon.refine = 1;
-  r.weapon.params = options("StaffOfHoma", {{"be50_rate", 1.0}});
+  r.weapon.params = config("StaffOfHoma", {{"be50_rate", 1.0}});
   r.target_function.name = TargetFunctionName::HuTaoDefault;
-  r.target_function.params = options("HuTaoDefault", {{"vaporize_rate", 0.5}, {"melt_rate", 0.0}});
+  r.target_function.params = config("HuTaoDefault", {{"vaporize_rate", 0.5}, {"melt_rate", 0.0}});
   r.target_function.use_dsl = formula;
   if (formula) r.target_function.dsl_source = kHuTaoFormula;
-  r.buffs = {{BuffName::BennettQ, options("BennettQ", {{"base_atk", 800}, {"c1", 1}, {"skill3", 13}})},
+  r.buffs = {{BuffName::BennettQ, config("BennettQ", {{"base_atk", 800}, {"c1", 1}, {"skill3", 13}})},
              {BuffName::ResonancePyro2, {}}};
   return r;
 }

@@ -21,35 +21,17 @@
 #include "app/potential/potential.h"
 #include "app/team/team_optimizer.h"
 #include "collection_generator.h"
+#include "fixtures.h"
 
 namespace {
 
 using namespace zelo;
 
-ConfigValue options(const char* variant, std::initializer_list<std::pair<const char*, double>> values) {
-  ConfigValue c;
-  c.variant = variant;
-  for (const auto& [k, v] : values) c.values.set(k, {v});
-  return c;
-}
+using apps_testing::config;
+using apps_testing::hu_tao_request;
 
-// Hu Tao 90, C0, talents 10, Staff of Homa R1.
-OptimizeArtifactInterface hu_tao(TargetFunctionName tf, ConfigValue params) {
-  OptimizeArtifactInterface r;
-  r.character.name = CharacterName::HuTao;
-  r.character.level = 90;
-  r.character.skill1 = r.character.skill2 = r.character.skill3 = 9;
-  r.weapon.name = WeaponName::StaffOfHoma;
-  r.weapon.level = 90;
-  r.weapon.refine = 1;
-  r.target_function.name = tf;
-  r.target_function.params = std::move(params);
-  return r;
-}
-
-OptimizeArtifactInterface hu_tao_default() {
-  return hu_tao(TargetFunctionName::HuTaoDefault, options("HuTaoDefault", {{"vaporize_rate", 0.5}}));
-}
+// Hu Tao 90, C0, talents 10, Staff of Homa R1 with HuTaoDefault.
+OptimizeArtifactInterface hu_tao_default() { return hu_tao_request(); }
 
 // Runs `work` `repeat` times; prints the best wall time and its spread, the
 // best processor time of this process (less disturbed by other work on a
@@ -137,8 +119,9 @@ int main(int argc, char** argv) {
 
   if (wanted("team")) measure("team of four, client hyper parameters", repeat, [&] {
     OptimizeTeamInterface2 team;
-    team.single_interfaces = {hu_tao_default(), hu_tao(TargetFunctionName::MaxATK, {}),
-                              hu_tao(TargetFunctionName::MaxHP, {}), hu_tao(TargetFunctionName::PyroDamage, {})};
+    team.single_interfaces = {hu_tao_default(), hu_tao_request(TargetFunctionName::MaxATK, {}),
+                              hu_tao_request(TargetFunctionName::MaxHP, {}),
+                              hu_tao_request(TargetFunctionName::PyroDamage, {})};
     team.weights = {1.0, 0.8, 0.6, 0.4};
     TeamOptimizeHyperParam hp;  // what the team page sends
     hp.mva_step = 5;
