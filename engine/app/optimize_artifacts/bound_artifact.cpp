@@ -30,13 +30,6 @@ Artifact bound_artifact(std::span<const Artifact* const> members, ArtifactSlotNa
   return b;
 }
 
-double stat_total(const Artifact& a, StatName s) {
-  double v = a.main_stat.first == s ? a.main_stat.second : 0.0;
-  for (const StatValue& sub : a.sub_stats)
-    if (sub.first == s) v += sub.second;
-  return v;
-}
-
 StatTotals stat_totals(const Artifact& a) {
   StatTotals t{};
   t[static_cast<int>(a.main_stat.first)] += a.main_stat.second;

@@ -19,9 +19,6 @@ namespace zelo {
 Artifact bound_artifact(std::span<const Artifact* const> members, ArtifactSlotName slot, StatName main,
                         ArtifactSetName set);
 
-// A piece's value of one stat, main and sub stats together.
-double stat_total(const Artifact& a, StatName s);
-
 // Every stat of a piece (or a bound) as one array, for adding bounds up.
 using StatTotals = std::array<double, kStatCount>;
 StatTotals stat_totals(const Artifact& a);

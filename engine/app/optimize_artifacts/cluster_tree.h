@@ -69,27 +69,24 @@ template <class Objective>
 StatWeights probe_stat_weights(std::span<const Artifact* const> pool, Objective&& objective) {
   StatWeights w{};
   if (pool.empty()) return w;
-  std::array<double, kStatCount> totals{};
-  for (const Artifact* a : pool)
-    for (int s = 0; s < kStatCount; ++s) totals[s] += stat_total(*a, static_cast<StatName>(s));
-  Artifact typical;
-  typical.level = 20;
-  typical.main_stat = {StatName::HPFixed, totals[static_cast<int>(StatName::HPFixed)] * 5 / pool.size()};
-  for (int s = 0; s < kStatCount; ++s)
-    if (static_cast<StatName>(s) != StatName::HPFixed)
-      typical.sub_stats.emplace_back(static_cast<StatName>(s), totals[s] * 5 / pool.size());
-  const Artifact* one[] = {&typical};
+  StatTotals typical{};
+  for (const Artifact* a : pool) {
+    const StatTotals t = stat_totals(*a);
+    for (int s = 0; s < kStatCount; ++s) typical[s] += t[s];
+  }
+  for (double& v : typical) v = v * 5 / pool.size();
+  Artifact probe;
+  probe.level = 20;
+  const Artifact* one[] = {&probe};
+  set_totals(probe, typical);
   const double base = objective(std::span<const Artifact* const>(one));
   double largest = 0;
   for (int s = 0; s < kStatCount; ++s) {
-    Artifact raised = typical;
     const StatName stat = static_cast<StatName>(s);
-    if (stat == StatName::HPFixed)
-      raised.main_stat.second += probe_step(stat);
-    else
-      raised.sub_stats[s < static_cast<int>(StatName::HPFixed) ? s : s - 1].second += probe_step(stat);
-    const Artifact* probe[] = {&raised};
-    const double delta = objective(std::span<const Artifact* const>(probe)) - base;
+    StatTotals raised = typical;
+    raised[s] += probe_step(stat);
+    set_totals(probe, raised);
+    const double delta = objective(std::span<const Artifact* const>(one)) - base;
     w[s] = delta == delta ? std::abs(delta) / probe_step(stat) : 0.0;
     largest = std::max(largest, w[s] * probe_step(stat));
   }

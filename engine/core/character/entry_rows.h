@@ -91,9 +91,8 @@ HitSpec plain_entry(const CharacterCommon& c, Attribute&, int index, const Optio
   return apply_row(row_at(Rows, index), talent_levels(c), b);
 }
 
-// Infusions turn normal, charged and plunging attacks into the element.
-inline Element infused(const EntryRow& row, Element e) { return is_infusable(row.skill) ? e : row.element; }
-// The same on a hit already returned by apply_row.
+// An infusion turns a damage hit of a normal, charged or plunging attack
+// (as apply_row returned it) into the element.
 inline void infuse(HitSpec& h, Element e) {
   if (h.kind == HitKind::Damage && is_infusable(h.skill)) h.element = e;
 }

@@ -1,5 +1,8 @@
 #include "core/setup/character_setup.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace zelo {
 
 CharacterSetup::CharacterSetup(CharacterCommon c, const ConfigValue& character_config, WeaponCommon w,
@@ -39,24 +42,15 @@ template <class Each>
 void build_artifacts_and_after(Attribute& g, const CharacterSetup& s, Each&& each_artifact) {
   std::array<double, kStatCount> sums{};
   std::array<bool, kStatCount> present{};
-  // The sets present with their piece counts, kept in set order (usually a
-  // handful: cheaper than clearing and scanning a count per set name).
-  int sets[kArtifactSetNameCount], pieces[kArtifactSetNameCount];
-  int set_count = 0;
+  // Pieces per set, and the sets present as bits so that only those are
+  // visited (in set order) instead of every set name.
+  static_assert(kArtifactSetNameCount <= 64);
+  std::array<std::uint8_t, kArtifactSetNameCount> pieces{};
+  std::uint64_t present_sets = 0;
   each_artifact([&](const Artifact& a) {
     const int set = static_cast<int>(a.set_name);
-    int at = 0;
-    while (at < set_count && sets[at] < set) ++at;
-    if (at < set_count && sets[at] == set) {
-      ++pieces[at];
-    } else {
-      for (int i = set_count++; i > at; --i) {
-        sets[i] = sets[i - 1];
-        pieces[i] = pieces[i - 1];
-      }
-      sets[at] = set;
-      pieces[at] = 1;
-    }
+    ++pieces[set];
+    present_sets |= std::uint64_t{1} << set;
     sums[static_cast<int>(a.main_stat.first)] += a.main_stat.second;
     present[static_cast<int>(a.main_stat.first)] = true;
     for (const StatValue& sub : a.sub_stats) {
@@ -66,7 +60,10 @@ void build_artifacts_and_after(Attribute& g, const CharacterSetup& s, Each&& eac
   });
   for (int i = 0; i < kStatCount; ++i)
     if (present[i]) g.add_stat(static_cast<StatName>(i), "圣遗物词条", sums[i]);
-  for (int i = 0; i < set_count; ++i) s.set_effects[sets[i]]->apply(g, pieces[i]);
+  for (std::uint64_t rest = present_sets; rest != 0; rest &= rest - 1) {
+    const int set = std::countr_zero(rest);
+    s.set_effects[set]->apply(g, pieces[set]);
+  }
   for (const auto& b : s.buffs) b->change_attribute(g);
 }
 

@@ -50,11 +50,11 @@ constexpr int kBurst = 12;
 constexpr double kKuugoryokuCap = 100.0, kHydroCapBonus = 20.0;
 
 HitSpec damage_entry(const CharacterCommon& c, Attribute&, int index, const OptionValues& o, DamageBuilder& b) {
-  const HitSpec hit = apply_row(row_at(kRows, index), c, b);
+  const EntryRow& row = row_at(kRows, index);
+  const HitSpec hit = apply_row(row, c, b);
   if (o.flag("e_enabled")) {
-    const double plain = term_value(row_at(kRows, index).terms[0], talent_levels(c));
-    if (hit.skill == SkillType::NormalAttack) b.add_atk_ratio("流浪者：空居·不生断", plain * (value(kSkillP2, c) - 1.0));
-    if (hit.skill == SkillType::ChargedAttack) b.add_atk_ratio("流浪者：空居·刀风界", plain * (value(kSkillP3, c) - 1.0));
+    if (hit.skill == SkillType::NormalAttack) scale_row(row, c, b, "流浪者：空居·不生断", value(kSkillP2, c) - 1.0);
+    if (hit.skill == SkillType::ChargedAttack) scale_row(row, c, b, "流浪者：空居·刀风界", value(kSkillP3, c) - 1.0);
     if (index == kBurst && c.constellation >= 2) {
       // 4% per Kuugoryoku point below the cap (raised by a Hydro absorption), at most 200%.
       const double cap = kKuugoryokuCap + (o.flag("e_hydro") ? kHydroCapBonus : 0.0);

@@ -30,7 +30,7 @@ std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const O
 HitSpec damage_entry(const CharacterCommon& c, Attribute&, int index, const OptionValues& o, DamageBuilder& b) {
   const EntryRow& row = row_at(kRows, index);
   HitSpec h = apply_row(row, talent_levels(c), b);
-  if (o.flag("after_dash")) h.element = infused(row, Element::Cryo);
+  if (o.flag("after_dash")) infuse(h, Element::Cryo);
   if ((index == Charged || index == ChargedTimes3) && o.flag("use_c6") && c.constellation >= 6)
     b.add_bonus("六命：间水月", 2.98);
   return h;

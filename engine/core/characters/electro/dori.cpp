@@ -11,7 +11,7 @@ using namespace dori;
 HitSpec damage_entry(const CharacterCommon& c, Attribute&, int index, const OptionValues& o, DamageBuilder& b) {
   const EntryRow& row = row_at(kRows, index);
   HitSpec h = apply_row(row, talent_levels(c), b);
-  if (c.constellation >= 6 && o.flag("c6")) h.element = infused(row, Element::Electro);
+  if (c.constellation >= 6 && o.flag("c6")) infuse(h, Element::Electro);
   return h;
 }
 

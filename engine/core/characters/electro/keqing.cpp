@@ -21,7 +21,7 @@ std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const O
 HitSpec damage_entry(const CharacterCommon& c, Attribute&, int index, const OptionValues& o, DamageBuilder& b) {
   const EntryRow& row = row_at(kRows, index);
   HitSpec h = apply_row(row, talent_levels(c), b);
-  if (c.has_talent1 && o.flag("after_e")) h.element = infused(row, Element::Electro);
+  if (c.has_talent1 && o.flag("after_e")) infuse(h, Element::Electro);
   return h;
 }
 

@@ -22,7 +22,7 @@ HitSpec damage_entry(const CharacterCommon& c, Attribute&, int index, const Opti
   const Id id = static_cast<Id>(index);
   const double bond = std::max(o.number("bond_of_life"), 0.0);
   if (bond >= kMasqueThreshold) {
-    h.element = infused(row, Element::Pyro);
+    infuse(h, Element::Pyro);
     if (row.skill == SkillType::NormalAttack) {
       const double hits = id == Id::Normal4 ? 2.0 : 1.0;  // the fourth attack strikes twice
       b.add_atk_ratio("阿蕾奇诺：红死之宴", hits * value(kNormalP12, c) * bond);

@@ -13,7 +13,7 @@ HitSpec damage_entry(const CharacterCommon& c, Attribute&, int index, const Opti
   const EntryRow& row = row_at(kRows, index);
   HitSpec h = apply_row(row, c, b);
   if (o.flag("pyro")) {
-    h.element = infused(row, Element::Pyro);
+    infuse(h, Element::Pyro);
     if (c.has_talent2) b.add_bonus("迪卢克天赋2：熔毁之翼", 0.2);
   }
   return h;

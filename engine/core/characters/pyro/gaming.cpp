@@ -17,7 +17,7 @@ using A = AttributeName;
 HitSpec damage_entry(const CharacterCommon& c, Attribute& g, int index, const OptionValues& o, DamageBuilder& b) {
   const EntryRow& row = row_at(kRows, index);
   HitSpec h = apply_row(row, c, b);
-  if (o.flag("pyro")) h.element = infused(row, Element::Pyro);
+  if (o.flag("pyro")) infuse(h, Element::Pyro);
   if (static_cast<Id>(index) == Id::E1) {
     if (g.get_value(A::UserValue1) != 0.0) b.add_bonus("嘉明天赋2：祥烟瑞气", 0.2);
     if (c.constellation >= 6) {
