@@ -1,0 +1,31 @@
+#include "app/common/run_control.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <thread>
+
+namespace zelo {
+
+std::optional<int> parse_thread_count(std::string_view text) {
+  int n = 0;
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, n);
+  if (text.empty() || ec != std::errc{} || p != end || n < 1 || n > kMaxThreads) return std::nullopt;
+  return n;
+}
+
+int thread_count(int requested) {
+#ifdef __EMSCRIPTEN__
+  (void)requested;
+  return 1;
+#else
+  if (requested > 0) return std::min(requested, kMaxThreads);
+  if (const char* env = std::getenv("ZELO_THREADS")) {
+    if (auto n = parse_thread_count(env)) return *n;
+  }
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads);
+#endif
+}
+
+}  // namespace zelo

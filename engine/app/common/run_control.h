@@ -1,0 +1,44 @@
+// What a caller hands a long search besides its request: how many threads to
+// use, a flag to stop it early, and where to send progress. Every field is
+// optional; a default RunControl runs on every core, never stops early and
+// reports nothing.
+#pragma once
+
+#include <atomic>
+#include <optional>
+#include <string_view>
+
+#include "app/common/progress_reporter.h"
+
+namespace zelo {
+
+// Set from any thread to ask a running search to stop; the search checks it
+// between parts and returns early (its result is then incomplete).
+class CancelFlag {
+ public:
+  void cancel() { flag_.store(true, std::memory_order_relaxed); }
+  bool cancelled() const { return flag_.load(std::memory_order_relaxed); }
+
+ private:
+  std::atomic<bool> flag_{false};
+};
+
+struct RunControl {
+  int threads = 0;                     // 0: thread_count() decides
+  const CancelFlag* cancel = nullptr;  // none: never cancelled
+  ProgressCallback on_progress;        // empty: no reports
+
+  bool cancelled() const { return cancel != nullptr && cancel->cancelled(); }
+};
+
+// A thread count written by a person ("4"): a whole number from 1 to
+// kMaxThreads, else none.
+inline constexpr int kMaxThreads = 256;
+std::optional<int> parse_thread_count(std::string_view text);
+
+// The number of threads a search uses: `requested` when it is positive, else
+// the environment's ZELO_THREADS when it parses, else the machine's hardware
+// concurrency (at least 1). The WebAssembly module has no threads: always 1.
+int thread_count(int requested = 0);
+
+}  // namespace zelo
