@@ -3,9 +3,18 @@ import type { SyncBase } from "../storage/backend";
 import type { DataContext } from "./context";
 import { loadAccounts } from "./loadAccount";
 
+export interface DirectoryChoice {
+  local: BackendMeta | null;
+  file: BackendMeta | null;
+  /** The directory holds a sync that was cut short: it is shown as such and cannot be the base. */
+  incomplete: boolean;
+}
+
 /** Pick a mirror directory; the two metas let the user choose the base. Null when cancelled. */
-export function chooseDirectory(ctx: DataContext): Promise<[BackendMeta | null, BackendMeta | null] | null> {
-  return ctx.backend.prompt();
+export async function chooseDirectory(ctx: DataContext): Promise<DirectoryChoice | null> {
+  const metas = await ctx.backend.prompt();
+  if (!metas) return null;
+  return { local: metas[0], file: metas[1], incomplete: ctx.backend.fileBackend.incomplete };
 }
 
 /** Make both sides equal from `base` and start mirroring; a directory base reloads the stores. */

@@ -3,13 +3,33 @@ import { FileConflictError } from "./fileConflictError";
 import { isNotFound, type DirectoryHandleLike, type DirectoryPicker, type FileHandleLike } from "./directoryHandle";
 import { BACKEND_META_KEY } from "./keys";
 import { isBackendMeta, sameMeta, type BackendMeta } from "./meta";
-import { NOT_CONNECTED, NOT_CONNECTED_ALL_WRITTEN } from "./messages";
+import { INCOMPLETE_DIRECTORY, NOT_CONNECTED, NOT_CONNECTED_ALL_WRITTEN } from "./messages";
 import type { Content, Entry, StorageSide } from "./side";
 
 const META_FILE = BACKEND_META_KEY + ".json";
+/**
+ * Written before a whole-content import and removed after it: a directory that
+ * still holds it was left half copied. Not a ".json" name, so no reader takes it for a key.
+ */
+export const SYNC_MARKER_FILE = BACKEND_META_KEY + ".incomplete";
 
 function fileName(key: string): string {
   return key + ".json";
+}
+
+/**
+ * The files of a mirror whose meta record has no file list (written by earlier
+ * versions): every key of this program carries the "zelo" prefix.
+ */
+function isLegacyOwnFile(name: string): boolean {
+  return name.startsWith("zelo") && name.endsWith(".json");
+}
+
+/** The file list kept in the meta file, or null when the record has none. */
+function listedFiles(meta: unknown): Set<string> | null {
+  const files = (meta as { files?: unknown } | null)?.files;
+  if (!Array.isArray(files) || !files.every((f) => typeof f === "string")) return null;
+  return new Set(files as string[]);
 }
 
 async function writeText(handle: FileHandleLike, text: string): Promise<void> {
@@ -24,6 +44,14 @@ export class FileBackend implements StorageSide {
   metaFileHandle: FileHandleLike | null = null;
   meta: BackendMeta | null = null;
   readonly keyWriteSequence = new Map<string, Promise<void>>();
+  /**
+   * The files this mirror wrote (key files, not the meta file), kept in the meta
+   * file; null for a directory of an earlier version that kept no list.
+   * Nothing else in the directory is ever read, replaced or removed.
+   */
+  private ownFiles: Set<string> | null = new Set();
+  /** Whether the connected directory holds the marker of a sync that did not finish. */
+  incomplete = false;
   /** Bumped on every connect and disconnect, so that writes queued for an earlier directory do nothing. */
   private generation = 0;
 
@@ -46,8 +74,38 @@ export class FileBackend implements StorageSide {
     } catch (e) {
       if (!isNotFound(e)) throw e;
     }
-    this.meta = await this.readMeta();
+    await this.readDirectoryState(dir);
     return true;
+  }
+
+  /** Stamp, file list and marker as the directory holds them now. */
+  private async readDirectoryState(dir: DirectoryHandleLike): Promise<BackendMeta | null> {
+    const record = await this.readMetaFile();
+    this.meta = record && { version: record.version, lastModified: record.lastModified };
+    // No meta file: nothing in the directory is the mirror's.
+    this.ownFiles = record === null ? new Set() : listedFiles(record);
+    this.incomplete = await this.hasMarker(dir);
+    return this.meta;
+  }
+
+  private async hasMarker(dir: DirectoryHandleLike): Promise<boolean> {
+    try {
+      await dir.getFileHandle(SYNC_MARKER_FILE);
+      return true;
+    } catch (e) {
+      if (isNotFound(e)) return false;
+      throw e;
+    }
+  }
+
+  /** The names of the key files this mirror holds in `dir`. */
+  private async ownFileNames(dir: DirectoryHandleLike): Promise<string[]> {
+    const names: string[] = [];
+    for await (const entry of dir.values()) {
+      if (entry.kind !== "file" || entry.name === META_FILE) continue;
+      if (this.ownFiles ? this.ownFiles.has(entry.name) : isLegacyOwnFile(entry.name)) names.push(entry.name);
+    }
+    return names;
   }
 
   disconnect(): void {
@@ -55,6 +113,8 @@ export class FileBackend implements StorageSide {
     this.dirHandle = null;
     this.metaFileHandle = null;
     this.meta = null;
+    this.ownFiles = new Set();
+    this.incomplete = false;
   }
 
   private requireDir(message = NOT_CONNECTED): DirectoryHandleLike {
@@ -79,15 +139,20 @@ export class FileBackend implements StorageSide {
   setItem(key: string, value: unknown, meta: BackendMeta): Promise<void> {
     // Serialised now: later changes of the value must not reach this write.
     const text = JSON.stringify(value);
-    return this.enqueue(key, meta, async (dir) => writeText(await dir.getFileHandle(fileName(key), { create: true }), text));
+    return this.enqueue(key, meta, async (dir) => {
+      await writeText(await dir.getFileHandle(fileName(key), { create: true }), text);
+      this.ownFiles?.add(fileName(key));
+    });
   }
 
   removeItem(key: string, meta: BackendMeta): Promise<void> {
     return this.enqueue(key, meta, async (dir) => {
       try {
         await dir.removeEntry(fileName(key));
+        this.ownFiles?.delete(fileName(key));
       } catch (e) {
-        if (!isNotFound(e)) diag().error("file backend: removing", key, "failed:", e);
+        if (isNotFound(e)) this.ownFiles?.delete(fileName(key));
+        else diag().error("file backend: removing", key, "failed:", e);
       }
     });
   }
@@ -127,12 +192,21 @@ export class FileBackend implements StorageSide {
   private async writeMeta(meta: BackendMeta): Promise<void> {
     const dir = this.requireDir();
     this.metaFileHandle ??= await dir.getFileHandle(META_FILE, { create: true });
-    await writeText(this.metaFileHandle, JSON.stringify(meta));
-    this.meta = { ...meta };
+    // From here on the directory has a list: a legacy one gets it with the first write.
+    this.ownFiles ??= new Set(await this.ownFileNames(dir));
+    const record = { version: meta.version, lastModified: meta.lastModified, files: [...this.ownFiles].sort() };
+    await writeText(this.metaFileHandle, JSON.stringify(record));
+    this.meta = { version: meta.version, lastModified: meta.lastModified };
   }
 
-  /** The meta file's record, or null when absent or unreadable. */
+  /** The meta file's record (its version and stamp), or null when absent or unreadable. */
   async readMeta(): Promise<BackendMeta | null> {
+    const value = await this.readMetaFile();
+    return value && { version: value.version, lastModified: value.lastModified };
+  }
+
+  /** The meta file's whole content, file list included. */
+  private async readMetaFile(): Promise<BackendMeta | null> {
     if (!this.metaFileHandle) {
       // Look again, so that a meta file created by someone else is noticed.
       if (!this.dirHandle) return null;
@@ -170,10 +244,10 @@ export class FileBackend implements StorageSide {
   async exportContent(): Promise<Content> {
     await this.allWritten();
     const dir = this.requireDir();
-    const names: string[] = [];
-    for await (const entry of dir.values()) {
-      if (entry.kind === "file" && entry.name.endsWith(".json")) names.push(entry.name);
-    }
+    // Read again: the directory may have changed since it was chosen.
+    const meta = await this.readDirectoryState(dir);
+    if (this.incomplete) throw new Error(INCOMPLETE_DIRECTORY);
+    const names = await this.ownFileNames(dir);
     // A file that cannot be read fails the export as a whole: the caller replaces
     // its own content with this one, and must not do so with a part of it.
     const read = await Promise.all(
@@ -186,32 +260,48 @@ export class FileBackend implements StorageSide {
         }
       }),
     );
-    const metaEntry = read.find(([key]) => key === BACKEND_META_KEY);
-    const meta = metaEntry && isBackendMeta(metaEntry[1]) ? metaEntry[1] : null;
-    return [read.filter(([key]) => key !== BACKEND_META_KEY), meta];
+    return [read, meta];
   }
 
   async importContent(entries: Entry[], meta: BackendMeta | null): Promise<void> {
     this.requireDir();
     await this.allWritten();
     const dir = this.requireDir();
+    // Marker first, removed last: a copy cut short is recognised at the next connection.
+    await writeText(await dir.getFileHandle(SYNC_MARKER_FILE, { create: true }), JSON.stringify({ started: Date.now() }));
+    this.incomplete = true;
     await this.removeAll(dir);
-    await Promise.all(entries.map(([k, v]) => dir.getFileHandle(fileName(k), { create: true }).then((h) => writeText(h, JSON.stringify(v)))));
+    await Promise.all(
+      entries.map(async ([k, v]) => {
+        await writeText(await dir.getFileHandle(fileName(k), { create: true }), JSON.stringify(v));
+        this.ownFiles!.add(fileName(k));
+      }),
+    );
+    // Without a stamp to copy there is no meta file (the local side has never been
+    // written), and the file list lives in memory until the first write stamps one.
     if (meta) await this.writeMeta(meta);
     else this.meta = null;
+    await dir.removeEntry(SYNC_MARKER_FILE);
+    this.incomplete = false;
   }
 
   async clear(): Promise<void> {
     await this.removeAll(this.requireDir());
   }
 
-  /** Removes the mirror's own files; anything else the user keeps in the directory stays. */
+  /** Removes the mirror's own files and its meta file; anything else the user keeps in the directory stays. */
   private async removeAll(dir: DirectoryHandleLike): Promise<void> {
-    this.metaFileHandle = null;
-    const names: string[] = [];
-    for await (const entry of dir.values()) {
-      if (entry.kind === "file" && entry.name.endsWith(".json")) names.push(entry.name);
+    const names = await this.ownFileNames(dir);
+    for (const n of names) {
+      await dir.removeEntry(n);
+      this.ownFiles?.delete(n);
     }
-    await Promise.all(names.map((n) => dir.removeEntry(n)));
+    this.ownFiles = new Set();
+    this.metaFileHandle = null;
+    try {
+      await dir.removeEntry(META_FILE);
+    } catch (e) {
+      if (!isNotFound(e)) throw e;
+    }
   }
 }

@@ -4,6 +4,10 @@ export const INCONSISTENT_MESSAGE =
 
 export const CONFLICT_MESSAGE = "本地目录已被外部程序修改，已停止与本地目录同步。\n你可以手动重新同步。";
 
+/** A directory whose last sync was cut short holds a part of the data: it never becomes the base. */
+export const INCOMPLETE_DIRECTORY =
+  "所选目录中的数据不完整（上次同步被中断），不能以它为准；请以浏览器存储为准重新同步。\nThe chosen directory holds an incomplete copy (its last sync was interrupted) and cannot be the base; sync based on the browser storage instead.";
+
 export const NOT_CONNECTED = "file backend is not connected";
 export const NOT_CONNECTED_ALL_WRITTEN = "The file backend is not connected";
 

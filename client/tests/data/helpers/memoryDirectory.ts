@@ -74,3 +74,11 @@ export function holdWrites(dir: MemoryDirectory): { open: () => void } {
   dir.gate = () => opened;
   return { open };
 }
+
+/** A directory that a mirror wrote earlier: `files` plus the meta file listing them. */
+export function mirrorDirectory(files: Record<string, string>, meta: { version: number; lastModified: number }): MemoryDirectory {
+  const dir = new MemoryDirectory();
+  for (const [name, text] of Object.entries(files)) dir.files.set(name, text);
+  dir.files.set("backend_meta.json", JSON.stringify({ ...meta, files: Object.keys(files) }));
+  return dir;
+}

@@ -28,7 +28,7 @@ describe("Backend", () => {
     const { backend, dir } = await mirrored();
     await backend.setItem("zelo_meta", { version: 1 });
     const localMeta = await backend.localBackend.getMeta();
-    expect(localMeta).toEqual(dir.json("backend_meta.json"));
+    expect(dir.json("backend_meta.json")).toEqual({ ...localMeta, files: ["zelo_meta.json"] });
     expect(dir.json("zelo_meta.json")).toEqual({ version: 1 });
     await backend.removeItem("zelo_meta");
     expect(dir.files.has("zelo_meta.json")).toBe(false);
@@ -76,7 +76,7 @@ describe("Backend", () => {
     expect(await backend.getItem("k")).toEqual({ v: 2 });
     expect(dir.json("k.json")).toEqual({ v: 2 });
     expect(dir.json("j.json")).toBe("other");
-    expect(await backend.localBackend.getMeta()).toEqual(dir.json("backend_meta.json"));
+    expect(dir.json("backend_meta.json")).toEqual({ ...(await backend.localBackend.getMeta()), files: ["j.json", "k.json"] });
   });
 
   it("keeps the last of many unawaited writes of one key on the local side alone", async () => {
@@ -92,7 +92,9 @@ describe("Backend", () => {
     await backend.setItem("before-sync", 2);
     expect(dir.files.size).toBe(0);
 
+    // A mirror written earlier: its meta file lists its files.
     dir.files.set("from-dir.json", "3");
+    dir.files.set("backend_meta.json", JSON.stringify({ version: 1, lastModified: 5, files: ["from-dir.json"] }));
     await backend.sync("file");
     expect(await backend.getItem("from-dir")).toBe(3);
     expect(await backend.getItem("local-only")).toBeNull();

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { FileBackend } from "../../../data/storage/fileBackend";
 import { FileConflictError } from "../../../data/storage/fileConflictError";
-import { holdWrites, MemoryDirectory } from "../helpers/memoryDirectory";
+import { holdWrites, MemoryDirectory, mirrorDirectory } from "../helpers/memoryDirectory";
 import { recordNotifications } from "../helpers/recordingNotifier";
 
 const meta = (t: number) => ({ version: 1, lastModified: t });
@@ -29,7 +29,7 @@ describe("FileBackend", () => {
     expect(fb.meta).toEqual(meta(7));
     await fb.setItem("zelo_accounts", { currentAccountId: 1 }, meta(8));
     expect(dir.json("zelo_accounts.json")).toEqual({ currentAccountId: 1 });
-    expect(dir.json("backend_meta.json")).toEqual(meta(8));
+    expect(dir.json("backend_meta.json")).toEqual({ ...meta(8), files: ["zelo_accounts.json"] });
     expect(await fb.getItem("zelo_accounts")).toEqual({ currentAccountId: 1 });
     expect(await fb.getItem("absent")).toBeNull();
   });
@@ -44,7 +44,7 @@ describe("FileBackend", () => {
     gate.open();
     await Promise.all([first, second]);
     expect(dir.writeLog.filter((l) => l.startsWith("k.json"))).toEqual(['k.json={"n":2}']);
-    expect(dir.json("backend_meta.json")).toEqual(meta(2));
+    expect(dir.json("backend_meta.json")).toEqual({ ...meta(2), files: ["k.json"] });
     expect(fb.keyWriteSequence.size).toBe(0);
   });
 
@@ -87,7 +87,7 @@ describe("FileBackend", () => {
     await fb.removeItem("k", meta(2));
     await fb.removeItem("k", meta(3));
     expect(dir.files.has("k.json")).toBe(false);
-    expect(dir.json("backend_meta.json")).toEqual(meta(3));
+    expect(dir.json("backend_meta.json")).toEqual({ ...meta(3), files: [] });
   });
 
   it("exports and imports the directory, leaving files that are not its own", async () => {
@@ -103,9 +103,8 @@ describe("FileBackend", () => {
 
   it("fails an export as a whole when one file is not JSON", async () => {
     recordNotifications();
-    const { fb, dir } = await connected();
-    dir.files.set("good.json", "1");
-    dir.files.set("bad.json", "{");
+    const dir = mirrorDirectory({ "good.json": "1", "bad.json": "{" }, meta(1));
+    const { fb } = await connected(dir);
     await expect(fb.exportContent()).rejects.toThrow(/bad\.json.*not JSON/);
   });
 

@@ -246,6 +246,7 @@ const en: Sections & { a: string[] } = {
     basedOnDirectory: "Based on the local directory",
     lastModified: "last modified at ",
     syncCanceled: "Synchronization canceled",
+    incomplete: "incomplete",
   },
   setupPage: {
     language: "Language",

@@ -142,6 +142,7 @@ export default {
     basedOnDirectory: "以本地目录为准",
     lastModified: "最后修改于 ",
     syncCanceled: "已取消同步",
+    incomplete: "不完整",
   },
   setupPage: {
     language: "语言",
