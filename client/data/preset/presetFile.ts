@@ -1,18 +1,16 @@
+import { diag } from "../log";
 import { notifier } from "../notifier";
+import { presetFileProblem } from "./presetCheck";
 import type { PresetEntry } from "./presetItem";
 import type { PresetStore } from "./presetStore";
 
 export const WRONG_FORMAT = "Wrong format";
 
-function isEntry(v: unknown): v is PresetEntry {
-  if (typeof v !== "object" || v === null) return false;
-  const e = v as Partial<PresetEntry>;
-  return typeof e.name === "string" && e.name !== "" && e.name !== "__proto__" && typeof e.item === "object" && e.item !== null;
-}
-
 /**
  * Import a preset file's text. `null` (no file chosen) does nothing. Returns
- * whether the dialog may close. A file that is not a list of presets adds none.
+ * whether the dialog may close. A file with any entry that is not a sound
+ * preset (see presetCheck; option values held to the store's catalogue) adds
+ * none; the first reason goes to the log.
  */
 export function importPresetFile(store: PresetStore, text: string | null): boolean {
   if (text === null) return false;
@@ -22,11 +20,13 @@ export function importPresetFile(store: PresetStore, text: string | null): boole
   } catch {
     value = undefined;
   }
-  if (!Array.isArray(value) || !value.every(isEntry)) {
+  const problem = value === undefined ? "file: is not JSON" : presetFileProblem(value, store.catalogue());
+  if (problem !== null) {
+    diag().info("preset file refused:", problem);
     notifier().error(WRONG_FORMAT);
     return false;
   }
-  for (const entry of value) store.addOrOverwrite(entry.name, entry.item);
+  for (const entry of value as PresetEntry[]) store.addOrOverwrite(entry.name, entry.item);
   return true;
 }
 

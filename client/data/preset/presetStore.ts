@@ -12,6 +12,8 @@ export function createPresetStore(catalogue: () => Catalogue) {
 
   const store = {
     state,
+    /** The option lists presets are brought up to and checked against. */
+    catalogue,
     allFlat: computed(() => Object.values(state.presets)),
     count: computed(() => Object.keys(state.presets).length),
 

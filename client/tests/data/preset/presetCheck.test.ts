@@ -1,0 +1,144 @@
+import { describe, expect, it } from "vitest";
+import catalogueJson from "../fixtures/catalogue.json";
+import { catalogueFromJson } from "../../../data/preset/catalogue";
+import { MAX_FORMULA_BYTES, presetFileProblem } from "../../../data/preset/presetCheck";
+import { importPresetFile } from "../../../data/preset/presetFile";
+import { createPresetStore } from "../../../data/preset/presetStore";
+import { recordNotifications } from "../helpers/recordingNotifier";
+
+const catalogue = catalogueFromJson(catalogueJson);
+
+/** A sound preset file of two entries, as the interface writes it. */
+function soundFile(): Record<string, unknown>[] {
+  const item = {
+    name: "",
+    character: { name: "HuTao", level: 90, ascend: false, constellation: 1, skill1: 9, skill2: 9, skill3: 14, params: { HuTao: { le_50: true, after_e: false } } },
+    weapon: { name: "StaffOfHoma", level: 90, ascend: true, refine: 5, params: { StaffOfHoma: { be50_rate: 1 } } },
+    targetFunction: { name: "HuTaoDefault", params: "NoConfig" },
+    buffs: [{ name: "ATKFixed", config: { ATKFixed: { value: 100 } }, lock: false }],
+    constraint: { setNames: ["CrimsonWitchOfFlames"], minRecharge: 1, minCritical: 0 },
+    filter: { sandMainStats: ["lifePercentage"], gobletMainStats: ["fireBonus"], headMainStats: ["critical", "criticalDamage"] },
+    artifactConfig: { config_crimson_witch_of_flames: { level: 1 } },
+    artifactEffectMode: "auto",
+    algorithm: "AStar",
+    useDSL: false,
+    dslSource: "result = 1",
+  };
+  return [
+    { name: "a", item, version: 3 },
+    { name: "b", item: { ...structuredClone(item), algorithm: "Naive" }, version: 3 },
+  ];
+}
+
+type Change = (file: any) => void;
+
+describe("preset file checks", () => {
+  it("accepts a sound file", () => {
+    expect(presetFileProblem(soundFile(), catalogue)).toBeNull();
+  });
+
+  // The engine's ranges, each broken once, with the first reason named.
+  it.each<[string, Change, string]>([
+    ["character level", (f) => (f[0].item.character.level = 1000), "[0].item.character.level: 1000 is not a whole number from 1 to 90"],
+    ["lowest level", (f) => (f[0].item.character.level = -(2 ** 31)), "[0].item.character.level: -2147483648 is not a whole number from 1 to 90"],
+    ["fractional level", (f) => (f[1].item.character.level = 80.5), "[1].item.character.level: 80.5 is not a whole number from 1 to 90"],
+    ["constellation", (f) => (f[0].item.character.constellation = 7), "[0].item.character.constellation: 7 is not a whole number from 0 to 6"],
+    ["talent", (f) => (f[0].item.character.skill2 = 15), "[0].item.character.skill2: 15 is not a whole number from 0 to 14 (talent level 1 to 15)"],
+    ["Homa refinement", (f) => (f[0].item.weapon.refine = 1000), "[0].item.weapon.refine: 1000 is not a whole number from 1 to 5"],
+    ["weapon level", (f) => (f[0].item.weapon.level = 0), "[0].item.weapon.level: 0 is not a whole number from 1 to 90"],
+    ["level as text", (f) => (f[0].item.weapon.level = "90"), "[0].item.weapon.level: is not a finite number"],
+    ["ascend", (f) => (f[0].item.character.ascend = 1), "[0].item.character.ascend: is not true or false"],
+    ["option above its maximum", (f) => (f[0].item.weapon.params.StaffOfHoma.be50_rate = 2), "[0].item.weapon.params.StaffOfHoma.be50_rate: 2 is outside 0 to 1"],
+    ["params of two names", (f) => (f[0].item.character.params = { HuTao: {}, Amber: {} }), "[0].item.character.params: is neither \"NoConfig\" nor one named record of options"],
+    ["huge buff value", (f) => (f[0].item.buffs[0].config.ATKFixed.value = 1e400), "[0].item.buffs[0].config.ATKFixed.value: is not a finite number"],
+    ["buffs not a list", (f) => (f[0].item.buffs = {}), "[0].item.buffs: is not a list"],
+    ["a constraint that is text", (f) => (f[0].item.constraint.minCritical = "0.5"), "[0].item.constraint.minCritical: is not a finite number"],
+    ["crit rate on a sand", (f) => (f[0].item.filter.sandMainStats = ["critical"]), "[0].item.filter.sandMainStats[0]: \"critical\" is not a main stat of that slot"],
+    ["unknown algorithm", (f) => (f[0].item.algorithm = "Greedy"), "[0].item.algorithm: is not one of AStar, Naive, Heuristic"],
+    ["formula too long", (f) => (f[0].item.dslSource = "x".repeat(MAX_FORMULA_BYTES + 1)), `[0].item.dslSource: is longer than ${MAX_FORMULA_BYTES} bytes`],
+    ["no target function", (f) => delete f[1].item.targetFunction, "[1].item.targetFunction: is not an object"],
+    ["name __proto__", (f) => (f[0].name = "__proto__"), "[0].name: \"__proto__\" cannot name a preset"],
+  ])("refuses %s", (_what, change, reason) => {
+    const file = soundFile();
+    change(file);
+    expect(presetFileProblem(file, catalogue)).toBe(reason);
+  });
+
+  it("refuses a file that is not a list", () => {
+    expect(presetFileProblem({ name: "a", item: soundFile()[0]!.item }, catalogue)).toBe("file: is not a list of presets");
+  });
+
+  it("refuses a whole file for one bad entry, adds nothing and says \"Wrong format\"", () => {
+    const rec = recordNotifications();
+    const store = createPresetStore(() => catalogue);
+    store.init(null);
+    const file = soundFile();
+    (file[1] as any).item.weapon.refine = 9;
+    expect(importPresetFile(store, JSON.stringify(file))).toBe(false);
+    expect(store.count.value).toBe(0);
+    expect(rec.errors).toEqual(["Wrong format"]);
+    expect(rec.log.some((l) => l.includes("[1].item.weapon.refine"))).toBe(true);
+    expect(importPresetFile(store, JSON.stringify(soundFile()))).toBe(true);
+    expect(store.count.value).toBe(2);
+  });
+});
+
+// A small seeded generator, so that a failure is reproducible from its seed.
+function generator(seed: number): () => number {
+  let s = seed >>> 0 || 1;
+  return () => {
+    s ^= s << 13;
+    s ^= s >>> 17;
+    s ^= s << 5;
+    return (s >>> 0) / 2 ** 32;
+  };
+}
+
+const JUNK: unknown[] = [null, true, false, 0, -1, 1.5, 91, 1e308, -1e308, "", "x", "NoConfig", [], [1], {}, { a: 1 }, "__proto__"];
+
+/** Every path to a value inside `v` (objects and lists). */
+function paths(v: unknown, at: (string | number)[] = [], out: (string | number)[][] = []): (string | number)[][] {
+  out.push(at);
+  if (Array.isArray(v)) v.forEach((x, i) => paths(x, [...at, i], out));
+  else if (typeof v === "object" && v !== null) for (const [k, x] of Object.entries(v)) paths(x, [...at, k], out);
+  return out;
+}
+
+describe("preset file import over random malformed files", () => {
+  it("either takes every entry or refuses the file with a reason, never throwing or half-importing", () => {
+    const outcomes = { taken: 0, refused: 0 };
+    for (let seed = 1; seed <= 400; seed++) {
+      const next = generator(seed);
+      const file: any = soundFile();
+      // One to three changes: replace a value with junk, or delete a member.
+      for (let n = 1 + Math.floor(next() * 3); n > 0; n--) {
+        const all = paths(file).filter((p) => p.length > 0);
+        const path = all[Math.floor(next() * all.length)]!;
+        let parent: any = file;
+        for (const k of path.slice(0, -1)) parent = parent[k];
+        const last = path[path.length - 1]!;
+        if (next() < 0.2 && !Array.isArray(parent)) delete parent[last];
+        else parent[last] = JSON.parse(JSON.stringify(JUNK[Math.floor(next() * JUNK.length)]));
+      }
+      const text = JSON.stringify(file);
+      const rec = recordNotifications();
+      const store = createPresetStore(() => catalogue);
+      store.init(null);
+      const problem = presetFileProblem(JSON.parse(text), catalogue);
+      const imported = importPresetFile(store, text);
+      expect(imported, `seed ${seed}: ${problem}`).toBe(problem === null);
+      outcomes[imported ? "taken" : "refused"]++;
+      if (problem === null) {
+        expect(store.count.value, `seed ${seed}`).toBe(new Set(file.map((e: any) => e.name)).size);
+        expect(rec.errors).toEqual([]);
+      } else {
+        expect(problem, `seed ${seed}`).toMatch(/^(\[\d\]|file)[.:]/);
+        expect(store.count.value, `seed ${seed}`).toBe(0);
+        expect(rec.errors).toEqual(["Wrong format"]);
+      }
+    }
+    // Both outcomes occur, so neither branch above is vacuous.
+    expect(outcomes.taken).toBeGreaterThan(20);
+    expect(outcomes.refused).toBeGreaterThan(200);
+  });
+});
