@@ -5,13 +5,14 @@ import { Backend } from "./storage/backend";
 import { directoryPickerAvailable, runtimeDirectoryPicker } from "./storage/directoryHandle";
 import { FileBackend } from "./storage/fileBackend";
 import { LocalBackend } from "./storage/localBackend";
+import { broadcastTabChannel } from "./storage/tabChannel";
 
 export const backend = new Backend(new LocalBackend(), new FileBackend(runtimeDirectoryPicker()));
 
 /** Whether a mirror directory can be offered at all in this runtime. */
 export const mirrorAvailable = directoryPickerAvailable();
 
-export const data = createDataContext(backend, globalThis.localStorage as PageStorage, catalogue);
+export const data = createDataContext(backend, globalThis.localStorage as PageStorage, catalogue, broadcastTabChannel("zelo-store"));
 
 let started: Promise<() => void> | null = null;
 

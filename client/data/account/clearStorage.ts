@@ -11,5 +11,7 @@ export async function clearLocalStorage(ctx: DataContext): Promise<void> {
   await ctx.backend.allReady();
   if (ctx.backend.fileBackend.connected()) ctx.backend.disconnectFileBackend();
   ctx.pageStorage.clear();
+  // What this tab read is gone: its next saves write its content whole.
+  ctx.seen.clear();
   await ctx.backend.localBackend.clear();
 }

@@ -3,7 +3,9 @@ import { createKumiStore, type KumiStore } from "../kumi/kumiStore";
 import type { Catalogue } from "../preset/catalogue";
 import { createPresetStore, type PresetStore } from "../preset/presetStore";
 import type { Backend } from "../storage/backend";
+import { noTabChannel, type TabChannel } from "../storage/tabChannel";
 import { createAccountStore, type AccountStore } from "./accountStore";
+import type { SeenValue } from "./sharedSave";
 
 /** The page-local string store (Web Storage). */
 export interface PageStorage {
@@ -24,9 +26,18 @@ export interface DataContext {
   loading: { value: boolean };
   /** False when the stored data is of a schema this version does not know: nothing is written then. */
   writable: { value: boolean };
+  /** Other tabs of the program on the same store. */
+  tabs: TabChannel;
+  /** Per stored key of the current account: what this tab last read or wrote there. */
+  seen: Map<string, SeenValue>;
 }
 
-export function createDataContext(backend: Backend, pageStorage: PageStorage, catalogue: () => Catalogue): DataContext {
+export function createDataContext(
+  backend: Backend,
+  pageStorage: PageStorage,
+  catalogue: () => Catalogue,
+  tabs: TabChannel = noTabChannel,
+): DataContext {
   const artifacts = createArtifactStore();
   return {
     backend,
@@ -37,5 +48,7 @@ export function createDataContext(backend: Backend, pageStorage: PageStorage, ca
     kumi: createKumiStore((id) => artifacts.getArtifact(id)?.position),
     loading: { value: false },
     writable: { value: true },
+    tabs,
+    seen: new Map(),
   };
 }

@@ -3,6 +3,7 @@ import { notifier } from "../notifier";
 import { ACCOUNTS_KEY, ACCOUNT_DATA_KINDS, accountKey, type AccountDataKind } from "../storage/keys";
 import { unreadableMessage } from "../storage/messages";
 import type { DataContext } from "./context";
+import { markSeen } from "./sharedSave";
 
 /**
  * Keep the raw value of a key that cannot be read under a backup key before
@@ -19,15 +20,18 @@ async function keepUnreadable(ctx: DataContext, key: string, reason: string): Pr
   notifier().error(unreadableMessage(key, backupKey, reason));
 }
 
-/** Read `key` into a store; a value the store refuses leaves it empty and is kept aside. */
-async function loadInto(ctx: DataContext, key: string, init: (value: unknown) => { malformed: number } | void) {
+/**
+ * Read `key` into a store; a value the store refuses leaves it empty and is kept aside.
+ * Returns the value read, or undefined when it could not be read.
+ */
+async function loadInto(ctx: DataContext, key: string, init: (value: unknown) => { malformed: number } | void): Promise<unknown> {
   let value: unknown = null;
   try {
     value = await ctx.backend.getItem(key);
   } catch (e) {
     await keepUnreadable(ctx, key, (e as Error).message);
     init(null);
-    return;
+    return undefined;
   }
   try {
     const report = init(value);
@@ -35,7 +39,9 @@ async function loadInto(ctx: DataContext, key: string, init: (value: unknown) =>
   } catch (e) {
     await keepUnreadable(ctx, key, (e as Error).message);
     init(null);
+    return undefined;
   }
+  return value;
 }
 
 const nextTurn = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
@@ -49,7 +55,11 @@ export async function loadAccountData(ctx: DataContext): Promise<void> {
       presets: (v) => ctx.presets.init(v),
       kumi: (v) => ctx.kumi.init(v),
     };
-    for (const kind of ACCOUNT_DATA_KINDS) await loadInto(ctx, accountKey(kind, id), inits[kind]);
+    ctx.seen.clear();
+    for (const kind of ACCOUNT_DATA_KINDS) {
+      const stored = await loadInto(ctx, accountKey(kind, id), inits[kind]);
+      if (stored !== undefined) markSeen(ctx, kind, stored);
+    }
     // The savers fire after the stores settle; they must still see the flag.
     await nextTurn();
   } finally {

@@ -1,21 +1,13 @@
 import { effectScope, watch } from "vue";
-import { diag } from "../log";
-import { notifier } from "../notifier";
 import { ACCOUNTS_KEY, accountKey, type AccountDataKind } from "../storage/keys";
-import { saveFailedMessage } from "../storage/messages";
 import type { DataContext } from "./context";
+import { reportSaveFailure as reportFailure, saveShared } from "./sharedSave";
 
-function reportFailure(key: string) {
-  return (e: unknown) => {
-    diag().error("saving", key, "failed:", e);
-    notifier().error(saveFailedMessage(key, e instanceof Error ? e.message : String(e)));
-  };
-}
-
-function saveAccountData(ctx: DataContext, kind: AccountDataKind, value: unknown): void {
+function saveAccountData(ctx: DataContext, kind: AccountDataKind): void {
   if (ctx.loading.value || !ctx.writable.value) return;
   const key = accountKey(kind, ctx.accounts.state.currentAccountId);
-  void ctx.backend.setItem(key, value).catch(reportFailure(key));
+  // The value is taken when the write's turn comes, merged with other tabs' changes.
+  void saveShared(ctx, kind).catch(reportFailure(key));
   const accounts = ctx.accounts.state;
   if (accounts.syncStatus === "synced") {
     accounts.syncStatus = "syncing";
@@ -34,17 +26,17 @@ export function installSavers(ctx: DataContext): () => void {
   scope.run(() => {
     watch(
       () => ctx.artifacts.artifactsByPosition.value,
-      () => saveAccountData(ctx, "artifacts", ctx.artifacts.savedForm()),
+      () => saveAccountData(ctx, "artifacts"),
       { deep: true },
     );
     watch(
       () => ctx.kumi.state.kumi,
-      () => saveAccountData(ctx, "kumi", ctx.kumi.savedForm()),
+      () => saveAccountData(ctx, "kumi"),
       { deep: true },
     );
     watch(
       () => ctx.presets.state.presets,
-      () => saveAccountData(ctx, "presets", ctx.presets.savedForm()),
+      () => saveAccountData(ctx, "presets"),
       { deep: true },
     );
     // The account list is written whatever the loading flag says.

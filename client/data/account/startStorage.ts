@@ -5,6 +5,7 @@ import { defaultAccountsRecord } from "./accountStore";
 import type { DataContext } from "./context";
 import { loadAccounts } from "./loadAccount";
 import { installSavers } from "./savers";
+import { followOtherTabs } from "./sharedSave";
 
 export function unsupportedSchemaMessage(found: unknown): string {
   return `存储的数据版本（${JSON.stringify(found)}）不受本版本支持，数据未加载，也不会被改写。\nThe stored data has a version (${JSON.stringify(found)}) this program does not support; it was not loaded and will not be written.`;
@@ -55,5 +56,10 @@ export async function startStorage(ctx: DataContext): Promise<() => void> {
   ctx.backend.on("cancelFileBackend", () => {
     ctx.accounts.state.syncStatus = "no sync";
   });
-  return installSavers(ctx);
+  const stopSavers = installSavers(ctx);
+  const stopFollowing = followOtherTabs(ctx);
+  return () => {
+    stopSavers();
+    stopFollowing();
+  };
 }

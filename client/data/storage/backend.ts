@@ -5,11 +5,21 @@ import { FileConflictError } from "./fileConflictError";
 import type { LocalBackend } from "./localBackend";
 import { newMeta, sameMeta, type BackendMeta } from "./meta";
 import { CONFLICT_MESSAGE, INCONSISTENT_MESSAGE } from "./messages";
+import { defaultTabLock, type TabLock } from "./tabLock";
 
 export type SyncBase = "local" | "file";
 export type BackendEvent = "cancelFileBackend";
 
 type Write = (side: LocalBackend | FileBackend, meta: BackendMeta) => Promise<void>;
+
+/** The stored value handed to an update, and whether it could be read at all. */
+export interface StoredValue {
+  value: unknown;
+  readable: boolean;
+}
+
+/** Name of the lock under which tabs read, merge and write a key. */
+const STORE_LOCK = "zelo-store";
 
 /**
  * The storage facade: reads come from the local store, writes go to the local
@@ -31,6 +41,7 @@ export class Backend {
     readonly localBackend: LocalBackend,
     readonly fileBackend: FileBackend,
     private readonly now: () => number = Date.now,
+    private readonly lock: TabLock = defaultTabLock(),
   ) {}
 
   getItem(key: string): Promise<unknown> {
@@ -43,6 +54,33 @@ export class Backend {
 
   removeItem(key: string): Promise<void> {
     return this.write(key, (side, meta) => side.removeItem(key, meta));
+  }
+
+  /**
+   * Read-modify-write of one key, under a lock shared by every tab: `compute`
+   * gets the value stored now and returns the value to write, or undefined to
+   * write nothing. `written` runs once the value is stored. Requests still
+   * waiting for an earlier one of the same key are merged into the newest.
+   */
+  updateItem(key: string, compute: (stored: StoredValue) => unknown, written: () => void = () => undefined): Promise<void> {
+    const token = {};
+    this.newest.set(key, token);
+    return this.serialise(async () => {
+      if (this.newest.get(key) !== token) return;
+      this.newest.delete(key);
+      await this.lock.run(STORE_LOCK, async () => {
+        let stored: StoredValue;
+        try {
+          stored = { value: await this.localBackend.getItem(key), readable: true };
+        } catch {
+          stored = { value: null, readable: false };
+        }
+        const value = compute(stored);
+        if (value === undefined) return;
+        await this.writeNow(key, (side, meta) => side.setItem(key, value, meta));
+        written();
+      });
+    });
   }
 
   on(event: BackendEvent, callback: () => void): void {
@@ -59,23 +97,28 @@ export class Backend {
     return this.serialise(async () => {
       if (this.newest.get(key) !== token) return;
       this.newest.delete(key);
-      await this.checkConsistency();
-      const meta = newMeta(this.now());
-      await write(this.localBackend, meta);
-      if (!this.mirroring()) return;
-      try {
-        await write(this.fileBackend, meta);
-      } catch (e) {
-        if (e instanceof FileConflictError) {
-          diag().error("file backend conflict:", e.message);
-          notifier().error(CONFLICT_MESSAGE);
-          this.disconnectFileBackend();
-        } else {
-          // The local store has the value; the mirror catches up at the next sync.
-          diag().error("file backend write of", key, "failed:", e);
-        }
-      }
+      await this.writeNow(key, write);
     });
+  }
+
+  /** One write to the local store and, while mirroring, to the directory; runs inside the serialised chain. */
+  private async writeNow(key: string, write: Write): Promise<void> {
+    await this.checkConsistency();
+    const meta = newMeta(this.now());
+    await write(this.localBackend, meta);
+    if (!this.mirroring()) return;
+    try {
+      await write(this.fileBackend, meta);
+    } catch (e) {
+      if (e instanceof FileConflictError) {
+        diag().error("file backend conflict:", e.message);
+        notifier().error(CONFLICT_MESSAGE);
+        this.disconnectFileBackend();
+      } else {
+        // The local store has the value; the mirror catches up at the next sync.
+        diag().error("file backend write of", key, "failed:", e);
+      }
+    }
   }
 
   private serialise<T>(task: () => Promise<T>): Promise<T> {
