@@ -19,8 +19,13 @@ export interface HashableArtifact {
 const CACHE_LIMIT = 50_000;
 const cache = new Map<string, string>();
 
+/** The text a record's hash is a function of: equal texts, equal hashes (and the cache's key). */
+function hashKey(record: Record<string, string | number>): string {
+  return JSON.stringify(Object.values(record));
+}
+
 function cachedHash(record: Record<string, string | number>): string {
-  const key = JSON.stringify(Object.values(record));
+  const key = hashKey(record);
   let hash = cache.get(key);
   if (hash === undefined) {
     if (cache.size >= CACHE_LIMIT) cache.clear();
@@ -30,9 +35,8 @@ function cachedHash(record: Record<string, string | number>): string {
   return hash;
 }
 
-/** Full content hash: set, slot, rarity, level, stats and values to 5 decimals. */
-export function fullHash(a: HashableArtifact): string {
-  return cachedHash({
+function fullFields(a: HashableArtifact): Record<string, string | number> {
+  return {
     name: a.setName,
     position: a.position,
     star: a.star,
@@ -41,16 +45,38 @@ export function fullHash(a: HashableArtifact): string {
     mainStatValue: fixedHalfUp(a.mainTag.value),
     subStatNames: a.normalTags.map((t) => t.name).join(""),
     subStatValues: a.normalTags.map((t) => fixedHalfUp(t.value)).join(""),
-  });
+  };
 }
 
-/** Loose hash: ignores level and values, so an artifact and its upgraded state share it. */
-export function looseHash(a: HashableArtifact): string {
-  return cachedHash({
+function looseFields(a: HashableArtifact): Record<string, string | number> {
+  return {
     name: a.setName,
     position: a.position,
     star: a.star,
     mainStatName: a.mainTag.name,
     subStatNames: a.normalTags.map((t) => t.name).join(""),
-  });
+  };
+}
+
+/** Full content hash: set, slot, rarity, level, stats and values to 5 decimals. */
+export function fullHash(a: HashableArtifact): string {
+  return cachedHash(fullFields(a));
+}
+
+/** Loose hash: ignores level and values, so an artifact and its upgraded state share it. */
+export function looseHash(a: HashableArtifact): string {
+  return cachedHash(looseFields(a));
+}
+
+// Comparing contents needs no digest: two records have the same hash exactly
+// when these texts are equal, and they cost a thousandth of the hash.
+
+/** Equal for two records exactly when their full hashes are equal. */
+export function fullKey(a: HashableArtifact): string {
+  return hashKey(fullFields(a));
+}
+
+/** Equal for two records exactly when their loose hashes are equal. */
+export function looseKey(a: HashableArtifact): string {
+  return hashKey(looseFields(a));
 }

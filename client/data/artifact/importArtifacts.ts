@@ -3,7 +3,7 @@ import { IMPORT_DIR_ID } from "../kumi/kumiStore";
 import { diag } from "../log";
 import { plainCopy } from "../plainCopy";
 import type { ArtifactStore } from "./artifactStore";
-import { fullHash, looseHash } from "./hash";
+import { fullHash, fullKey, looseKey } from "./hash";
 import type { ArtifactRecord } from "./record";
 import { isSetKey } from "./setTable";
 import { SLOT_KEYS, slotIndex } from "./slots";
@@ -55,36 +55,107 @@ export interface ImportDeps {
   kumi: KumiStore;
 }
 
-/** Merge a batch (the saved form) into the collection: skip, upgrade, add, remove unseen, group by wearer. */
-export function importArtifacts(
+/** How a long import shares the page: it works for `sliceMs`, then lets the page draw and react. */
+export interface Pace {
+  sliceMs: number;
+  now: () => number;
+  pause: () => Promise<void>;
+}
+
+/** A task under the 50 ms a page may block before it feels stuck; the rest of the turn draws. */
+export const PAGE_PACE: Pace = {
+  sliceMs: 12,
+  now: () => performance.now(),
+  pause: () => new Promise((resolve) => setTimeout(resolve, 0)),
+};
+
+/** The contents of the collection before the merge, known by their hash texts. */
+interface StoreIndex {
+  byFull: Map<string, ArtifactRecord>;
+  byLoose: Map<string, ArtifactRecord>;
+}
+
+function indexRecord(index: StoreIndex, a: ArtifactRecord): void {
+  index.byFull.set(fullKey(a), a);
+  index.byLoose.set(looseKey(a), a);
+}
+
+interface Keyed {
+  entry: ArtifactRecord;
+  full: string;
+  loose: string;
+}
+
+function keyEntry(entry: ArtifactRecord): Keyed {
+  return { entry, full: fullKey(entry), loose: looseKey(entry) };
+}
+
+/**
+ * Merge a batch (the saved form) into the collection: skip, upgrade, add, remove unseen, group by wearer.
+ * Runs in one go; `importArtifactsInSlices` does the same without holding the page.
+ */
+export function importArtifacts(deps: ImportDeps, batch: unknown, deleteUnseen: boolean, backupImportFolder: boolean): ImportResult {
+  const entries = readBatch(batch);
+  const index: StoreIndex = { byFull: new Map(), byLoose: new Map() };
+  for (const a of deps.artifacts.allRecords()) indexRecord(index, a);
+  return merge(deps, index, entries.map(keyEntry), deleteUnseen, backupImportFolder);
+}
+
+/**
+ * The same merge for large files: checking, indexing and hashing run in slices
+ * between which the page draws (its overlay animates) and answers input; the
+ * stores change in one step at the end, so the page redraws and saves once.
+ */
+export async function importArtifactsInSlices(
   deps: ImportDeps,
   batch: unknown,
   deleteUnseen: boolean,
   backupImportFolder: boolean,
-): ImportResult {
+  pace: Pace = PAGE_PACE,
+): Promise<ImportResult> {
   const entries = readBatch(batch);
-  const { artifacts: store, kumi } = deps;
-
-  const byFull = new Map<string, ArtifactRecord>();
-  const byLoose = new Map<string, ArtifactRecord>();
-  for (const a of store.allRecords()) {
-    byFull.set(fullHash(a), a);
-    byLoose.set(looseHash(a), a);
+  let sliceStart = pace.now();
+  const step = async () => {
+    if (pace.now() - sliceStart < pace.sliceMs) return;
+    await pace.pause();
+    sliceStart = pace.now();
+  };
+  const index: StoreIndex = { byFull: new Map(), byLoose: new Map() };
+  for (const a of deps.artifacts.allRecords()) {
+    indexRecord(index, a);
+    await step();
   }
+  const keyed: Keyed[] = [];
+  for (const entry of entries) {
+    const k = keyEntry(entry);
+    keyed.push(k);
+    // The digest is the slow part: computed here, the merge finds it cached.
+    if (isSetKey(entry.setName) && !index.byFull.has(k.full)) fullHash(entry);
+    await step();
+  }
+  // The collection may have changed while this one waited: index it again (cheap, no digests).
+  index.byFull.clear();
+  index.byLoose.clear();
+  for (const a of deps.artifacts.allRecords()) indexRecord(index, a);
+  return merge(deps, index, keyed, deleteUnseen, backupImportFolder);
+}
 
+function merge(deps: ImportDeps, index: StoreIndex, entries: Keyed[], deleteUnseen: boolean, backupImportFolder: boolean): ImportResult {
+  const { artifacts: store, kumi } = deps;
+  const { byFull, byLoose } = index;
   const result: ImportResult = { skip: 0, upgrade: 0, add: 0, remove: 0, unknownSet: 0 };
   const seen = new Set<number>();
   const wearers = new Map<string, number[]>();
 
-  for (const entry of entries) {
+  for (const { entry, full, loose } of entries) {
     // Such entries would vanish at the next load; they are left out and counted instead.
     if (!isSetKey(entry.setName)) {
       result.unknownSet++;
       continue;
     }
     let id: number;
-    const same = byFull.get(fullHash(entry));
-    const earlier = same ? undefined : byLoose.get(looseHash(entry));
+    const same = byFull.get(full);
+    const earlier = same ? undefined : byLoose.get(loose);
     if (same) {
       id = same.id;
       seen.add(id);

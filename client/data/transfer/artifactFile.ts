@@ -1,5 +1,5 @@
 import type { ArtifactStore } from "../artifact/artifactStore";
-import { importArtifacts, type ImportDeps, type ImportResult } from "../artifact/importArtifacts";
+import { importArtifactsInSlices, type ImportDeps, type ImportResult } from "../artifact/importArtifacts";
 import { diag } from "../log";
 import { notifier } from "../notifier";
 import { offerDownload } from "./download";
@@ -55,7 +55,7 @@ export async function importArtifactFile(
     return null;
   }
   try {
-    const result = importArtifacts(deps, JSON.parse(text), options.deleteUnseen, options.backupImportFolder);
+    const result = await importArtifactsInSlices(deps, JSON.parse(text), options.deleteUnseen, options.backupImportFolder);
     if (result.unknownSet > 0) notifier().warning(unknownSetsMessage(result.unknownSet));
     return result;
   } catch (e) {

@@ -1,5 +1,5 @@
 import type { ImportDeps } from "../artifact/importArtifacts";
-import { importArtifacts } from "../artifact/importArtifacts";
+import { importArtifactsInSlices } from "../artifact/importArtifacts";
 import { diag } from "../log";
 import { notifier } from "../notifier";
 import { settings } from "../settings";
@@ -59,7 +59,7 @@ export async function openShareLink(
     const proceed =
       deps.artifacts.artifactsCount.value === 0 ||
       (await notifier().confirm(IMPORT_CONFIRM_TEXT, { title: "注意", confirmText: "是", cancelText: "否", kind: "warning" }));
-    if (proceed) importArtifacts(deps, batch, true, false);
+    if (proceed) await importArtifactsInSlices(deps, batch, true, false);
   } catch (e) {
     diag().error("opening a share link failed:", e);
   }
