@@ -18,6 +18,8 @@ export interface ParamDescriptor {
   min?: number;
   max?: number;
   options?: unknown[];
+  /** Display titles of the choices of an "option" editor (text indexes), in `options` order. */
+  optionTitles?: (number | null)[];
 }
 
 export interface SetPiece {

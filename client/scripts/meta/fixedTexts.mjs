@@ -55,8 +55,10 @@ const SUFFIXES = {
   Dps: [t("输出", "DPS"), t("以持续输出为目标", "sustained damage as the objective")],
 };
 
+/** The name and description of a character's target function by its suffix, or null for an unknown suffix. */
 export function characterTargetSuffix(suffix) {
-  const [name, description] = SUFFIXES[suffix] ?? [t(suffix, suffix), t(suffix, suffix)];
+  if (!Object.prototype.hasOwnProperty.call(SUFFIXES, suffix)) return null;
+  const [name, description] = SUFFIXES[suffix];
   return { name, description };
 }
 

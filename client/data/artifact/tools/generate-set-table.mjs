@@ -2,6 +2,7 @@
 // artifact-sets.json and the set-effect option table below.
 // Usage: node tools/generate-set-table.mjs <game data artifact-sets.json> > artifact-sets.json
 import { readFileSync } from "node:fs";
+import { paramTitle } from "../../../scripts/meta/paramTitles.mjs";
 
 // Set keys that differ from the engine's names (the rest use the engine name).
 const KEYS = {
@@ -64,6 +65,16 @@ const CONFIG2 = { ObsidianCodex: [float("set2_rate", 0, 1)] };
 const SLOT_KEYS = { flower: "flower", feather: "feather", sand: "sand", goblet: "cup", head: "head" };
 const text = (t) => ({ en: t?.en ?? "", zh: t?.zh ?? "" });
 
+// Option titles come from the interface's one title table (both languages).
+const untitled = [];
+function titled(setName, options) {
+  return options.map((o) => {
+    const title = paramTitle(o.name, setName);
+    if (!title) untitled.push(`${setName}.${o.name}`);
+    return { ...o, title };
+  });
+}
+
 const source = JSON.parse(readFileSync(process.argv[2], "utf8"));
 const table = {};
 for (const [engineName, set] of Object.entries(source)) {
@@ -81,8 +92,12 @@ for (const [engineName, set] of Object.entries(source)) {
   for (const [slot, k] of Object.entries(SLOT_KEYS)) {
     if (set.pieces?.[slot]) entry[k] = { text: text(set.pieces[slot]) };
   }
-  entry.config2 = CONFIG2[engineName] ?? [];
-  entry.config4 = CONFIG4[engineName] ?? [];
+  entry.config2 = titled(engineName, CONFIG2[engineName] ?? []);
+  entry.config4 = titled(engineName, CONFIG4[engineName] ?? []);
   table[key] = entry;
+}
+if (untitled.length) {
+  console.error(`no title for the set options: ${untitled.join(", ")}`);
+  process.exit(1);
 }
 process.stdout.write(JSON.stringify(table, null, 1) + "\n");

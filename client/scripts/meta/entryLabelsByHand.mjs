@@ -1,0 +1,50 @@
+// Damage entries whose label match-entry-labels.mjs cannot find in the engine's
+// rows (a character written without rows, or a hit of a passive or a
+// constellation, whose number is a constant), named here.
+// ENTRY_LABELS_BY_HAND: "Character.Entry" -> a label reference:
+//   "group:index[:part]"        a talent label (group: normal, skill, burst)
+//   "passive:N:kind"            the name of passive N with "DMG" or "Healing" (kind: dmg, heal)
+//   "constellation:N:kind"      likewise for constellation N
+// ENTRY_TEXTS_BY_HAND: "Character.Entry" -> a text in both languages, for what the game data does not name.
+export const ENTRY_LABELS_BY_HAND = {
+  "HuTao.Normal1": "normal:0",
+  "HuTao.Normal2": "normal:1",
+  "HuTao.Normal3": "normal:2",
+  "HuTao.Normal4": "normal:3",
+  "HuTao.Normal51": "normal:4:1",
+  "HuTao.Normal52": "normal:4:2",
+  "HuTao.Normal6": "normal:5",
+  "HuTao.Charged": "normal:6",
+  "HuTao.Plunging1": "normal:8",
+  "HuTao.Plunging2": "normal:9:1",
+  "HuTao.Plunging3": "normal:9:2",
+  "HuTao.ElementalSkillBloodBlossom": "skill:2",
+  "HuTao.ElementalBurst1": "burst:0",
+  "HuTao.ElementalBurstLow1": "burst:1",
+  // Duststalker Bolts come with the first passive.
+  "Cyno.E3": "passive:1:dmg",
+  "KaedeharaKazuha.PlungingPyro": "passive:1:dmg",
+  "KaedeharaKazuha.PlungingHydro": "passive:1:dmg",
+  "KaedeharaKazuha.PlungingCryo": "passive:1:dmg",
+  "KaedeharaKazuha.PlungingElectro": "passive:1:dmg",
+  "Tighnari.ChargedC6": "constellation:6:dmg",
+  // The Descent arrows of the second passive.
+  "Wanderer.Dash1": "passive:2:dmg",
+  "Yanfei.DmgTalent2": "passive:2:dmg",
+  "Xianyun.E5": "constellation:4:heal",
+  "Emilie.Talent1": "passive:1:dmg",
+  "Kinich.E2_C6": "constellation:6:dmg",
+};
+
+export const ENTRY_TEXTS_BY_HAND = {};
+
+// Notes that tell apart entries sharing a label, where their identifiers alone
+// do not say what differs: "Character.Entry" -> a note in both languages (null: none).
+const n = (zh, en) => ({ zh, en });
+export const ENTRY_NOTES_BY_HAND = {
+  "Beidou.E1": null,
+  "Beidou.E2": n("受击1次", "1 hit taken"),
+  "Beidou.E3": n("受击2次", "2 hits taken"),
+  ...Object.fromEntries([0, 1, 2, 3, 4].map((k) => [`ShikanoinHeizou.E${k}`, k ? n(`${k}层变格`, `${k} Declension stack${k > 1 ? "s" : ""}`) : null])),
+  ...Object.fromEntries([0, 1, 2, 3, 4].map((k) => [`Mualani.A_Stack${k}`, k ? n(`${k}层巨浪`, `${k} Wave Momentum stack${k > 1 ? "s" : ""}`) : null])),
+};
