@@ -7,7 +7,8 @@ import { fullHash, fullKey, looseKey } from "./hash";
 import type { ArtifactRecord } from "./record";
 import { isSetKey } from "./setTable";
 import { SLOT_KEYS, slotIndex } from "./slots";
-import { artifactProblem } from "./validate";
+import { FormatProblemError, type FormatProblem } from "../transfer/formatProblem";
+import { artifactProblemOf } from "./validate";
 
 export interface ImportResult {
   skip: number;
@@ -18,10 +19,10 @@ export interface ImportResult {
   unknownSet: number;
 }
 
-/** The batch is not an artifact file; nothing was changed. */
-export class WrongFormatError extends Error {
-  constructor(detail: string) {
-    super(`Wrong format: ${detail}`);
+/** The batch is not an artifact file; nothing was changed. `problem` says where and why. */
+export class WrongFormatError extends FormatProblemError {
+  constructor(problem: FormatProblem) {
+    super(problem);
     this.name = "WrongFormatError";
   }
 }
@@ -32,18 +33,18 @@ export class WrongFormatError extends Error {
  */
 export function readBatch(batch: unknown): ArtifactRecord[] {
   if (typeof batch !== "object" || batch === null || Array.isArray(batch)) {
-    throw new WrongFormatError("the file is not an object with slot lists");
+    throw new WrongFormatError({ entry: "", field: "the file", code: "notObject" });
   }
   const lists = batch as Record<string, unknown>;
-  if (!SLOT_KEYS.some((s) => s in lists)) throw new WrongFormatError("the file has no slot lists");
+  if (!SLOT_KEYS.some((s) => s in lists)) throw new WrongFormatError({ entry: "", field: "", code: "noSlotLists" });
   const out: ArtifactRecord[] = [];
   for (const slot of SLOT_KEYS) {
     const list = lists[slot];
     if (list === undefined || list === null) continue;
-    if (!Array.isArray(list)) throw new WrongFormatError(`${slot} is not a list`);
+    if (!Array.isArray(list)) throw new WrongFormatError({ entry: "", field: slot, code: "notList" });
     list.forEach((entry, i) => {
-      const problem = artifactProblem(entry);
-      if (problem) throw new WrongFormatError(`${slot}[${i}]: ${problem}`);
+      const problem = artifactProblemOf(entry);
+      if (problem) throw new WrongFormatError({ entry: `${slot}[${i}]`, ...problem });
       out.push(entry as ArtifactRecord);
     });
   }

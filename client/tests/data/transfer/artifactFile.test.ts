@@ -56,15 +56,20 @@ describe("artifact file", () => {
   }, 120_000);
 
   it.each([
-    ["text that is not JSON", "{flower:"],
-    ["an entry without normalTags", JSON.stringify({ flower: [{ ...artifact(), normalTags: undefined }] })],
-    ["a number", "3"],
-  ])("shows \"Wrong format\" for %s and leaves the collection as it was", async (_w, text) => {
+    ["text that is not JSON", "{flower:", "the text is not JSON"],
+    [
+      "an entry without normalTags",
+      JSON.stringify({ flower: [artifact(), { ...artifact(), normalTags: undefined }] }),
+      "flower[1]: normalTags is not a list of stat values",
+    ],
+    ["a number", "3", "the file is not an object"],
+    ["a level out of range", JSON.stringify({ head: [artifact({ position: "head", level: 21 })] }), "head[0]: level 21 is not an integer from 0 to 20"],
+  ])("shows \"Wrong format\" and the first reason for %s and leaves the collection as it was", async (_w, text, reason) => {
     const rec = recordNotifications();
     const d = filled(50);
     const before = artifactFileText(d.artifacts);
     expect(await importArtifactFile(d, file(text), { deleteUnseen: true, backupImportFolder: false })).toBeNull();
-    expect(rec.errors).toEqual(["Wrong format"]);
+    expect(rec.errors).toEqual([`Wrong format: ${reason}`]);
     expect(artifactFileText(d.artifacts)).toBe(before);
   });
 

@@ -1,5 +1,6 @@
 // The English table, loaded on first use. Texts missing or empty here fall back to the built-in table.
 import a from "../../meta/generated/a.en.json";
+import artImport from "./artImport.en";
 import type zhCn from "./zh-cn";
 
 type Sections = { [K in keyof typeof zhCn]?: unknown };
@@ -421,6 +422,7 @@ const en: Sections & { a: string[] } = {
     format: "All of them export Zelo JSON",
     noAddress: "No address set",
   },
+  artImport,
   linksPage: {
     intro: "Community sites",
     empty: "No links are set",

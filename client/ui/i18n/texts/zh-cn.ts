@@ -1,5 +1,6 @@
 // The built-in table: the default language and the fallback for every other.
 import a from "../../meta/generated/a.zh-cn.json";
+import artImport from "./artImport.zh-cn";
 
 export default {
   a,
@@ -418,6 +419,7 @@ export default {
     format: "导出格式均为 Zelo JSON",
     noAddress: "未设置地址",
   },
+  artImport,
   linksPage: {
     intro: "社区中的相关网站",
     empty: "尚未设置链接",

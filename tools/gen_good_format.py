@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""Writes engine/data/good_format.json: everything the scanners' interchange format ("GOOD")
+needs to be mapped onto the program's artifact file, read by the interface and the command line.
+
+- sets: the format's set key (the set's English name in PascalCase, taken from the game data),
+  the program's set key and the engine's set name, from the interface's set table;
+- stats and slots: the format's keys beside the program's keys (the format writes percentages
+  in percent units: keys ending in "_");
+- mainStatValues: the main stat's value by rarity and level, as the game shows it (the format
+  carries no main-stat value).
+
+    python3 tools/gen_good_format.py GAMEDATA/artifact-sets.json   # rewrite the file
+    python3 tools/gen_good_format.py GAMEDATA/artifact-sets.json --check
+"""
+import json
+import re
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+SET_TABLE = ROOT / 'client' / 'data' / 'artifact' / 'artifact-sets.json'
+OUTPUT = ROOT / 'engine' / 'data' / 'good_format.json'
+
+SLOTS = [  # format key, program key
+    ('flower', 'flower'), ('plume', 'feather'), ('sands', 'sand'), ('goblet', 'cup'), ('circlet', 'head'),
+]
+
+STATS = [  # format key, program key
+    ('hp', 'lifeStatic'), ('hp_', 'lifePercentage'), ('atk', 'attackStatic'), ('atk_', 'attackPercentage'),
+    ('def', 'defendStatic'), ('def_', 'defendPercentage'), ('eleMas', 'elementalMastery'),
+    ('enerRech_', 'recharge'), ('heal_', 'cureEffect'), ('critRate_', 'critical'),
+    ('critDMG_', 'criticalDamage'), ('physical_dmg_', 'physicalBonus'), ('anemo_dmg_', 'windBonus'),
+    ('geo_dmg_', 'rockBonus'), ('electro_dmg_', 'thunderBonus'), ('hydro_dmg_', 'waterBonus'),
+    ('pyro_dmg_', 'fireBonus'), ('cryo_dmg_', 'iceBonus'), ('dendro_dmg_', 'dendroBonus'),
+]
+
+# Highest level by rarity (index = rarity - 1).
+MAX_LEVEL = [4, 4, 12, 16, 20]
+
+# The main stat at level 0 and at the highest level, as the game shows it (percent units for
+# keys ending in "_"), for the rarities with a table; every level between lies on the straight
+# line through the two, shown at the game's precision. Rarities 1 and 2 have none: such
+# artifacts are left out of an import.
+MAIN_ENDS = {
+    3: {'hp': (430, 1893), 'atk': (28, 123), 'hp_': (5.2, 23.1), 'atk_': (5.2, 23.1), 'def_': (6.6, 28.8),
+        'eleMas': (21, 92), 'enerRech_': (5.8, 25.6), 'heal_': (4.0, 17.9), 'critRate_': (3.5, 15.4),
+        'critDMG_': (7.0, 30.8), 'physical_dmg_': (6.6, 28.8), 'elemental': (5.2, 23.1)},
+    4: {'hp': (645, 3571), 'atk': (42, 232), 'hp_': (6.3, 34.8), 'atk_': (6.3, 34.8), 'def_': (7.9, 43.5),
+        'eleMas': (25, 139), 'enerRech_': (7.0, 38.7), 'heal_': (4.8, 26.8), 'critRate_': (4.2, 23.2),
+        'critDMG_': (8.4, 46.4), 'physical_dmg_': (7.9, 43.5), 'elemental': (6.3, 34.8)},
+    5: {'hp': (717, 4780), 'atk': (47, 311), 'hp_': (7.0, 46.6), 'atk_': (7.0, 46.6), 'def_': (8.7, 58.3),
+        'eleMas': (28, 187), 'enerRech_': (7.8, 51.8), 'heal_': (5.4, 35.9), 'critRate_': (4.7, 31.1),
+        'critDMG_': (9.3, 62.2), 'physical_dmg_': (8.7, 58.3), 'elemental': (7.0, 46.6)},
+}
+ELEMENTAL = ['anemo_dmg_', 'geo_dmg_', 'electro_dmg_', 'hydro_dmg_', 'pyro_dmg_', 'cryo_dmg_', 'dendro_dmg_']
+
+
+def pascal_case(name):
+    """The format's set key: words of the English name, apostrophes dropped, each capitalised."""
+    words = re.split(r'[^A-Za-z0-9]+', name.replace("'", '').replace('\u2019', ''))
+    return ''.join(w[:1].upper() + w[1:] for w in words if w)
+
+
+def shown(value, percent):
+    # Half up at the game's precision: one decimal for percentages, whole numbers otherwise.
+    scale = 10 if percent else 1
+    return int(value * scale + 0.5 + 1e-9) / scale
+
+
+def main_values():
+    out = {}
+    for rarity, ends in MAIN_ENDS.items():
+        top = MAX_LEVEL[rarity - 1]
+        table = {}
+        for key, _ in STATS:
+            if key == 'def':
+                continue  # never a main stat
+            lo, hi = ends['elemental' if key in ELEMENTAL else key]
+            percent = key.endswith('_')
+            row = [shown(lo + (hi - lo) * level / top, percent) for level in range(top + 1)]
+            row = [int(v) if not percent else v for v in row]
+            table[key] = row
+        out[str(rarity)] = table
+    return out
+
+
+def build(game_sets_path):
+    game = json.loads(Path(game_sets_path).read_text(encoding='utf-8'))
+    table = json.loads(SET_TABLE.read_text(encoding='utf-8'))
+    sets = []
+    for key, entry in table.items():
+        engine = entry['name2']
+        if engine not in game:
+            sys.exit(f'set {engine} is not in the game data')
+        slots = [good for good, program in SLOTS if program in entry]
+        record = {'good': pascal_case(game[engine]['name']['en']), 'program': key, 'engine': engine}
+        if len(slots) != len(SLOTS):
+            record['slots'] = slots
+        sets.append(record)
+    goods = [s['good'] for s in sets]
+    if len(set(goods)) != len(goods):
+        sys.exit('two sets share a format key')
+    return {
+        'sets': sets,
+        'slots': [{'good': g, 'program': p} for g, p in SLOTS],
+        'stats': [{'good': g, 'program': p} for g, p in STATS],
+        'maxLevel': MAX_LEVEL,
+        'mainStatValues': main_values(),
+    }
+
+
+def main(argv):
+    if len(argv) < 2:
+        sys.exit(__doc__)
+    text = json.dumps(build(argv[1]), ensure_ascii=False, indent=1) + '\n'
+    if '--check' in argv:
+        if OUTPUT.read_text(encoding='utf-8') != text:
+            sys.exit(f'{OUTPUT} is stale: run tools/gen_good_format.py')
+        return
+    OUTPUT.write_text(text, encoding='utf-8')
+
+
+if __name__ == '__main__':
+    main(sys.argv)
