@@ -3,6 +3,8 @@ import type { ImportReport } from "../../data/transfer/artifactFile";
 import type { FormatProblem } from "../../data/transfer/formatProblem";
 import { PROBLEM_TEXTS_EN, type ProblemCode } from "../../data/transfer/formatProblem";
 import { i18n } from "../../ui/i18n";
+import artImportEn from "../../ui/i18n/texts/artImport.en";
+import artImportZh from "../../ui/i18n/texts/artImport.zh-cn";
 import en from "../../ui/i18n/texts/en";
 import zhCn from "../../ui/i18n/texts/zh-cn";
 import { importWords, wrongFormatText } from "../../ui/pages/artifacts/importWords";
@@ -23,7 +25,10 @@ const problem: FormatProblem = { entry: "flower[0]", field: "normalTags", code: 
 describe("the import dialog's messages", () => {
   it("words every problem in both languages, with every place filled", () => {
     const codes = Object.keys(PROBLEM_TEXTS_EN) as ProblemCode[];
-    for (const table of [en.artImport.problem, zhCn.artImport.problem] as Record<string, string>[]) {
+    // Both tables carry the section.
+    expect(en.artImport).toBe(artImportEn);
+    expect(zhCn.artImport).toBe(artImportZh);
+    for (const table of [artImportEn.problem, artImportZh.problem] as Record<string, string>[]) {
       expect(Object.keys(table).sort()).toEqual([...codes].sort());
     }
   });
