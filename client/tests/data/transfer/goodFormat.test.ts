@@ -238,28 +238,14 @@ describe("exporting in the format", () => {
 });
 
 describe("refused files", () => {
-  const fine = [good(), good({ slotKey: "plume", mainStatKey: "atk" }), good({ slotKey: "circlet", mainStatKey: "critRate_", substats: [] })];
-  const withBad = (bad: Partial<GoodArtifact> | unknown) => goodOf(...fine, typeof bad === "object" && bad !== null && !("setKey" in bad) ? good(bad as Partial<GoodArtifact>) : bad);
+  // The same cases hold the command line's conversion to the same words.
+  const refusals = JSON.parse(readFileSync(fileURLToPath(new URL("../../../../tests/fixtures/good_refusals.json", import.meta.url)), "utf8")) as {
+    fine: GoodArtifact[];
+    cases: { what: string; file?: unknown; artifact?: Record<string, unknown>; reason: string }[];
+  };
+  const cases = refusals.cases.map((c) => [c.what, c.file ?? goodOf(...refusals.fine, { ...refusals.fine[0], ...c.artifact }), c.reason] as const);
 
-  it.each([
-    ["a wrong format", { ...goodOf(...fine), format: "OTHER" }, 'format is "OTHER", not "GOOD"'],
-    ["a version it does not know", { ...goodOf(...fine), version: 3 }, "version 3 is not 1 or 2"],
-    ["a non-list artifacts", { ...goodOf(), artifacts: { a: 1 } }, "artifacts is not a list"],
-    ["no artifacts at all", { format: "GOOD", version: 2, source: "x" }, "artifacts is missing"],
-    ["an unknown sub-stat key", withBad({ substats: [{ key: "crit_", value: 3.9 }] }), 'artifacts[3]: substats[0].key "crit_" is not a stat key'],
-    ["an unknown main-stat key", withBad({ mainStatKey: "hp%" }), 'artifacts[3]: mainStatKey "hp%" is not a stat key'],
-    ["flat DEF as main stat", withBad({ mainStatKey: "def" }), 'artifacts[3]: mainStatKey "def" is never a main stat'],
-    ["a level above 20", withBad({ level: 21 }), "artifacts[3]: level 21 is not an integer from 0 to 20"],
-    ["a level above a 4-star's", withBad({ rarity: 4, level: 20 }), "artifacts[3]: level 20 is not an integer from 0 to 16"],
-    ["a negative level", withBad({ level: -1 }), "artifacts[3]: level -1 is not an integer from 0 to 20"],
-    ["a rarity of 6", withBad({ rarity: 6 }), "artifacts[3]: rarity 6 is not an integer from 1 to 5"],
-    ["crit rate written as a fraction", withBad({ substats: [{ key: "critRate_", value: 0.039 }] }), "artifacts[3]: substats[0].value 0.039 is a fraction; percentages are written in percent (3.9 for 3.9%)"],
-    ["a sub stat without a number", withBad({ substats: [{ key: "atk", value: "16" } as never] }), "artifacts[3]: substats[0].value is not a number above 0"],
-    ["five sub stats", withBad({ substats: ["hp", "atk", "def", "eleMas", "hp_"].map((key) => ({ key, value: 5 })) }), "artifacts[3]: substats has more than four sub stats"],
-    ["an unknown slot", withBad({ slotKey: "ring" }), 'artifacts[3]: slotKey "ring" is not a slot'],
-    ["a lock that is not a flag", withBad({ lock: "yes" as never }), "artifacts[3]: lock is not true or false"],
-    ["an entry that is not an object", withBad(7), "artifacts[3]: entry is not an object"],
-  ])("%s: names the first bad entry and changes nothing", async (_what, value, reason) => {
+  it.each(cases)("%s: names the first bad entry and changes nothing", async (_what, value, reason) => {
     const rec = recordNotifications();
     const d = stores();
     await importArtifactFile(d, file(fixtureText()), options);
@@ -269,5 +255,9 @@ describe("refused files", () => {
     expect(rec.errors).toEqual([`Wrong format: ${reason}`]);
     expect(artifactFileText(d.artifacts)).toBe(before);
     expect(JSON.stringify(d.kumi.savedForm())).toBe(kumiBefore);
+  });
+
+  it("accepts the fine artifacts of those cases alone", () => {
+    expect(Object.values(goodToBatch(goodOf(...refusals.fine)).batch).flat()).toHaveLength(3);
   });
 });
