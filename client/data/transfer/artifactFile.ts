@@ -109,7 +109,7 @@ export async function readAndImport(
   } catch (e) {
     diag().error("artifact import failed:", e);
     if (e instanceof FormatProblemError) return { kind: "wrongFormat", problem: e.problem };
-    return { kind: "wrongFormat", problem: { entry: "", field: "", code: "notObject", value: e instanceof Error ? e.message : String(e) } };
+    return { kind: "wrongFormat", problem: { entry: "", field: "", code: "failed", value: e instanceof Error ? e.message : String(e) } };
   }
 }
 

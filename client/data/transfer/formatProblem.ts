@@ -33,7 +33,8 @@ export type ProblemCode =
   | "unknownStat"
   | "notMain"
   | "notNumber"
-  | "fraction";
+  | "fraction"
+  | "failed";
 
 /** English wording of each problem; `{field}`, `{value}` and `{max}` are filled in. */
 export const PROBLEM_TEXTS_EN: Readonly<Record<ProblemCode, string>> = {
@@ -56,6 +57,8 @@ export const PROBLEM_TEXTS_EN: Readonly<Record<ProblemCode, string>> = {
   notMain: "{field} {value} is never a main stat",
   notNumber: "{field} is not a number above 0",
   fraction: "{field} {value} is a fraction; percentages are written in percent (3.9 for 3.9%)",
+  // Any other failure of a merge: its own message.
+  failed: "{value}",
 };
 
 /** Fills `{field}`, `{value}`, `{max}` and `{entry}` of a text. */

@@ -73,6 +73,14 @@ describe("artifact file", () => {
     expect(artifactFileText(d.artifacts)).toBe(before);
   });
 
+  it("words a failure of the merge itself by its message", async () => {
+    const rec = recordNotifications();
+    const d = stores();
+    const kumi = { ...d.kumi, itemById: () => { throw new Error("folder store unavailable"); } };
+    expect(await importArtifactFile({ artifacts: d.artifacts, kumi }, file(JSON.stringify({ flower: [artifact()] })), options)).toBeNull();
+    expect(rec.errors).toEqual(["Wrong format: folder store unavailable"]);
+  });
+
   it("reports a missing file and a failed read with their own messages", async () => {
     const rec = recordNotifications();
     const d = stores();
