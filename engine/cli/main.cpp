@@ -2,6 +2,8 @@
 //   zelo-engine call <Interface>.<operation> [FILE]   arguments as a JSON array
 //   zelo-engine catalog                               the catalogue as JSON
 //   zelo-engine show FILE                             a readable panel and hit
+//   zelo-engine convert good2zelo|zelo2good FILE      artifact files between the
+//                                                     scanners' format and the own
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -11,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "api/catalog.h"
+#include "api/good_format.h"
 #include "api/operations.h"
 #include "cli/show.h"
 #include "core/common/error.h"
@@ -22,6 +25,7 @@ int usage() {
                "  zelo-engine call <Interface>.<operation> [FILE]\n"
                "  zelo-engine catalog\n"
                "  zelo-engine show FILE\n"
+               "  zelo-engine convert good2zelo|zelo2good FILE\n"
                "operations:\n";
   for (const std::string& name : zelo::operation_names()) std::cerr << "  " << name << "\n";
   return 2;
@@ -38,6 +42,29 @@ std::string read_input(const char* path) {
   return s.str();
 }
 
+// Left-out artifacts are told on standard error, so that standard output stays the file.
+void tell_skipped(const std::vector<zelo::GoodSkip>& skipped) {
+  for (const zelo::GoodSkip& s : skipped) {
+    if (s.reason == "unknownSet") std::cerr << fmt::format("left out {} of unknown set {}\n", s.count, s.key);
+    else if (s.reason == "rarity") std::cerr << fmt::format("left out {} of rarity {}: no main-stat values\n", s.count, s.key);
+    else std::cerr << fmt::format("left out {} of a piece the set lacks: {}\n", s.count, s.key);
+  }
+}
+
+int convert(const std::string& direction, const char* path) {
+  const zelo::Json input = zelo::parse_json(read_input(path));
+  if (direction == "good2zelo") {
+    const zelo::GoodToZelo out = zelo::good_to_zelo(input);
+    std::cout << out.file.dump(1) << "\n";
+    tell_skipped(out.skipped);
+    return 0;
+  }
+  const zelo::ZeloToGood out = zelo::zelo_to_good(input);
+  std::cout << out.file.dump(1) << "\n";
+  if (out.unknown_sets > 0) std::cerr << fmt::format("left out {} of unknown sets\n", out.unknown_sets);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,6 +78,10 @@ int main(int argc, char** argv) {
     if (command == "catalog" && argc == 2) {
       std::cout << zelo::export_catalog().dump(1) << "\n";
       return 0;
+    }
+    if (command == "convert" && argc >= 3 && argc <= 4 &&
+        (std::string(argv[2]) == "good2zelo" || std::string(argv[2]) == "zelo2good")) {
+      return convert(argv[2], argc == 4 ? argv[3] : nullptr);
     }
     if (command == "show" && argc == 3) {
       std::cout << zelo::show_setup(read_input(argv[2]));
