@@ -6,6 +6,7 @@ import { join } from "node:path";
 import { CHROMIUM, runCases, screenshotDir, startHost, startStatic } from "./harness.mjs";
 import { accountCases } from "./cases/accounts.mjs";
 import { artifactCases } from "./cases/artifacts.mjs";
+import { goodFormatCases } from "./cases/goodFormat.mjs";
 import { planCases } from "./cases/plan.mjs";
 import { playgroundCases } from "./cases/playground.mjs";
 import { scannerCases } from "./cases/scanner.mjs";
@@ -33,7 +34,7 @@ try {
   const base = await host.address;
   console.log(`host: ${base}`);
   const only = process.env.ZELO_BROWSER_ONLY;
-  const cases = [...shellCases, ...accountCases, ...artifactCases, ...scannerCases, ...playgroundCases, ...planCases, ...teamCases, ...potentialCases, ...bestSetCases, ...presetCases, ...kumiCases].filter((c) => !only || c.name.includes(only));
+  const cases = [...shellCases, ...accountCases, ...artifactCases, ...goodFormatCases, ...scannerCases, ...playgroundCases, ...planCases, ...teamCases, ...potentialCases, ...bestSetCases, ...presetCases, ...kumiCases].filter((c) => !only || c.name.includes(only));
   failed = await runCases(cases, { base, shots: screenshotDir(root), scratch });
 } finally {
   host.stop();
