@@ -4,6 +4,7 @@
 //   zelo-engine show FILE                             a readable panel and hit
 //   zelo-engine convert good2zelo|zelo2good FILE      artifact files between the
 //                                                     scanners' format and the own
+//   zelo-engine --version | --help
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -17,18 +18,22 @@
 #include "api/operations.h"
 #include "cli/show.h"
 #include "core/common/error.h"
+#include "zelo_version.h"
 
 namespace {
 
-int usage() {
-  std::cerr << "usage:\n"
-               "  zelo-engine call <Interface>.<operation> [FILE]\n"
-               "  zelo-engine catalog\n"
-               "  zelo-engine show FILE\n"
-               "  zelo-engine convert good2zelo|zelo2good FILE\n"
-               "operations:\n";
-  for (const std::string& name : zelo::operation_names()) std::cerr << "  " << name << "\n";
-  return 2;
+// On standard error for a wrong command line, on standard output when asked for.
+int usage(std::ostream& out = std::cerr, int status = 2) {
+  out << "usage:\n"
+         "  zelo-engine call <Interface>.<operation> [FILE]\n"
+         "  zelo-engine catalog\n"
+         "  zelo-engine show FILE\n"
+         "  zelo-engine convert good2zelo|zelo2good FILE\n"
+         "  zelo-engine --version\n"
+         "  zelo-engine --help\n"
+         "operations:\n";
+  for (const std::string& name : zelo::operation_names()) out << "  " << name << "\n";
+  return status;
 }
 
 std::string read_input(const char* path) {
@@ -70,6 +75,11 @@ int convert(const std::string& direction, const char* path) {
 int main(int argc, char** argv) {
   if (argc < 2) return usage();
   const std::string command = argv[1];
+  if (argc == 2 && (command == "--help" || command == "-h")) return usage(std::cout, 0);
+  if (argc == 2 && command == "--version") {
+    std::cout << "zelo-engine " << ZELO_VERSION << "\n";
+    return 0;
+  }
   try {
     if (command == "call" && argc >= 3 && argc <= 4) {
       std::cout << zelo::call_operation_text(argv[2], read_input(argc == 4 ? argv[3] : nullptr)) << "\n";

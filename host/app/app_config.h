@@ -3,27 +3,35 @@
 
 #include <string_view>
 
+#include "zelo_version.h"
+
 namespace zelo::host {
 
 struct AppConfig {
   std::string_view packageName;
+  std::string_view programName;  // the command, the desktop entry's and the icon's name
   std::string_view version;
   std::string_view identifier;  // reverse-domain application identifier
   std::string_view windowLabel;
   std::string_view windowTitle;
-  double windowWidth;
+  double windowWidth;   // preferred size, reduced to fit smaller screens
   double windowHeight;
+  int minimumWidth;     // below this the interface's pages no longer fit side panels
+  int minimumHeight;
   std::string_view dataFolder;  // under the user's data directory: the web view's storage
 };
 
 inline constexpr AppConfig kAppConfig{
     .packageName = "ostravel",
-    .version = "0.1.0",
-    .identifier = "app.zelo.desktop",
+    .programName = "zelo",
+    .version = ZELO_VERSION,
+    .identifier = "app.zelo.Zelo",
     .windowLabel = "main",
     .windowTitle = "Zelo",
-    .windowWidth = 800.0,
-    .windowHeight = 600.0,
+    .windowWidth = 1280.0,
+    .windowHeight = 800.0,
+    .minimumWidth = 800,
+    .minimumHeight = 560,
     .dataFolder = "zelo",
 };
 

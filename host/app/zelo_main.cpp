@@ -15,12 +15,14 @@ namespace zelo::host {
 namespace {
 
 constexpr std::string_view kUsage =
+    "Zelo keeps your artifact collection and finds the best artifacts for your characters.\n"
     "usage:\n"
-    "  zelo                  open the window\n"
+    "  zelo                  open the window (or bring the running one to the front)\n"
     "  zelo --serve [PORT]   serve the interface on http://127.0.0.1:PORT/ for a browser\n"
     "                        (PORT 0 or absent: a free port)\n"
-    "  zelo --version\n"
-    "  zelo --help\n"
+    "  zelo --version        print the version\n"
+    "  zelo --help           print this help\n"
+    "Your data is kept in $XDG_DATA_HOME/zelo (normally ~/.local/share/zelo).\n"
     "test only:\n"
     "  --exit-after-load     close the window once the start page has loaded\n"
     "  --probe-js CODE       with --exit-after-load: run CODE in the loaded page as the body\n"
@@ -124,8 +126,8 @@ int zeloMain(int argc, char** argv, AssetTable table) {
     return 0;
   }
   if (command->version) {
-    std::printf("%.*s %.*s\n", static_cast<int>(kAppConfig.packageName.size()),
-                kAppConfig.packageName.data(), static_cast<int>(kAppConfig.version.size()),
+    std::printf("%.*s %.*s\n", static_cast<int>(kAppConfig.programName.size()),
+                kAppConfig.programName.data(), static_cast<int>(kAppConfig.version.size()),
                 kAppConfig.version.data());
     return 0;
   }

@@ -2,18 +2,23 @@
 // custom scheme "zelo" under the single origin zelo://localhost; the scheme
 // is registered as secure and CORS-enabled, which gives pages a real origin
 // (IndexedDB, local storage, module workers, history routing).
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/single_instance.h"
 #include "assets/asset_lookup.h"
 #include "window/window.h"
+#include "window/window_geometry.h"
+#include "window/window_icon.h"
 
 namespace zelo::host {
 namespace {
@@ -24,11 +29,13 @@ constexpr char kOrigin[] = "zelo://localhost/";
 struct Shell {
   AssetTable table;
   const WindowOptions* options = nullptr;
+  SingleInstance* instance = nullptr;
   GtkWidget* window = nullptr;
   WebKitWebView* webView = nullptr;
   std::string loadError;
   bool loadHandled = false;
   int status = 0;
+  WindowGeometry geometry;  // as last seen, saved when the window closes
 };
 
 int fail(const std::string& message) {
@@ -36,10 +43,109 @@ int fail(const std::string& message) {
   return kWindowFailed;
 }
 
+// Records the window's size and position unless it is maximized, so that
+// leaving the maximized state restores the size it had before.
+void rememberGeometry(Shell* shell) {
+  if (!shell->window || shell->geometry.maximized) return;
+  GtkWindow* window = GTK_WINDOW(shell->window);
+  if (gtk_window_is_maximized(window)) return;  // the state event may come after the size
+  Rect position;
+  gtk_window_get_size(window, &shell->geometry.size.width, &shell->geometry.size.height);
+  gtk_window_get_position(window, &position.x, &position.y);
+  shell->geometry.position = position;
+}
+
 // Ends the event loop with `status` by closing the window, as a user would.
 void closeWindow(Shell* shell, int status) {
   if (shell->status == 0) shell->status = status;
+  rememberGeometry(shell);
   if (shell->window) gtk_widget_destroy(shell->window);
+}
+
+gboolean onConfigure(GtkWidget*, GdkEvent*, gpointer data) {
+  rememberGeometry(static_cast<Shell*>(data));
+  return FALSE;
+}
+
+gboolean onWindowState(GtkWidget*, GdkEventWindowState* event, gpointer data) {
+  auto* shell = static_cast<Shell*>(data);
+  shell->geometry.maximized = (event->new_window_state & GDK_WINDOW_STATE_MAXIMIZED) != 0;
+  return FALSE;
+}
+
+gboolean onDelete(GtkWidget*, GdkEvent*, gpointer data) {
+  rememberGeometry(static_cast<Shell*>(data));
+  return FALSE;
+}
+
+// SIGTERM and SIGINT (a session ending, Ctrl+C in a terminal) close the
+// window like its close button, so the geometry is saved.
+gboolean onTerminate(gpointer data) {
+  closeWindow(static_cast<Shell*>(data), 0);
+  return G_SOURCE_CONTINUE;
+}
+
+// Another start on the same data asked for this window.
+gboolean onInstanceRequest(gint, GIOCondition, gpointer data) {
+  auto* shell = static_cast<Shell*>(data);
+  shell->instance->answerRequest([shell] {
+    if (!shell->window) return;
+    gtk_window_present(GTK_WINDOW(shell->window));
+    std::printf("zelo: another start asked for the window; it was brought to the front\n");
+    std::fflush(stdout);
+  });
+  return G_SOURCE_CONTINUE;
+}
+
+// The program's icon: the installed theme's when there is one, otherwise
+// the copy built into the program.
+void setIcon(GtkWindow* window, const AppConfig& config) {
+  std::string name(config.programName);
+  if (gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), name.c_str())) {
+    gtk_window_set_icon_name(window, name.c_str());
+    return;
+  }
+  GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("svg", nullptr);
+  if (!loader) return;  // no SVG support: the window manager's default icon
+  gdk_pixbuf_loader_set_size(loader, 128, 128);
+  if (gdk_pixbuf_loader_write(loader, kWindowIconSvg, kWindowIconSvgSize, nullptr) &&
+      gdk_pixbuf_loader_close(loader, nullptr)) {
+    if (GdkPixbuf* icon = gdk_pixbuf_loader_get_pixbuf(loader)) gtk_window_set_icon(window, icon);
+  } else {
+    gdk_pixbuf_loader_close(loader, nullptr);
+  }
+  g_object_unref(loader);
+}
+
+// Size and place the window from the saved geometry, fitted to the monitor
+// it would open on.
+void placeWindow(Shell* shell, const AppConfig& config, const std::optional<WindowGeometry>& saved) {
+  GdkDisplay* display = gdk_display_get_default();
+  GdkMonitor* monitor = nullptr;
+  if (saved && saved->position)
+    monitor = gdk_display_get_monitor_at_point(display, saved->position->x, saved->position->y);
+  if (!monitor) monitor = gdk_display_get_primary_monitor(display);
+  if (!monitor) monitor = gdk_display_get_monitor(display, 0);
+  GdkRectangle area{0, 0, 1280, 800};
+  if (monitor) gdk_monitor_get_workarea(monitor, &area);
+  Rect screen{area.x, area.y, area.width, area.height};
+  Size preferred{static_cast<int>(std::lround(config.windowWidth)),
+                 static_cast<int>(std::lround(config.windowHeight))};
+  Size minimum = minimumOn(screen, {config.minimumWidth, config.minimumHeight});
+  WindowGeometry geometry = fitToScreen(saved, screen, preferred, minimum);
+
+  GtkWindow* window = GTK_WINDOW(shell->window);
+  GdkGeometry hints{};
+  hints.min_width = minimum.width;
+  hints.min_height = minimum.height;
+  gtk_window_set_geometry_hints(window, nullptr, &hints, GDK_HINT_MIN_SIZE);
+  gtk_window_set_default_size(window, geometry.size.width, geometry.size.height);
+  if (geometry.position)
+    gtk_window_move(window, geometry.position->x, geometry.position->y);
+  else
+    gtk_window_set_position(window, GTK_WIN_POS_CENTER);
+  if (geometry.maximized) gtk_window_maximize(window);
+  shell->geometry = geometry;
 }
 
 void serveAsset(WebKitURISchemeRequest* request, gpointer data) {
@@ -131,8 +237,11 @@ std::unique_ptr<char, decltype(&g_free)> dataDirectory(const AppConfig& config,
 }  // namespace
 
 int runWindow(const AppConfig& config, AssetTable table, const WindowOptions& options) {
-  std::string identifier(config.identifier);
-  g_set_prgname(identifier.c_str());
+  // The program's name is the window's class and application id, which
+  // desktops match with the desktop entry (zelo.desktop) for its icon and name.
+  std::string program(config.programName), title(config.windowTitle);
+  g_set_prgname(program.c_str());
+  g_set_application_name(title.c_str());
   if (!gtk_init_check(nullptr, nullptr))
     return fail("cannot create the window: no display could be opened "
                 "(set DISPLAY or WAYLAND_DISPLAY, or use --serve)");
@@ -144,9 +253,21 @@ int runWindow(const AppConfig& config, AssetTable table, const WindowOptions& op
       return fail(std::string("cannot create the data directory ") + dir + ": " +
                   g_strerror(errno));
 
+  SingleInstance instance = SingleInstance::claim(dataDir.get());
+  if (instance.role() == SingleInstance::Role::Secondary) {
+    std::printf("zelo: already running on %s; its window was brought to the front\n",
+                dataDir.get());
+    return 0;
+  }
+  if (instance.role() == SingleInstance::Role::Failed) return fail(instance.error());
+  if (instance.listenFd() < 0)  // still the only window; later starts are told it runs
+    std::fprintf(stderr, "zelo: %s\n", instance.error().c_str());
+
   Shell shell;
   shell.table = table;
   shell.options = &options;
+  shell.instance = &instance;
+  std::string geometryPath = std::string(dataDir.get()) + "/window.conf";
 
   WebKitWebsiteDataManager* dataManager = webkit_website_data_manager_new(
       "base-data-directory", dataDir.get(), "base-cache-directory", cacheDir.get(), nullptr);
@@ -169,14 +290,16 @@ int runWindow(const AppConfig& config, AssetTable table, const WindowOptions& op
     g_object_unref(context);
     return fail("cannot create the window");
   }
-  std::string title(config.windowTitle), label(config.windowLabel);
+  std::string label(config.windowLabel);
   gtk_window_set_title(GTK_WINDOW(shell.window), title.c_str());
   gtk_window_set_role(GTK_WINDOW(shell.window), label.c_str());
   gtk_widget_set_name(shell.window, label.c_str());
-  gtk_window_set_default_size(GTK_WINDOW(shell.window),
-                              static_cast<int>(std::lround(config.windowWidth)),
-                              static_cast<int>(std::lround(config.windowHeight)));
+  setIcon(GTK_WINDOW(shell.window), config);
+  placeWindow(&shell, config, loadGeometry(geometryPath));
   gtk_container_add(GTK_CONTAINER(shell.window), webView);
+  g_signal_connect(shell.window, "configure-event", G_CALLBACK(onConfigure), &shell);
+  g_signal_connect(shell.window, "window-state-event", G_CALLBACK(onWindowState), &shell);
+  g_signal_connect(shell.window, "delete-event", G_CALLBACK(onDelete), &shell);
   g_signal_connect(shell.window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
                      static_cast<Shell*>(data)->window = nullptr;
                      gtk_main_quit();
@@ -192,8 +315,20 @@ int runWindow(const AppConfig& config, AssetTable table, const WindowOptions& op
   // interface's router sees the path "/" (home) rather than "/index.html".
   webkit_web_view_load_uri(shell.webView, kOrigin);
   gtk_widget_show_all(shell.window);
+  guint sources[] = {
+      g_unix_signal_add(SIGTERM, onTerminate, &shell),
+      g_unix_signal_add(SIGINT, onTerminate, &shell),
+      instance.listenFd() >= 0
+          ? g_unix_fd_add(instance.listenFd(), G_IO_IN, onInstanceRequest, &shell)
+          : 0,
+  };
   gtk_main();
+  for (guint source : sources)
+    if (source != 0) g_source_remove(source);
 
+  std::string error;
+  if (!saveGeometry(geometryPath, shell.geometry, error))
+    std::fprintf(stderr, "zelo: %s\n", error.c_str());
   g_object_unref(context);
   return shell.status;
 }

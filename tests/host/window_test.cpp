@@ -3,9 +3,14 @@
 // scheme gives pages (origin, module workers, wasm streaming, routes).
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <thread>
 
 #include "test_support.h"
+#include "window/window_geometry.h"
 
 namespace zelo::host {
 namespace {
@@ -24,17 +29,22 @@ class WindowTest : public ::testing::Test {
     if (!home_.empty()) std::filesystem::remove_all(home_);
   }
 
-  // Runs a program of ours in the window, with private data folders.
+  // The display and private data folders for a program of ours.
+  test::Environment environment() const {
+    return {{"DISPLAY", display_},
+            {"XDG_DATA_HOME", home_ + "/data"},
+            {"XDG_CACHE_HOME", home_ + "/cache"},
+            {"WAYLAND_DISPLAY", ""}};
+  }
+
+  // Runs a program of ours in the window.
   test::ProcessResult run(const std::string& program, std::vector<std::string> args) {
     std::vector<std::string> argv = {program};
     argv.insert(argv.end(), args.begin(), args.end());
-    return test::runProcess(argv,
-                            {{"DISPLAY", display_},
-                             {"XDG_DATA_HOME", home_ + "/data"},
-                             {"XDG_CACHE_HOME", home_ + "/cache"},
-                             {"WAYLAND_DISPLAY", ""}},
-                            90s);
+    return test::runProcess(argv, environment(), 90s);
   }
+
+  std::string dataDir() const { return home_ + "/data/zelo"; }
 
   // Runs `script` in the loaded page and returns the JSON it printed.
   std::string probe(const std::string& program, const std::string& script) {
@@ -117,6 +127,70 @@ TEST_F(WindowTest, ProbeErrorsAreReported) {
   auto result = run(ZELO_FIXTURE_APP, {"--exit-after-load", "--probe-js", "throw new Error('x')"});
   EXPECT_EQ(result.status, 3);
   EXPECT_NE(result.err.find("probe failed"), std::string::npos) << result.err;
+}
+
+// The page's view of the window and screen: [innerWidth, innerHeight, availWidth, availHeight].
+std::vector<int> parseSizes(const std::string& json) {
+  std::smatch m;
+  if (!std::regex_match(json, m, std::regex(R"(\[(\d+),(\d+),(\d+),(\d+)\])"))) return {};
+  return {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
+}
+
+TEST_F(WindowTest, OpensAtTheRememberedSizeFittedToTheScreen) {
+  const std::string sizes = "return [innerWidth, innerHeight, screen.availWidth, screen.availHeight];";
+  struct Case {
+    const char* saved;  // the file's text; nullptr: no file (first start)
+    std::optional<WindowGeometry> geometry;
+  };
+  const Case cases[] = {
+      {nullptr, std::nullopt},
+      {"width=900\nheight=640\nx=40\ny=30\nmaximized=0\n", WindowGeometry{{900, 640}, Rect{40, 30}}},
+      {"width=5000\nheight=4000\nmaximized=0\n", WindowGeometry{{5000, 4000}}},
+      {"width=300\nheight=200\nmaximized=0\n", WindowGeometry{{300, 200}}},
+      {"width=abc\n", std::nullopt},  // damaged: the default
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(dataDir());
+    if (c.saved) {
+      std::filesystem::create_directories(dataDir());
+      std::ofstream(dataDir() + "/window.conf") << c.saved;
+    }
+    std::vector<int> seen = parseSizes(probe(ZELO_BIN, sizes));
+    ASSERT_EQ(seen.size(), 4u) << (c.saved ? c.saved : "no file");
+    Rect screen{0, 0, seen[2], seen[3]};
+    WindowGeometry expected =
+        fitToScreen(c.geometry, screen, {1280, 800}, minimumOn(screen, {800, 560}));
+    EXPECT_EQ(seen[0], expected.size.width) << (c.saved ? c.saved : "no file");
+    EXPECT_EQ(seen[1], expected.size.height) << (c.saved ? c.saved : "no file");
+    // Closing wrote the size it had back for the next start.
+    auto kept = loadGeometry(dataDir() + "/window.conf");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->size, expected.size);
+  }
+}
+
+TEST_F(WindowTest, SecondStartBringsTheRunningWindowForward) {
+  test::Child first({ZELO_BIN}, environment());
+  // The first start is ready for others once its socket exists.
+  for (int i = 0; i < 600 && !std::filesystem::exists(dataDir() + "/instance.sock"); ++i)
+    std::this_thread::sleep_for(50ms);
+  ASSERT_TRUE(std::filesystem::exists(dataDir() + "/instance.sock"));
+
+  auto second = run(ZELO_BIN, {});
+  EXPECT_EQ(second.status, 0) << second.err;
+  EXPECT_NE(second.out.find("zelo: already running on " + dataDir()), std::string::npos)
+      << second.out;
+  auto line = first.readLine(10s);
+  ASSERT_TRUE(line);
+  EXPECT_EQ(*line, "zelo: another start asked for the window; it was brought to the front");
+
+  // SIGTERM closes the window like its close button: status 0, size saved.
+  EXPECT_EQ(first.stop(SIGTERM, 30s), 0);
+  EXPECT_TRUE(loadGeometry(dataDir() + "/window.conf"));
+  // With the first gone, a new start opens its own window.
+  auto third = run(ZELO_BIN, {"--exit-after-load"});
+  EXPECT_EQ(third.status, 0) << third.err;
+  EXPECT_EQ(third.out.find("already running"), std::string::npos) << third.out;
 }
 
 TEST(WindowFailure, NoDisplayIsReportedAndNonZero) {
