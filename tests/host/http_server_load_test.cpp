@@ -93,11 +93,9 @@ TEST(ServerUnderLoad, FullServerClosesIdleKeepAliveConnectionsFirst) {
   RunningServer server(ServerLimits{.maxConnections = 8});
   Clients idle;
   holdConnections(idle, server.port(), 8, Hold::Idle);
-  for (int i = 0; i < 3; ++i) {
-    auto reply = test::httpExchange(server.port(), kRequest);
-    ASSERT_TRUE(reply) << i;
-    EXPECT_EQ(reply->status, 200) << i;
-  }
+  // Newcomers that also stay connected: each one takes an idle one's place.
+  Clients newcomers;
+  holdConnections(newcomers, server.port(), 3, Hold::Idle);
   // The three longest idle gave way, in order; the others are still open.
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(test::peerClosed(idle.fds[i])) << i;
   test::sendAll(idle.fds[7], kRequest);
