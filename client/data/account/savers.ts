@@ -24,10 +24,11 @@ function saveAccountData(ctx: DataContext, kind: AccountDataKind): void {
 export function installSavers(ctx: DataContext): () => void {
   const scope = effectScope(true);
   scope.run(() => {
+    // Every change of the collection goes through the store, which counts them:
+    // cheaper than walking thousands of records for each.
     watch(
-      () => ctx.artifacts.artifactsByPosition.value,
+      () => ctx.artifacts.state.revision,
       () => saveAccountData(ctx, "artifacts"),
-      { deep: true },
     );
     watch(
       () => ctx.kumi.state.kumi,

@@ -3,23 +3,33 @@ import { notifier } from "../notifier";
 import { plainCopy } from "../plainCopy";
 import { ACCOUNT_DATA_KINDS, accountKey, type AccountDataKind } from "../storage/keys";
 import { saveFailedMessage } from "../storage/messages";
+import { JsonText } from "../storage/side";
 import type { DataContext } from "./context";
 import { mergeStored } from "./recordForms";
 
-/** What a key held when this tab last read or wrote it: the text to notice other tabs' writes, the value to merge from. */
+/**
+ * What a key held when this tab last read or wrote it: the stored text, to
+ * notice other tabs' writes, and the text of this tab's content then, to merge
+ * from (kept as text: the store changes its records in place).
+ */
 export interface SeenValue {
   text: string;
-  base: unknown;
+  baseText: string;
 }
 
 function store(ctx: DataContext, kind: AccountDataKind) {
   return kind === "artifacts" ? ctx.artifacts : kind === "presets" ? ctx.presets : ctx.kumi;
 }
 
+/** The content to write, serialised at once (the artifacts without copying them first). */
+function content(ctx: DataContext, kind: AccountDataKind): unknown {
+  return kind === "artifacts" ? ctx.artifacts.storedForm() : store(ctx, kind).savedForm();
+}
+
 /** After loading `kind` from `stored`: later saves merge other tabs' changes made since. */
 export function markSeen(ctx: DataContext, kind: AccountDataKind, stored: unknown): void {
   const key = accountKey(kind, ctx.accounts.state.currentAccountId);
-  ctx.seen.set(key, { text: JSON.stringify(stored), base: store(ctx, kind).savedForm() });
+  ctx.seen.set(key, { text: JSON.stringify(stored), baseText: JSON.stringify(content(ctx, kind)) });
 }
 
 export function reportSaveFailure(key: string) {
@@ -46,26 +56,33 @@ export function saveShared(ctx: DataContext, kind: AccountDataKind): Promise<voi
       // The stores hold another account's records now: this request is void.
       if (ctx.accounts.state.currentAccountId !== id || ctx.loading.value || !ctx.writable.value) return undefined;
       const s = store(ctx, kind);
-      let value: unknown = s.savedForm();
-      let text = JSON.stringify(value);
-      const storedText = stored.readable ? JSON.stringify(stored.value) : null;
+      let text = JSON.stringify(content(ctx, kind));
       const seen = ctx.seen.get(key);
       // An absent key (storage cleared, account removed) is no change to merge: the content here is written again.
-      if (seen && storedText !== null && stored.value !== null && storedText !== seen.text) {
-        value = mergeStored(kind, seen.base, value, stored.value);
-        const merged = JSON.stringify(value);
-        if (merged !== text) {
-          // Copied: the store changes its records in place, the merge base must not change with them.
-          s.init(plainCopy(value));
-          text = merged;
+      if (seen && stored.text !== "null" && stored.text !== seen.text) {
+        let theirs: unknown;
+        try {
+          theirs = stored.value();
+        } catch (e) {
+          // Not readable: nothing of it can be kept; the content here replaces it.
+          diag().error("stored value of", key, "unreadable at save:", e);
+        }
+        if (theirs !== undefined) {
+          const merged = mergeStored(kind, JSON.parse(seen.baseText), JSON.parse(text), theirs);
+          const mergedText = JSON.stringify(merged);
+          if (mergedText !== text) {
+            // Copied: the store changes its records in place, the value written must not change with them.
+            s.init(plainCopy(merged));
+            text = mergedText;
+          }
         }
       }
-      if (text === storedText) {
-        ctx.seen.set(key, { text, base: value });
+      if (text === stored.text) {
+        ctx.seen.set(key, { text, baseText: text });
         return undefined;
       }
-      next = { text, base: value };
-      return value;
+      next = { text, baseText: text };
+      return new JsonText(text);
     },
     () => {
       if (!next) return;

@@ -1,4 +1,4 @@
-import { computed, reactive } from "vue";
+import { computed, reactive, toRaw } from "vue";
 import { plainCopy } from "../plainCopy";
 import { toEngineArtifact } from "./engineForm";
 import { fullHash } from "./hash";
@@ -23,6 +23,8 @@ export function createArtifactStore() {
   const state = reactive({
     artifacts: new Map<number, ArtifactRecord>(),
     hashCounts: new Map<string, number>(),
+    /** Bumped by every change: the saver watches it instead of walking thousands of records. */
+    revision: 0,
   });
 
   function count(hash: string): void {
@@ -38,6 +40,11 @@ export function createArtifactStore() {
   function assertUsable(record: unknown): void {
     const problem = artifactProblem(record);
     if (problem) throw new Error(`not a valid artifact: ${problem}`);
+  }
+
+  function setOmit(a: ArtifactRecord, omit: boolean): void {
+    a.omit = omit;
+    state.revision++;
   }
 
   const artifactsByPosition = computed<ArtifactsBySlot>(() => {
@@ -91,6 +98,7 @@ export function createArtifactStore() {
       // Assigned whole: one change instead of thousands.
       state.artifacts = artifacts;
       state.hashCounts = hashes;
+      state.revision++;
       return { malformed };
     },
 
@@ -106,7 +114,27 @@ export function createArtifactStore() {
       copy.contentHash = fullHash(copy);
       state.artifacts.set(copy.id, copy);
       count(copy.contentHash);
+      state.revision++;
       return copy.id;
+    },
+
+    /**
+     * Add many records at once, taking them as they are (copies the caller made,
+     * each with its id): one change of the collection instead of one per record.
+     * Throws, adding nothing, when one is no valid artifact.
+     */
+    addMany(records: ArtifactRecord[]): void {
+      for (const r of records) assertUsable(r);
+      const artifacts = new Map(toRaw(state.artifacts));
+      const hashes = new Map(toRaw(state.hashCounts));
+      for (const r of records) {
+        r.contentHash = fullHash(r);
+        artifacts.set(r.id, r);
+        hashes.set(r.contentHash, (hashes.get(r.contentHash) ?? 0) + 1);
+      }
+      state.artifacts = artifacts;
+      state.hashCounts = hashes;
+      state.revision++;
     },
 
     removeArtifact(id: number): void {
@@ -114,6 +142,7 @@ export function createArtifactStore() {
       if (!a) return;
       uncount(a.contentHash);
       state.artifacts.delete(id);
+      state.revision++;
     },
 
     /** Copy `fields` onto the record; its identity stays. Throws, changing nothing, when the result is no valid artifact. */
@@ -127,26 +156,29 @@ export function createArtifactStore() {
       Object.assign(a, rest);
       a.contentHash = fullHash(a);
       count(a.contentHash);
+      state.revision++;
     },
 
     toggleArtifact(id: number): void {
       const a = state.artifacts.get(id);
-      if (a) a.omit = !a.omit;
+      if (a) setOmit(a, !a.omit);
     },
     lockArtifact(id: number): void {
       const a = state.artifacts.get(id);
-      if (a) a.omit = true;
+      if (a) setOmit(a, true);
     },
     unlockArtifact(id: number): void {
       const a = state.artifacts.get(id);
-      if (a) a.omit = false;
+      if (a) setOmit(a, false);
     },
     unlockAll(): void {
       for (const a of state.artifacts.values()) a.omit = false;
+      state.revision++;
     },
     deleteAll(): void {
       state.artifacts = new Map();
       state.hashCounts = new Map();
+      state.revision++;
     },
 
     isHashExists(hash: string): boolean {
@@ -169,6 +201,17 @@ export function createArtifactStore() {
     /** The value written to storage: plain copies, one list per slot. */
     savedForm(): ArtifactsBySlot {
       return plainCopy(artifactsByPosition.value);
+    },
+
+    /**
+     * The same lists holding the records themselves, not copies: for a value
+     * serialised at once (storage), where copying thousands of records first
+     * would only double the work.
+     */
+    storedForm(): ArtifactsBySlot {
+      const out = emptyBySlot();
+      for (const a of toRaw(state.artifacts).values()) out[a.position]?.push(a);
+      return out;
     },
   };
   return store;

@@ -4,6 +4,7 @@ import { diag } from "../log";
 import { plainCopy } from "../plainCopy";
 import type { ArtifactStore } from "./artifactStore";
 import { fullHash, fullKey, looseKey } from "./hash";
+import { newId } from "./identity";
 import type { ArtifactRecord } from "./record";
 import { isSetKey } from "./setTable";
 import { SLOT_KEYS, slotIndex } from "./slots";
@@ -65,7 +66,7 @@ export interface Pace {
 
 /** A task under the 50 ms a page may block before it feels stuck; the rest of the turn draws. */
 export const PAGE_PACE: Pace = {
-  sliceMs: 12,
+  sliceMs: 8,
   now: () => performance.now(),
   pause: () => new Promise((resolve) => setTimeout(resolve, 0)),
 };
@@ -85,10 +86,19 @@ interface Keyed {
   entry: ArtifactRecord;
   full: string;
   loose: string;
+  /** The record to store if the entry is new: a copy, made ahead in the sliced import. */
+  copy?: ArtifactRecord;
 }
 
 function keyEntry(entry: ArtifactRecord): Keyed {
   return { entry, full: fullKey(entry), loose: looseKey(entry) };
+}
+
+/** The stored form of a new entry: a copy with its flag and no identity yet. */
+function newRecord(entry: ArtifactRecord): ArtifactRecord {
+  const copy = plainCopy(entry);
+  copy.omit = entry.omit === true;
+  return copy;
 }
 
 /**
@@ -130,8 +140,11 @@ export async function importArtifactsInSlices(
   for (const entry of entries) {
     const k = keyEntry(entry);
     keyed.push(k);
-    // The digest is the slow part: computed here, the merge finds it cached.
-    if (isSetKey(entry.setName) && !index.byFull.has(k.full)) fullHash(entry);
+    // The copy and the digest are the slow part: made here, the merge finds them ready.
+    if (isSetKey(entry.setName) && !index.byFull.has(k.full)) {
+      k.copy = newRecord(entry);
+      fullHash(k.copy);
+    }
     await step();
   }
   // The collection may have changed while this one waited: index it again (cheap, no digests).
@@ -147,8 +160,10 @@ function merge(deps: ImportDeps, index: StoreIndex, entries: Keyed[], deleteUnse
   const result: ImportResult = { skip: 0, upgrade: 0, add: 0, remove: 0, unknownSet: 0 };
   const seen = new Set<number>();
   const wearers = new Map<string, number[]>();
+  // New records go in together after the loop: one change of the collection.
+  const added: ArtifactRecord[] = [];
 
-  for (const { entry, full, loose } of entries) {
+  for (const { entry, full, loose, copy } of entries) {
     // Such entries would vanish at the next load; they are left out and counted instead.
     if (!isSetKey(entry.setName)) {
       result.unknownSet++;
@@ -170,7 +185,9 @@ function merge(deps: ImportDeps, index: StoreIndex, entries: Keyed[], deleteUnse
       seen.add(id);
       result.upgrade++;
     } else {
-      id = store.addArtifact(entry, entry.omit === true);
+      const record = copy ?? newRecord(entry);
+      record.id = id = newId();
+      added.push(record);
       result.add++;
     }
     if (typeof entry.equip === "string" && entry.equip !== "") {
@@ -179,6 +196,8 @@ function merge(deps: ImportDeps, index: StoreIndex, entries: Keyed[], deleteUnse
       wearers.set(entry.equip, list);
     }
   }
+
+  store.addMany(added);
 
   if (deleteUnseen) {
     for (const a of byFull.values()) {

@@ -5,6 +5,7 @@ import { FileConflictError } from "./fileConflictError";
 import type { LocalBackend } from "./localBackend";
 import { newMeta, sameMeta, type BackendMeta } from "./meta";
 import { CONFLICT_MESSAGE, INCONSISTENT_MESSAGE } from "./messages";
+import { parseStored, storedText } from "./side";
 import { defaultTabLock, type TabLock } from "./tabLock";
 
 export type SyncBase = "local" | "file";
@@ -12,10 +13,11 @@ export type BackendEvent = "cancelFileBackend";
 
 type Write = (side: LocalBackend | FileBackend, meta: BackendMeta) => Promise<void>;
 
-/** The stored value handed to an update, and whether it could be read at all. */
+/** The stored value handed to an update: its JSON text, and the value itself, parsed on demand. */
 export interface StoredValue {
-  value: unknown;
-  readable: boolean;
+  text: string;
+  /** Throws when the stored text is not JSON. */
+  value(): unknown;
 }
 
 /** Name of the lock under which tabs read, merge and write a key. */
@@ -69,12 +71,8 @@ export class Backend {
       if (this.newest.get(key) !== token) return;
       this.newest.delete(key);
       await this.lock.run(STORE_LOCK, async () => {
-        let stored: StoredValue;
-        try {
-          stored = { value: await this.localBackend.getItem(key), readable: true };
-        } catch {
-          stored = { value: null, readable: false };
-        }
+        const raw = await this.localBackend.getRaw(key);
+        const stored: StoredValue = { text: storedText(raw), value: () => (raw === null ? null : parseStored(key, raw)) };
         const value = compute(stored);
         if (value === undefined) return;
         await this.writeNow(key, (side, meta) => side.setItem(key, value, meta));

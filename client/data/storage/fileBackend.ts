@@ -4,7 +4,7 @@ import { isNotFound, type DirectoryHandleLike, type DirectoryPicker, type FileHa
 import { BACKEND_META_KEY } from "./keys";
 import { isBackendMeta, sameMeta, type BackendMeta } from "./meta";
 import { INCOMPLETE_DIRECTORY, NOT_CONNECTED, NOT_CONNECTED_ALL_WRITTEN } from "./messages";
-import type { Content, Entry, StorageSide } from "./side";
+import { JsonText, type Content, type Entry, type StorageSide } from "./side";
 
 const META_FILE = BACKEND_META_KEY + ".json";
 /**
@@ -15,6 +15,20 @@ export const SYNC_MARKER_FILE = BACKEND_META_KEY + ".incomplete";
 
 function fileName(key: string): string {
   return key + ".json";
+}
+
+/** A key's file content: its value's JSON text (a value stored as text is that text). */
+function fileText(value: unknown): string {
+  if (value instanceof JsonText) return value.text;
+  if (typeof value === "string") {
+    try {
+      JSON.parse(value);
+      return value;
+    } catch {
+      // Not JSON text: kept as a string value.
+    }
+  }
+  return JSON.stringify(value);
 }
 
 /**
@@ -138,7 +152,7 @@ export class FileBackend implements StorageSide {
 
   setItem(key: string, value: unknown, meta: BackendMeta): Promise<void> {
     // Serialised now: later changes of the value must not reach this write.
-    const text = JSON.stringify(value);
+    const text = fileText(value);
     return this.enqueue(key, meta, async (dir) => {
       await writeText(await dir.getFileHandle(fileName(key), { create: true }), text);
       this.ownFiles?.add(fileName(key));
@@ -273,7 +287,7 @@ export class FileBackend implements StorageSide {
     await this.removeAll(dir);
     await Promise.all(
       entries.map(async ([k, v]) => {
-        await writeText(await dir.getFileHandle(fileName(k), { create: true }), JSON.stringify(v));
+        await writeText(await dir.getFileHandle(fileName(k), { create: true }), fileText(v));
         this.ownFiles!.add(fileName(k));
       }),
     );

@@ -1,7 +1,7 @@
 import { openDB, type IDBPDatabase } from "idb";
 import { BACKEND_META_KEY } from "./keys";
 import { isBackendMeta, type BackendMeta } from "./meta";
-import { parseStored, type Content, type Entry, type StorageSide } from "./side";
+import { JsonText, parseStored, type Content, type Entry, type StorageSide } from "./side";
 
 const STORE = "keyval";
 
@@ -34,7 +34,8 @@ export class LocalBackend implements StorageSide {
   async setItem(key: string, value: unknown, meta: BackendMeta): Promise<void> {
     // One transaction: the value and its stamp land together or not at all.
     const tx = (await this.open()).transaction(STORE, "readwrite");
-    await Promise.all([tx.store.put(value, key), tx.store.put(meta, BACKEND_META_KEY), tx.done]);
+    const stored = value instanceof JsonText ? value.text : value;
+    await Promise.all([tx.store.put(stored, key), tx.store.put(meta, BACKEND_META_KEY), tx.done]);
   }
 
   async removeItem(key: string, meta: BackendMeta): Promise<void> {

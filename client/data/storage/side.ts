@@ -22,3 +22,17 @@ export function parseStored(key: string, value: unknown): unknown {
     throw new Error(`stored value of "${key}" is text that is not JSON: ${(e as Error).message}`);
   }
 }
+
+/**
+ * A value handed to storage already serialised: a large record list is stored
+ * as its JSON text (read back by `parseStored`), which the store takes without
+ * walking thousands of objects on the page thread.
+ */
+export class JsonText {
+  constructor(readonly text: string) {}
+}
+
+/** The JSON text of a raw stored value (a stored string is JSON text already). */
+export function storedText(raw: unknown): string {
+  return typeof raw === "string" ? raw : JSON.stringify(raw === undefined ? null : raw);
+}

@@ -1,0 +1,59 @@
+import { afterEach, describe, expect, it } from "vitest";
+import { startStorage } from "../../../data/account/startStorage";
+import type { ArtifactStore } from "../../../data/artifact/artifactStore";
+import type { ArtifactRecord } from "../../../data/artifact/record";
+import { plainCopy } from "../../../data/plainCopy";
+import { accountKey } from "../../../data/storage/keys";
+import { artifact } from "../helpers/artifacts";
+import { settle, testContext } from "../helpers/context";
+import { recordNotifications } from "../helpers/recordingNotifier";
+
+let stop: (() => void) | undefined;
+afterEach(() => stop?.());
+
+const first = (s: ArtifactStore) => s.allRecords()[0]!.id;
+
+// The saver follows the store's change count, not the records: every way of
+// changing the collection must reach storage.
+describe("every change of the collection is saved", () => {
+  it.each<[string, (s: ArtifactStore) => void]>([
+    ["add", (s) => s.addArtifact(artifact({ level: 4 }))],
+    ["add many", (s) => s.addMany([{ ...(plainCopy(artifact({ level: 8 })) as ArtifactRecord), id: 77, omit: false }])],
+    ["remove", (s) => s.removeArtifact(first(s))],
+    ["update", (s) => s.updateArtifact(first(s), { level: 12 })],
+    ["toggle", (s) => s.toggleArtifact(first(s))],
+    ["lock", (s) => s.lockArtifact(first(s))],
+    ["unlock", (s) => s.unlockArtifact(first(s))],
+    ["unlock all", (s) => s.unlockAll()],
+    ["delete all", (s) => s.deleteAll()],
+    ["load", (s) => s.init({ flower: [{ ...artifact({ level: 16 }), id: 5 }] })],
+  ])("%s", async (_what, change) => {
+    recordNotifications();
+    const { ctx } = testContext();
+    stop = await startStorage(ctx);
+    ctx.artifacts.addArtifact(artifact(), true);
+    ctx.artifacts.addArtifact(artifact({ position: "head", mainTag: { name: "critical", value: 0.311 } }));
+    await settle(ctx);
+    change(ctx.artifacts);
+    await settle(ctx);
+    expect(await ctx.backend.getItem(accountKey("artifacts", 1))).toEqual(ctx.artifacts.savedForm());
+  });
+});
+
+describe("the collection's stored form", () => {
+  it("is its JSON text, read back as the records, and the mirror file holds the same text", async () => {
+    recordNotifications();
+    const { ctx, dir } = testContext();
+    stop = await startStorage(ctx);
+    await ctx.backend.prompt();
+    await ctx.backend.sync("local");
+    ctx.artifacts.addArtifact(artifact(), true);
+    await settle(ctx);
+    const key = accountKey("artifacts", 1);
+    const raw = await ctx.backend.localBackend.getRaw(key);
+    expect(typeof raw).toBe("string");
+    expect(JSON.parse(raw as string)).toEqual(ctx.artifacts.savedForm());
+    expect(await ctx.backend.getItem(key)).toEqual(ctx.artifacts.savedForm());
+    expect(dir.files.get(`${key}.json`)).toBe(raw);
+  });
+});
