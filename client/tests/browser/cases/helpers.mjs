@@ -66,7 +66,9 @@ export async function waitForStored(page, key, test) {
           r.onsuccess = () => resolve(r.result);
           r.onerror = () => reject(r.error);
         });
-        return new Function("value", `return (${test})(value)`)(value);
+        // A value stored as text is JSON text of the value.
+        const parsed = typeof value === "string" ? JSON.parse(value) : value;
+        return new Function("value", `return (${test})(value)`)(parsed);
       } finally {
         db.close();
       }
