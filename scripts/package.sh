@@ -1,21 +1,30 @@
 #!/usr/bin/env bash
 # Builds the Debian package build/package/zelo_<version>_<arch>.deb: the
 # interface, the programs, then `cpack -G DEB`. With --verify, also unpacks
-# the package into a scratch root and checks that it holds what it should
-# and that its `zelo --serve 0` answers.
-#   ./scripts/package.sh [--verify]
+# the package into a scratch root and checks that it holds what it should,
+# that its libraries resolve and that its `zelo --serve 0` answers;
+# --verify-deb FILE checks a package built before, without building.
+#   ./scripts/package.sh [--verify | --verify-deb FILE]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 verify=false
-[ "${1:-}" = "--verify" ] && verify=true
+deb=""
+case "${1:-}" in
+  --verify) verify=true ;;
+  --verify-deb) verify=true; deb=${2:?"--verify-deb needs the package file"} ;;
+  "") ;;
+  *) echo "usage: $0 [--verify | --verify-deb FILE]" >&2; exit 2 ;;
+esac
 
-./scripts/setup.sh
-# The program embeds the interface's build: it must exist first.
-(cd client && npm run build)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j"$(nproc)" --target zelo zelo-engine zelo_icons
-(cd build && cpack -G DEB -B "$PWD/package" >/dev/null)
-deb=$(ls -t build/package/zelo_*.deb | head -n1)
+if [ -z "$deb" ]; then
+  ./scripts/setup.sh
+  # The program embeds the interface's build: it must exist first.
+  (cd client && npm run build)
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+  cmake --build build -j"$(nproc)" --target zelo zelo-engine zelo_icons
+  (cd build && cpack -G DEB -B "$PWD/package" >/dev/null)
+  deb=$(ls -t build/package/zelo_*.deb | head -n1)
+fi
 echo "package: $deb"
 dpkg-deb --field "$deb" Package Version Architecture Depends
 
