@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   emscripten nodejs npm node-acorn
   libwebkit2gtk-4.1-dev libgtk-3-dev xvfb xauth
-  librsvg2-bin desktop-file-utils appstream hicolor-icon-theme
+  librsvg2-bin desktop-file-utils appstream hicolor-icon-theme file
   chromium
 )
 missing=()
