@@ -2,12 +2,19 @@
 // working graph back to the graph of HuTao with Staff of Homa and two buffs,
 // add five level-20 artifacts and their sets, check the minimums, evaluate
 // HuTaoDefault. The second figure assembles the whole graph every time, for
-// comparison.
+// comparison. BM_SuiteEvaluation does the same for the speed suite's set-ups
+// (catalogue defaults), cycling through 256 combinations of a generated
+// collection.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <memory>
+#include <random>
 
+#include "api/prepare.h"
 #include "app/common/evaluator.h"
+#include "collection_generator.h"
+#include "suite_setups.h"
 #include "core/attribute/simple_graph.h"
 #include "core/setup/character_setup.h"
 #include "core/target_function/target_function.h"
@@ -76,6 +83,49 @@ void BM_CandidateEvaluation(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CandidateEvaluation)->Arg(0)->Arg(1);
+
+// The set-up of suite_setups()[index], 256 combinations drawn from a
+// generated level-20 collection, evaluated in turn.
+struct SuiteCase {
+  OptimizeArtifactInterface request;
+  CharacterCommon character;
+  WeaponCommon weapon;
+  std::unique_ptr<TargetFunction> objective;
+  std::unique_ptr<CharacterSetup> setup;
+  std::vector<Artifact> pool;
+  std::vector<std::array<const Artifact*, 5>> combinations;
+
+  explicit SuiteCase(int index)
+      : request(apps_testing::suite_request(apps_testing::suite_setups()[index])),
+        character(build_character(request.character)),
+        weapon(build_weapon(request.weapon)),
+        objective(build_target_function(request.target_function, character, weapon)) {
+    setup = std::make_unique<CharacterSetup>(
+        build_setup(request.character, request.weapon, request.buffs, objective->default_artifact_config()));
+    bench::CollectionSpec spec;
+    spec.min_level = 20;
+    pool = bench::generate_collection(spec);
+    std::array<std::vector<const Artifact*>, 5> by_slot;
+    for (const Artifact& a : pool) by_slot[static_cast<int>(a.slot)].push_back(&a);
+    std::mt19937_64 rng(5);
+    for (int i = 0; i < 256; ++i) {
+      std::array<const Artifact*, 5> c;
+      for (int k = 0; k < 5; ++k) c[k] = by_slot[k][rng() % by_slot[k].size()];
+      combinations.push_back(c);
+    }
+  }
+};
+
+void BM_SuiteEvaluation(benchmark::State& state) {
+  const SuiteCase k(static_cast<int>(state.range(0)));
+  CandidateEvaluator evaluator(*k.setup, *k.objective, StatMinimums::from(k.request.constraint));
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(evaluator.evaluate(k.combinations[i++ & 255]));
+  state.SetLabel(apps_testing::suite_setups()[state.range(0)].name);
+  state.counters["evaluations_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SuiteEvaluation)->DenseRange(0, 8);
 
 }  // namespace
 }  // namespace zelo

@@ -1,10 +1,13 @@
 // "AStar" and "Naive" against every combination of small random collections.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "app/optimize_artifacts/optimize_single.h"
+#include "engine/apps/collection_generator.h"
 #include "engine/apps/fixtures.h"
+#include "engine/apps/suite_setups.h"
 
 namespace zelo {
 namespace {
@@ -86,6 +89,31 @@ TEST(OptimizerParity, OtherObjectives) {
       r.algorithm = algorithm;
       expect_top_values(r, random_pool(11, {5, 5, 5, 5, 5}), kTargetFunctionNames[static_cast<int>(tf)].data());
     }
+}
+
+// Set-ups of the speed suite (catalogue defaults, a recharge minimum, a
+// four-piece requirement, mastery scaling) on small collections drawn as the
+// game draws them, all level 20 and levels 16-20 mixed.
+TEST(OptimizerParity, SuiteSetupsOnGeneratedCollections) {
+  for (const char* name : {"Xiangling-ER", "Raiden-4Emblem", "Nahida-EM"}) {
+    const auto& all = suite_setups();
+    const auto s = std::find_if(all.begin(), all.end(), [&](const SuiteSetup& x) { return std::string(x.name) == name; });
+    ASSERT_NE(s, all.end()) << name;
+    for (int min_level : {20, 16})
+      for (auto algorithm : {SingleOptimizeAlgorithm::AStar, SingleOptimizeAlgorithm::Naive}) {
+        OptimizeArtifactInterface r = suite_request(*s);
+        r.algorithm = algorithm;
+        bench::CollectionSpec spec;
+        spec.per_slot = 6;
+        spec.min_level = min_level;
+        spec.seed = 31 + static_cast<std::uint64_t>(min_level);
+        spec.sets = {ArtifactSetName::EmblemOfSeveredFate, ArtifactSetName::CrimsonWitchOfFlames,
+                     ArtifactSetName::ShimenawasReminiscence, ArtifactSetName::WanderersTroupe};
+        const std::string what = std::string(name) + " levels from " + std::to_string(min_level) +
+                                 (algorithm == SingleOptimizeAlgorithm::AStar ? " AStar" : " Naive");
+        expect_top_values(r, bench::generate_collection(spec), what.c_str());
+      }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A deterministic generator of realistic artifact collections for the
-// benchmarks: 5-star pieces drawn as the game draws them (main stats by slot
+// benchmarks and the optimiser's parity cases: 5-star pieces drawn as the game draws them (main stats by slot
 // with their drop weights, three or four first sub stats by their draw
 // weights, one roll per four levels), over a fixed roster of sets. Only
 // integer draws from std::mt19937_64 are used, so every platform and
