@@ -13,6 +13,7 @@
 
 #include "api/prepare.h"
 #include "app/common/evaluator.h"
+#include "app/optimize_artifacts/totals_evaluator.h"
 #include "collection_generator.h"
 #include "suite_setups.h"
 #include "core/attribute/simple_graph.h"
@@ -126,6 +127,37 @@ void BM_SuiteEvaluation(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SuiteEvaluation)->DenseRange(0, 8);
+
+// A bound as the searches value it: the same combinations' summed stats and
+// sets through the totals evaluator.
+void BM_SuiteBound(benchmark::State& state) {
+  const SuiteCase k(static_cast<int>(state.range(0)));
+  TotalsEvaluator evaluator(*k.setup, *k.objective, StatMinimums::from(k.request.constraint));
+  std::vector<SlotSets> sets;
+  std::vector<StatTotals> sums;
+  for (const auto& c : k.combinations) {
+    SlotSets s;
+    StatTotals sum{};
+    for (int j = 0; j < 5; ++j) {
+      s[j] = c[j]->set_name;
+      const StatTotals t = stat_totals(*c[j]);
+      for (int x = 0; x < kStatCount; ++x) sum[x] += t[x];
+    }
+    sets.push_back(s);
+    sums.push_back(sum);
+  }
+  // A search values many bounds per set signature: keep one per 16 bounds.
+  std::size_t i = 0;
+  for (auto _ : state) {
+    if ((i & 15) == 0) evaluator.use_sets(sets[(i >> 4) & 255]);
+    benchmark::DoNotOptimize(evaluator.evaluate(sums[i & 255]));
+    ++i;
+  }
+  state.SetLabel(apps_testing::suite_setups()[state.range(0)].name);
+  state.counters["evaluations_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SuiteBound)->DenseRange(0, 8);
 
 }  // namespace
 }  // namespace zelo

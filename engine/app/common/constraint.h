@@ -20,6 +20,9 @@ struct StatMinimums {
   // No requirement at all, not even the zero floor of an unset minimum.
   static StatMinimums none();
   bool passes(SimpleGraph& g) const;
+  // Some minimum can fail. The zero floors of unset minimums cannot: no
+  // total of these stats is ever negative, so their reads are skipped.
+  bool any() const { return hp > 0 || atk > 0 || def > 0 || recharge > 0 || em > 0 || crit_dmg > 0 || crit.has_value(); }
 };
 
 // Pieces a combination must hold: up to two (set, count) needs. Set22 of one

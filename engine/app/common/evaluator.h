@@ -20,7 +20,7 @@ class CandidateEvaluator {
  public:
   CandidateEvaluator(const CharacterSetup& setup, const TargetFunction& objective, StatMinimums minimums,
                      Enemy enemy = Enemy::default_enemy())
-      : setup_(setup), objective_(objective), minimums_(minimums), enemy_(enemy) {
+      : setup_(setup), objective_(objective), minimums_(minimums), check_minimums_(minimums.any()), enemy_(enemy) {
     build_attribute_before_artifacts(base_, setup_);
     work_ = base_;
     work_.checkpoint();
@@ -31,7 +31,7 @@ class CandidateEvaluator {
   std::optional<double> evaluate(std::span<const Artifact* const> artifacts) {
     SimpleGraph& g = fresh_graph();
     build_attribute_from_artifacts(g, setup_, artifacts);
-    if (!minimums_.passes(g)) return std::nullopt;
+    if (check_minimums_ && !minimums_.passes(g)) return std::nullopt;
     return objective_.objective(g, TargetFunctionContext{setup_.character, setup_.weapon, artifacts, enemy_});
   }
 
@@ -55,6 +55,7 @@ class CandidateEvaluator {
   const CharacterSetup& setup_;
   const TargetFunction& objective_;
   StatMinimums minimums_;
+  bool check_minimums_;
   Enemy enemy_;
   SimpleGraph base_;  // never read: reading would settle its derived values
   SimpleGraph work_;  // a copy of base_ plus the candidate being evaluated

@@ -49,7 +49,7 @@ int ClusterForest::build(std::span<Member> members, const ArtifactGroup& g, bool
       bounds_.back().set_name = ArtifactSetName::Empty;
       open = &bounds_.back();
     }
-    nodes_.push_back({members[0].piece, open, 1});
+    nodes_.push_back({members[0].piece, open, stat_totals(*open), 1});
     return at;
   }
   const StatTotals bound = highest(members);
@@ -59,7 +59,7 @@ int ClusterForest::build(std::span<Member> members, const ArtifactGroup& g, bool
     set_totals(bounds_.back(), bound);
     piece = &bounds_.back();
   }
-  nodes_.push_back({piece, piece, static_cast<int>(members.size())});
+  nodes_.push_back({piece, piece, stat_totals(*piece), static_cast<int>(members.size())});
   // Split at the median of the stat whose halves have the lowest bounds
   // (summed weighted stat maxima), better half first. The gain of the split
   // (how far the halves' bounds lie below the cluster's, on average) tells

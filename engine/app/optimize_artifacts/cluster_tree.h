@@ -23,7 +23,8 @@ struct ClusterNode {
   // free pieces add a set effect is not this row's to find: it is valued
   // with its effect in the row that names those pieces.
   const Artifact* open;
-  int size;  // members covered
+  StatTotals totals;  // the stats of `open`, for valuing a branch from its sums
+  int size;           // members covered
   // How far splitting lowers the bound, in objective units of the stat
   // weights (the bound's weighted total less the mean of its halves'): the
   // cluster of a branch that gains most is split first.

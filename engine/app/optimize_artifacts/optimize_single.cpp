@@ -6,6 +6,7 @@
 #include "app/common/evaluator.h"
 #include "app/optimize_artifacts/hint_filter.h"
 #include "app/optimize_artifacts/search_input.h"
+#include "app/optimize_artifacts/totals_evaluator.h"
 
 namespace zelo {
 
@@ -54,15 +55,17 @@ SingleOptimization optimize_single(const OptimizeArtifactInterface& request, std
                                                               : objective->default_artifact_config();
   const CharacterSetup setup = build_setup(request.character, request.weapon, request.buffs, config);
 
-  CandidateEvaluator evaluator(setup, *objective, StatMinimums::from(request.constraint));
-  const SearchInput in{filtered, evaluator, SetRequirement::from(request.constraint), keep};
+  const StatMinimums minimums = StatMinimums::from(request.constraint);
+  CandidateEvaluator evaluator(setup, *objective, minimums);
+  TotalsEvaluator totals(setup, *objective, minimums);
+  const SearchInput in{filtered, evaluator, totals, SetRequirement::from(request.constraint), keep};
   std::vector<ScoredCombination> ranked;
   switch (request.algorithm) {
     case SingleOptimizeAlgorithm::AStar: ranked = a_star_search(in); break;
     case SingleOptimizeAlgorithm::Naive: ranked = naive_search(in); break;
     case SingleOptimizeAlgorithm::Heuristic: ranked = heuristic_search(in, objective->optimization_hint()); break;
   }
-  return {with_ratios(ranked), evaluator.evaluations()};
+  return {with_ratios(ranked), evaluator.evaluations() + totals.evaluations()};
 }
 
 }  // namespace zelo

@@ -21,7 +21,7 @@ struct OptimizationEntry {
 
 struct SingleOptimization {
   std::vector<OptimizationEntry> results;  // best first
-  std::uint64_t evaluations = 0;           // candidate graphs assembled
+  std::uint64_t evaluations = 0;           // candidates and bounds valued
 };
 
 inline constexpr std::size_t kSingleResultCount = 100;

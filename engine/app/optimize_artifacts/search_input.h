@@ -13,6 +13,7 @@
 namespace zelo {
 
 inline constexpr int kSlotCount = 5;
+class TotalsEvaluator;
 
 // One artifact per slot, flower to head; null leaves the slot empty.
 using Combination = std::array<const Artifact*, kSlotCount>;
@@ -24,7 +25,8 @@ struct ScoredCombination {
 
 struct SearchInput {
   std::span<const Artifact* const> pool;  // already filtered
-  CandidateEvaluator& evaluator;
+  CandidateEvaluator& evaluator;  // real combinations
+  TotalsEvaluator& totals;        // bounds: summed stats and the sets they are valued with
   SetRequirement sets;
   std::size_t keep;  // results kept (N)
 };

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/optimize_artifacts/hint_filter.h"
+#include "app/optimize_artifacts/totals_evaluator.h"
 #include "app/optimize_artifacts/optimize_single.h"
 #include "core/common/error.h"
 #include "engine/apps/fixtures.h"
@@ -85,7 +86,8 @@ TEST(Heuristic, SearchesOnlyWhatTheHintKeeps) {
   const OptimizeArtifactInterface r = hu_tao_request();
   const CharacterSetup setup = build_setup(r.character, r.weapon, r.buffs, ArtifactEffectConfig::all_default());
   CandidateEvaluator evaluator(setup, objective, StatMinimums{});
-  const SearchInput in{refs, evaluator, SetRequirement{}, 100};
+  TotalsEvaluator totals(setup, objective, StatMinimums{});
+  const SearchInput in{refs, evaluator, totals, SetRequirement{}, 100};
   const std::vector<const Artifact*> kept = hint_filter(refs, objective.optimization_hint());
   const std::set<const Artifact*> allowed(kept.begin(), kept.end());
   ASSERT_LT(kept.size(), refs.size());

@@ -111,7 +111,9 @@ TEST(OptimizerParity, SuiteSetupsOnGeneratedCollections) {
                      ArtifactSetName::ShimenawasReminiscence, ArtifactSetName::WanderersTroupe};
         const std::string what = std::string(name) + " levels from " + std::to_string(min_level) +
                                  (algorithm == SingleOptimizeAlgorithm::AStar ? " AStar" : " Naive");
-        expect_top_values(r, bench::generate_collection(spec), what.c_str());
+        const std::vector<Artifact> pool = bench::generate_collection(spec);
+        ASSERT_FALSE(brute_force_values(r, pool).empty()) << what << ": no combination meets the request";
+        expect_top_values(r, pool, what.c_str());
       }
   }
 }

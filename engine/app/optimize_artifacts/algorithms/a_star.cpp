@@ -5,6 +5,8 @@
 // promising half first. A branch whose optimistic value does not beat the
 // collector's threshold is not expanded; when every cluster is a single
 // artifact the branch is a real combination and goes to the collector.
+// Bounds are valued from their summed stats with the row's sets (all a bound
+// is); real combinations with their own graph.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include "app/optimize_artifacts/collector.h"
 #include "app/optimize_artifacts/group_index.h"
 #include "app/optimize_artifacts/patterns.h"
+#include "app/optimize_artifacts/totals_evaluator.h"
 
 namespace zelo {
 
@@ -80,18 +83,17 @@ class AStar {
             // two-and-two rows of one set with itself repeat rows (the
             // four-piece rows, six times over), so only those are looked up.
             if (!complete || (repeats && searched_.contains(groups))) continue;
-            for (int k = 0; k < kSlotCount; ++k) current_[k] = &groups[k]->bound;
-            if (!promising()) continue;
+            in_.totals.use_sets(sets_of(p, first, second));
+            StatTotals sum{};
+            for (int k = 0; k < kSlotCount; ++k) add(sum, groups[k]->totals);
+            if (!promising(sum)) continue;
             if (remembered) searched_.insert(groups);
             Branch b;
             for (int k = 0; k < kSlotCount; ++k) b[k] = forest_.root(index_, *groups[k]);
-            if (split_slot(b) < 0) {
-              place(b, true);
-              if (const auto v = in_.evaluator.evaluate(current_)) collector_.offer(current_, *v);
-            } else {
-              place(b, false);
+            if (split_slot(b) < 0)
+              offer(b);
+            else
               descend(b);
-            }
           }
         }
   }
@@ -160,18 +162,39 @@ class AStar {
     return reach;
   }
 
-  // Values `totals` with the sets `p` places: one piece carries the totals,
-  // the others only their sets.
+  // Values `totals` with the sets `p` places.
   bool totals_promising(const StatTotals& totals, const Pattern& p, ArtifactSetName first, ArtifactSetName second) {
-    set_totals(family_bounds_[0], totals);
-    for (int k = 0; k < kSlotCount; ++k) {
-      Artifact& piece = family_bounds_[k];
-      piece.set_name = p[k] == PatternEntry::First    ? first
-                       : p[k] == PatternEntry::Second ? second
-                                                      : ArtifactSetName::Empty;
-      current_[k] = &piece;
-    }
-    return promising();
+    in_.totals.use_sets(sets_of(p, first, second));
+    return promising(totals);
+  }
+
+  static SlotSets sets_of(const Pattern& p, ArtifactSetName first, ArtifactSetName second) {
+    SlotSets sets;
+    for (int k = 0; k < kSlotCount; ++k)
+      sets[k] = p[k] == PatternEntry::First    ? first
+                : p[k] == PatternEntry::Second ? second
+                                               : ArtifactSetName::Empty;
+    return sets;
+  }
+
+  static void add(StatTotals& to, const StatTotals& t) {
+    for (int s = 0; s < kStatCount; ++s) to[s] += t[s];
+  }
+
+  // The summed stats of a branch's stand-ins, added in slot order as an
+  // assembled graph adds them.
+  StatTotals branch_totals(const Branch& b) const {
+    StatTotals sum{};
+    for (int k = 0; k < kSlotCount; ++k) add(sum, forest_.node(b[k]).totals);
+    return sum;
+  }
+
+  // The bound of totals under the selected sets, loosened by its rounding;
+  // none when they miss a minimum.
+  std::optional<double> bound(const StatTotals& totals) {
+    const auto v = in_.totals.evaluate(totals);
+    if (!v) return std::nullopt;
+    return TotalsEvaluator::loosened(*v);
   }
 
   // The slot whose cluster gains most from a split, or -1 when all are
@@ -189,7 +212,7 @@ class AStar {
     return best;
   }
 
-  // `b` is placed in current_ and its value beats the threshold.
+  // The bound of `b` beats the threshold.
   void descend(const Branch& b) {
     const int k = split_slot(b);
     const ClusterNode& parent = forest_.node(b[k]);
@@ -199,33 +222,26 @@ class AStar {
       child[c][k] = parent.children[c];
       if (split_slot(child[c]) < 0) {
         // A real combination: valued with its own sets, nothing left to expand.
-        place(child[c], true);
-        if (const auto v = in_.evaluator.evaluate(current_)) collector_.offer(current_, *v);
-        place(b, false);
+        offer(child[c]);
       } else {
-        current_[k] = forest_.node(child[c][k]).open;
-        value[c] = in_.evaluator.evaluate(current_);
+        value[c] = bound(branch_totals(child[c]));
       }
     }
     const int first = value[1] && (!value[0] || *value[1] > *value[0]) ? 1 : 0;
     for (int c : {first, 1 - first})
-      if (value[c] && *value[c] > collector_.threshold()) {
-        place(child[c], false);
-        descend(child[c]);
-      }
-    place(b, false);
+      if (value[c] && *value[c] > collector_.threshold()) descend(child[c]);
   }
 
-  void place(const Branch& b, bool complete) {
-    for (int j = 0; j < kSlotCount; ++j) {
-      const ClusterNode& n = forest_.node(b[j]);
-      current_[j] = complete ? n.piece : n.open;
-    }
+  // A branch of single artifacts: valued with its own graph.
+  void offer(const Branch& b) {
+    Combination c;
+    for (int j = 0; j < kSlotCount; ++j) c[j] = forest_.node(b[j]).piece;
+    if (const auto v = in_.evaluator.evaluate(c)) collector_.offer(c, *v);
   }
 
-  // The current (partly bound) combination passes the minimums and beats the threshold.
-  bool promising() {
-    const auto v = in_.evaluator.evaluate(current_);
+  // A bound with these totals passes the minimums and beats the threshold.
+  bool promising(const StatTotals& totals) {
+    const auto v = bound(totals);
     return v && *v > collector_.threshold();
   }
 
@@ -234,8 +250,6 @@ class AStar {
   ClusterForest forest_;
   ResultCollector collector_;
   std::unordered_set<RowGroups, RowHash> searched_;
-  Combination current_{};
-  std::array<Artifact, kSlotCount> family_bounds_;  // only the first carries stats
 };
 
 bool some_slot_empty(std::span<const Artifact* const> pool) {

@@ -64,7 +64,7 @@ namespace zelo {
 
 std::vector<ScoredCombination> heuristic_search(const SearchInput& in, const OptimizationHint& hint) {
   const std::vector<const Artifact*> reduced = hint_filter(in.pool, hint);
-  return a_star_search(SearchInput{reduced, in.evaluator, in.sets, in.keep});
+  return a_star_search(SearchInput{reduced, in.evaluator, in.totals, in.sets, in.keep});
 }
 
 }  // namespace zelo

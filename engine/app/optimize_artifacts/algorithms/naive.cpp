@@ -1,7 +1,8 @@
 // "Naive": the same pattern families over per-slot set tables. A row gives
 // each slot either one set's entry or the slot's whole table; the slots are
 // searched fewest artifacts first, trying each set entry's bound before its
-// artifacts.
+// artifacts. Partial combinations are bounds, valued from their summed
+// stats and sets; only complete ones are valued with their own graph.
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "app/optimize_artifacts/bound_artifact.h"
 #include "app/optimize_artifacts/collector.h"
 #include "app/optimize_artifacts/patterns.h"
+#include "app/optimize_artifacts/totals_evaluator.h"
 
 namespace zelo {
 
@@ -129,20 +131,30 @@ class Naive {
       if (!promising()) continue;
       for (const Artifact* a : e->members) {
         current_[slot] = a;
-        const auto v = in_.evaluator.evaluate(current_);
-        if (!v || !(*v > collector_.threshold())) continue;
-        if (depth + 1 == kSlotCount)
-          collector_.offer(current_, *v);
-        else
+        if (depth + 1 == kSlotCount) {
+          const auto v = in_.evaluator.evaluate(current_);
+          if (v && *v > collector_.threshold()) collector_.offer(current_, *v);
+        } else if (promising()) {
           descend(depth + 1);
+        }
       }
     }
     current_[slot] = choice.placeholder;
   }
 
+  // The bound of current_ (stand-ins and artifacts) passes the minimums and
+  // beats the threshold.
   bool promising() {
-    const auto v = in_.evaluator.evaluate(current_);
-    return v && *v > collector_.threshold();
+    SlotSets sets;
+    StatTotals sum{};
+    for (int k = 0; k < kSlotCount; ++k) {
+      sets[k] = current_[k]->set_name;
+      const StatTotals t = stat_totals(*current_[k]);
+      for (int s = 0; s < kStatCount; ++s) sum[s] += t[s];
+    }
+    in_.totals.use_sets(sets);
+    const auto v = in_.totals.evaluate(sum);
+    return v && TotalsEvaluator::loosened(*v) > collector_.threshold();
   }
 
   const SearchInput& in_;

@@ -1,0 +1,133 @@
+#include "app/optimize_artifacts/totals_evaluator.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zelo {
+
+namespace {
+
+// Node numbers past the last attribute hold the candidate's totals, one per
+// stat; no member of the engine knows them, so nothing else writes there.
+constexpr int kFirstParameter = kAttributeSlots - 1 - kStatCount;
+static_assert(kFirstParameter > static_cast<int>(AttributeName::ExtraDmgSwirl), "parameter nodes overlap attributes");
+
+AttributeName parameter(int stat) { return static_cast<AttributeName>(kFirstParameter + stat); }
+
+// Where each stat goes, as Attribute::add_stat routes it: a percentage is an
+// edge from the base node (here the same product of base and parameter), a
+// plain value lands in its node (here through an edge from the parameter).
+struct Route {
+  StatName stat;
+  AttributeName node;
+  AttributeName base;  // the node a percentage multiplies; node itself for a plain value
+};
+constexpr Route kRoutes[kStatCount] = {
+    {StatName::ATKFixed, AttributeName::ATKFixed, AttributeName::ATKFixed},
+    {StatName::ATKPercentage, AttributeName::ATKPercentage, AttributeName::ATKBase},
+    {StatName::HealingBonus, AttributeName::HealingBonus, AttributeName::HealingBonus},
+    {StatName::HPFixed, AttributeName::HPFixed, AttributeName::HPFixed},
+    {StatName::HPPercentage, AttributeName::HPPercentage, AttributeName::HPBase},
+    {StatName::DEFFixed, AttributeName::DEFFixed, AttributeName::DEFFixed},
+    {StatName::DEFPercentage, AttributeName::DEFPercentage, AttributeName::DEFBase},
+    {StatName::CriticalRate, AttributeName::CriticalBase, AttributeName::CriticalBase},
+    {StatName::CriticalDamage, AttributeName::CriticalDamageBase, AttributeName::CriticalDamageBase},
+    {StatName::ElementalMastery, AttributeName::ElementalMastery, AttributeName::ElementalMastery},
+    {StatName::Recharge, AttributeName::Recharge, AttributeName::Recharge},
+    {StatName::ElectroBonus, AttributeName::BonusElectro, AttributeName::BonusElectro},
+    {StatName::PyroBonus, AttributeName::BonusPyro, AttributeName::BonusPyro},
+    {StatName::HydroBonus, AttributeName::BonusHydro, AttributeName::BonusHydro},
+    {StatName::CryoBonus, AttributeName::BonusCryo, AttributeName::BonusCryo},
+    {StatName::AnemoBonus, AttributeName::BonusAnemo, AttributeName::BonusAnemo},
+    {StatName::GeoBonus, AttributeName::BonusGeo, AttributeName::BonusGeo},
+    {StatName::DendroBonus, AttributeName::BonusDendro, AttributeName::BonusDendro},
+    {StatName::PhysicalBonus, AttributeName::BonusPhysical, AttributeName::BonusPhysical},
+};
+
+constexpr bool routes_in_stat_order() {
+  for (int s = 0; s < kStatCount; ++s)
+    if (static_cast<int>(kRoutes[s].stat) != s) return false;
+  return true;
+}
+static_assert(routes_in_stat_order());
+
+void route_parameters(Attribute& g) {
+  for (const Route& r : kRoutes) {
+    const AttributeName p = parameter(static_cast<int>(r.stat));
+    if (r.base != r.node)
+      g.add_edge2(r.base, p, r.node, [](double base, double v) { return base * v; }, "圣遗物词条");
+    else
+      g.add_edge1(p, r.node, [](double v) { return v; }, "圣遗物词条");
+  }
+}
+
+// Minimums lowered by the rounding a bound may carry, so that a combination
+// exactly at a minimum is never dropped by its bound.
+StatMinimums loosened_minimums(StatMinimums m) {
+  for (double* v : {&m.hp, &m.atk, &m.def, &m.recharge, &m.em, &m.crit_dmg}) *v -= 1e-12 * std::abs(*v);
+  if (m.crit) *m.crit -= 1e-12 * std::abs(*m.crit);
+  return m;
+}
+
+std::uint64_t signature(const SlotSets& sets) {
+  SlotSets sorted = sets;
+  std::sort(sorted.begin(), sorted.end());
+  std::uint64_t key = 0;
+  for (ArtifactSetName s : sorted) key = key << 12 | static_cast<std::uint64_t>(s);
+  return key;
+}
+
+}  // namespace
+
+struct TotalsEvaluator::Prepared {
+  SimpleGraph base;  // never read, so that rewinding to it stays cheap
+  SimpleGraph work;
+  std::array<Artifact, kSlotCount> pieces;  // the sets alone, for objectives that count pieces
+  std::array<const Artifact*, kSlotCount> refs;
+};
+
+TotalsEvaluator::TotalsEvaluator(const CharacterSetup& setup, const TargetFunction& objective, StatMinimums minimums,
+                                 Enemy enemy)
+    : setup_(setup),
+      objective_(objective),
+      minimums_(loosened_minimums(minimums)),
+      check_minimums_(minimums.any()),
+      enemy_(enemy) {}
+
+TotalsEvaluator::~TotalsEvaluator() = default;
+
+TotalsEvaluator::Prepared& TotalsEvaluator::prepare(const SlotSets& sets) {
+  std::unique_ptr<Prepared>& p = prepared_[signature(sets)];
+  if (p) return *p;
+  p = std::make_unique<Prepared>();
+  for (int k = 0; k < kSlotCount; ++k) {
+    Artifact& piece = p->pieces[k];
+    piece.set_name = sets[k];
+    piece.slot = static_cast<ArtifactSlotName>(k);
+    piece.level = 20;
+    piece.star = 5;
+    piece.main_stat = {StatName::HPFixed, 0.0};  // adds nothing
+    p->refs[k] = &piece;
+  }
+  // The order of an assembled graph: everything before the artifacts, the
+  // artifact stats (here their parameters), then set effects and buffs.
+  build_attribute_before_artifacts(p->base, setup_);
+  route_parameters(p->base);
+  build_attribute_from_artifacts(p->base, setup_, p->refs);
+  p->work = p->base;
+  p->work.checkpoint();
+  return *p;
+}
+
+void TotalsEvaluator::use_sets(const SlotSets& sets) { current_ = &prepare(sets); }
+
+std::optional<double> TotalsEvaluator::evaluate(const StatTotals& totals) {
+  ++evaluations_;
+  Prepared& p = *current_;
+  p.work.rewind_to(p.base);
+  for (int s = 0; s < kStatCount; ++s) p.work.set_value(parameter(s), totals[s]);
+  if (check_minimums_ && !minimums_.passes(p.work)) return std::nullopt;
+  return objective_.objective(p.work, TargetFunctionContext{setup_.character, setup_.weapon, p.refs, enemy_});
+}
+
+}  // namespace zelo

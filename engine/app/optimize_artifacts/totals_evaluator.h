@@ -1,0 +1,64 @@
+// Values a candidate given only its summed stats and the sets of its five
+// pieces, which is all a bound of the search is. For every set signature the
+// graph is assembled once with each artifact stat routed through a parameter
+// node; a candidate then only writes its nineteen totals into those nodes and
+// runs the objective, instead of assembling the graph again (stat by stat,
+// set effect by set effect, buff by buff) for every bound.
+//
+// The value equals the assembled graph's up to rounding (a stat added as a
+// plain value lands beside the set effects' additions instead of before
+// them): the searches use it for bounds, values and minimums loosened by a
+// relative 1e-12 so that rounding never drops a combination, and value real
+// combinations with the graph itself.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "app/common/constraint.h"
+#include "app/optimize_artifacts/bound_artifact.h"
+#include "app/optimize_artifacts/search_input.h"
+#include "core/damage/enemy.h"
+#include "core/setup/character_setup.h"
+#include "core/target_function/target_function.h"
+
+namespace zelo {
+
+using SlotSets = std::array<ArtifactSetName, kSlotCount>;
+
+class TotalsEvaluator {
+ public:
+  TotalsEvaluator(const CharacterSetup& setup, const TargetFunction& objective, StatMinimums minimums,
+                  Enemy enemy = Enemy::default_enemy());
+  ~TotalsEvaluator();
+
+  // The sets of the five pieces valued from now on (Empty: no set).
+  void use_sets(const SlotSets& sets);
+
+  // The objective of the selected sets with these totals, or none when they
+  // miss a minimum.
+  std::optional<double> evaluate(const StatTotals& totals);
+
+  std::uint64_t evaluations() const { return evaluations_; }
+
+  // A bound raised by the rounding its value may carry.
+  static double loosened(double v) { return v + 1e-12 * (v < 0 ? -v : v); }
+
+ private:
+  struct Prepared;
+  Prepared& prepare(const SlotSets& sets);
+
+  const CharacterSetup& setup_;
+  const TargetFunction& objective_;
+  StatMinimums minimums_;
+  bool check_minimums_;
+  Enemy enemy_;
+  std::unordered_map<std::uint64_t, std::unique_ptr<Prepared>> prepared_;
+  Prepared* current_ = nullptr;
+  std::uint64_t evaluations_ = 0;
+};
+
+}  // namespace zelo
