@@ -5,7 +5,7 @@ import { diag } from "../log";
 import { notifier } from "../notifier";
 import { offerDownload } from "./download";
 import { FormatProblemError, problemLine, type FormatProblem } from "./formatProblem";
-import { goodFile, goodToBatch, looksLikeGood, type SkipCount } from "./goodFormat";
+import { goodFile, goodToBatchInSlices, looksLikeGood, type SkipCount } from "./goodFormat";
 
 export const ARTIFACT_FILE_NAME = "artifacts_zelo";
 export const GOOD_FILE_NAME = "artifacts_good";
@@ -99,7 +99,7 @@ export async function readAndImport(
   }
   try {
     if (looksLikeGood(parsed)) {
-      const { batch, skipped } = goodToBatch(parsed);
+      const { batch, skipped } = await goodToBatchInSlices(parsed);
       const result = await importArtifactsInSlices(deps, batch, options.deleteUnseen, options.backupImportFolder);
       return { kind: "imported", format: "good", result, skipped };
     }

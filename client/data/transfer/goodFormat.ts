@@ -2,6 +2,7 @@
 // both ways. The facts of the mapping (keys, units, main-stat values) live in
 // one table that the command line reads too; see engine/data/good_format.json.
 import table from "../../../engine/data/good_format.json";
+import { PAGE_PACE, type Pace } from "../artifact/importArtifacts";
 import type { ArtifactInput, ArtifactRecord, StatValue } from "../artifact/record";
 import type { SlotKey } from "../artifact/slots";
 import { FormatProblemError, quoted, type FormatProblem } from "./formatProblem";
@@ -172,13 +173,8 @@ function readArtifact(raw: unknown, i: number): Converted {
   return { record };
 }
 
-/**
- * Reads a whole file in the format. A file that is wrong anywhere is refused
- * with the first problem (nothing is converted); artifacts the program cannot
- * hold (unknown sets, rarities without main-stat values, pieces a set lacks)
- * are left out and counted.
- */
-export function goodToBatch(file: unknown): GoodBatch {
+/** The file's list of artifacts, once its header is checked. */
+function artifactList(file: unknown): unknown[] {
   if (!isObject(file)) return fail({ entry: "", field: "the file", code: "notObject" });
   if (file.format !== "GOOD") return fail({ entry: "", field: "format", code: "notFormat", value: quoted(file.format) });
   if (typeof file.version !== "number" || !READ_VERSIONS.includes(file.version)) {
@@ -186,21 +182,54 @@ export function goodToBatch(file: unknown): GoodBatch {
   }
   if (file.artifacts === undefined) return fail({ entry: "", field: "artifacts", code: "missing" });
   if (!Array.isArray(file.artifacts)) return fail({ entry: "", field: "artifacts", code: "notList" });
+  return file.artifacts;
+}
 
+/** Collects converted records by slot and counts what was left out. */
+function collector() {
   const batch: Record<SlotKey, ArtifactInput[]> = { flower: [], feather: [], sand: [], cup: [], head: [] };
   const skips = new Map<string, SkipCount>();
-  file.artifacts.forEach((raw, i) => {
-    const c = readArtifact(raw, i);
-    if ("record" in c) {
-      batch[c.record.position].push(c.record);
-      return;
+  return {
+    add(raw: unknown, i: number): void {
+      const c = readArtifact(raw, i);
+      if ("record" in c) {
+        batch[c.record.position].push(c.record);
+        return;
+      }
+      const id = `${c.skip}\u0000${c.key}`;
+      const known = skips.get(id);
+      if (known) known.count++;
+      else skips.set(id, { reason: c.skip, key: c.key, count: 1 });
+    },
+    result: (): GoodBatch => ({ batch, skipped: [...skips.values()] }),
+  };
+}
+
+/**
+ * Reads a whole file in the format. A file that is wrong anywhere is refused
+ * with the first problem (nothing is converted); artifacts the program cannot
+ * hold (unknown sets, rarities without main-stat values, pieces a set lacks)
+ * are left out and counted.
+ */
+export function goodToBatch(file: unknown): GoodBatch {
+  const c = collector();
+  artifactList(file).forEach((raw, i) => c.add(raw, i));
+  return c.result();
+}
+
+/** The same reading for large scans, pausing between slices so that the page keeps drawing. */
+export async function goodToBatchInSlices(file: unknown, pace: Pace = PAGE_PACE): Promise<GoodBatch> {
+  const list = artifactList(file);
+  const c = collector();
+  let sliceStart = pace.now();
+  for (let i = 0; i < list.length; i++) {
+    c.add(list[i], i);
+    if (pace.now() - sliceStart >= pace.sliceMs) {
+      await pace.pause();
+      sliceStart = pace.now();
     }
-    const id = `${c.skip}\u0000${c.key}`;
-    const known = skips.get(id);
-    if (known) known.count++;
-    else skips.set(id, { reason: c.skip, key: c.key, count: 1 });
-  });
-  return { batch, skipped: [...skips.values()] };
+  }
+  return c.result();
 }
 
 /** One artifact record in the format; `location` is its wearer or "". */

@@ -9,7 +9,7 @@ import { STATS, STAT_KEYS, SUB_STAT_KEYS, rollTiers } from "../../../data/artifa
 import { createKumiStore, IMPORT_DIR_ID, type KumiDir, type KumiItem } from "../../../data/kumi/kumiStore";
 import { artifactFileText, goodFileText, importArtifactFile, readAndImport } from "../../../data/transfer/artifactFile";
 import {
-  GOOD_TABLE, goodToBatch, isPercentKey, mainStatValue, recordToGood, type GoodArtifact,
+  GOOD_TABLE, goodToBatch, goodToBatchInSlices, isPercentKey, mainStatValue, recordToGood, type GoodArtifact,
 } from "../../../data/transfer/goodFormat";
 import { artifact, collection } from "../helpers/artifacts";
 import { recordNotifications } from "../helpers/recordingNotifier";
@@ -173,6 +173,20 @@ describe("importing a scan in the format", () => {
     expect(byWearer.HuTao!.every((id) => id !== null && d.artifacts.getArtifact(id)!.equip === "HuTao")).toBe(true);
     expect(byWearer.Zhongli!.filter((id) => id !== null)).toHaveLength(3);
     expect(rec.errors).toEqual([]);
+  });
+
+  it("reads a large scan in slices with pauses between them, to the same result as in one go", async () => {
+    const scan = JSON.parse(fixtureText());
+    const big = { ...scan, artifacts: Array.from({ length: 600 }, (_, i) => scan.artifacts[i % scan.artifacts.length]) };
+    let clock = 0;
+    let pauses = 0;
+    // Every reading of the clock is one unit later: a slice of 20 units holds about ten artifacts.
+    const pace = { sliceMs: 20, now: () => clock++, pause: async () => void pauses++ };
+    expect(await goodToBatchInSlices(big, pace)).toEqual(goodToBatch(big));
+    expect(pauses).toBeGreaterThan(20);
+    await expect(goodToBatchInSlices({ ...big, artifacts: [...big.artifacts, { ...scan.artifacts[0], level: 99 }] }, pace)).rejects.toThrow(
+      "artifacts[600]: level 99 is not an integer from 0 to 20",
+    );
   });
 
   it("reads version 1 alike, and a second import of the same scan adds nothing", async () => {
