@@ -13,19 +13,22 @@ export const bestSetCases = [
       try {
         await seeded(page, base, "/best-set", { presets: [presetEntry("Atk", "MaxATK"), presetEntry("Hu")] });
         await page.locator('[data-test="best-set-calc"]').click();
-        await page.locator(".el-message--error", { hasText: "计算发生错误：" }).waitFor({ timeout: 60_000 });
+        // The engine refuses the empty request; the page says what to do and keeps the engine's text as details.
+        const refusal = page.locator(".el-message--error", { hasText: "Choose a preset first" });
+        await refusal.waitFor({ timeout: 60_000 });
+        check((await refusal.innerText()).includes("Details: "), `no details line in ${JSON.stringify(await refusal.innerText())}`);
         await overlay(page).waitFor({ state: "detached" });
 
         await choose(page, page.locator('[data-test="best-set-preset"]'), "Atk");
         await page.locator('[data-test="best-set-calc"]').click();
-        await overlay(page).getByText("泽洛占卜中").waitFor();
+        await overlay(page).getByText("Zelo is working it out").waitFor();
         const values = page.locator('[data-test="best-set-value"]');
         await values.first().waitFor({ timeout: 120_000 });
         const rows = await values.count();
         check(rows > 0 && rows <= 100, `rows ${rows}`);
         equal(/\/100\.0% $/.test(await values.first().textContent()), true, "the first row is 100 %");
         const heads = await page.locator(".el-table__header th").allInnerTexts();
-        equal(heads.map((h) => h.trim()), ["序号", "套装", "时之沙", "空之杯", "理之冠", "值/百分数"], "columns");
+        equal(heads.map((h) => h.trim()), ["No.", "Set", "Sands", "Goblet", "Circlet", "Value/percentage"], "columns");
         // An attack-only objective never asks for energy recharge or mastery sands.
         const table = await page.locator('[data-test="best-set-table"]').innerText();
         check(!table.includes("Energy Recharge") && !table.includes("Elemental Mastery"), "useless main stats in the table");

@@ -139,11 +139,11 @@ export const planCases = [
 
         // A new preset, then back to it after a change.
         await page.locator('[data-test="preset-main"]').click();
-        const box = page.locator(".el-message-box:visible", { hasText: "输入名称（重复名称将覆盖）" });
+        const box = page.locator(".el-message-box:visible", { hasText: "Enter a name (a preset of the same name is replaced)" });
         await box.waitFor();
         await box.locator("input").fill("Test Amber");
-        await box.getByRole("button", { name: "确定" }).click();
-        await page.locator(".el-message", { hasText: "保存成功" }).waitFor();
+        await box.getByRole("button", { name: "Confirm" }).click();
+        await page.locator(".el-message", { hasText: "Saved" }).waitFor();
         equal((await page.locator('[data-test="preset-main"]').innerText()).trim(), "Save Preset「Test Amber」", "preset button");
         await chooseCharacter(page, "Pyro", "Diluc");
         await page.locator('[data-test="preset-button"] .el-dropdown__caret-button').click();
@@ -152,7 +152,7 @@ export const planCases = [
         equal(await attr(page, "weapon-section", "data-weapon"), "PolarStar", "preset's weapon");
         equal(await page.locator('[data-test="talent-1"] input').inputValue(), "1", "preset's talent");
         await page.locator('[data-test="preset-main"]').click();
-        await page.locator(".el-message", { hasText: "已保存" }).waitFor();
+        await page.locator(".el-message", { hasText: "Preset updated" }).waitFor();
         await shoot(page, shots, "plan-preset");
 
         // Narrow screens stack the three columns.
@@ -254,7 +254,7 @@ export const planCases = [
         await startInEnglish(page, base, "/calculate");
         await waitForLive(page);
         await page.locator('[data-test="optimize"]').click();
-        await page.locator(".el-message--error", { hasText: "没有圣遗物，请先添加圣遗物" }).waitFor();
+        await page.locator(".el-message--error", { hasText: "No artifacts: add artifacts first" }).waitFor();
         await page.locator(".el-message--error").waitFor({ state: "detached", timeout: 10_000 });
 
         await importCollection(page, scratch, 6);
@@ -269,18 +269,18 @@ export const planCases = [
         });
         await page.locator('[data-test="optimize"]').click();
         await page.getByRole("button", { name: "Cancel" }).click();
-        await page.getByText("泽洛占卜中").first().waitFor({ state: "hidden" });
+        await page.getByText("Zelo is working it out").first().waitFor({ state: "hidden" });
         release();
         await b.context.unrouteAll({ behavior: "ignoreErrors" });
         equal(await page.locator('[data-test="results"]').count(), 0, "results after cancelling");
         equal(await page.locator(".el-message--error").count(), 0, "error messages after cancelling");
 
         await page.locator('[data-test="optimize"]').click();
-        await page.getByText("泽洛占卜中").first().waitFor();
+        await page.getByText("Zelo is working it out").first().waitFor();
         await shoot(page, shots, "plan-optimizing");
         await page.locator('[data-test="results-count"]').waitFor({ timeout: 120_000 });
         const count = await page.locator('[data-test="results-count"]').innerText();
-        check(/^共计算\d+组圣遗物搭配$/.test(count.trim()), `results line ${JSON.stringify(count)}`);
+        check(/^\d+ artifact combinations? computed$/.test(count.trim()), `results line ${JSON.stringify(count)}`);
         equal((await page.locator('[data-test="result-bar"]').innerText()).trim().startsWith("100.0/ "), true, "best result bar");
         const first = await attr(page, "slot-boxes", "data-ids");
         check(!first.includes("-1"), `result 1 fills the slots: ${first}`);

@@ -16,7 +16,7 @@ export const teamCases = [
 
         // No preset chosen: refused.
         await page.locator('[data-test="team-start"]').click();
-        await page.locator(".el-message--error", { hasText: "请选择计算预设" }).waitFor();
+        await page.locator(".el-message--error", { hasText: "Choose a preset" }).waitFor();
 
         // Eight members at most; the only member cannot be deleted.
         const members = page.locator('[data-test="team-member"]');
@@ -25,7 +25,7 @@ export const teamCases = [
         for (let i = 0; i < 7; i++) await page.locator('[data-test="team-add"]').click();
         equal(await members.count(), 8, "members after adding seven");
         await page.locator('[data-test="team-add"]').click();
-        await page.locator(".el-message--error", { hasText: "最多支持8个成员" }).waitFor();
+        await page.locator(".el-message--error", { hasText: "At most 8 members" }).waitFor();
         equal(await members.count(), 8, "a ninth member is refused");
         while ((await members.count()) > 2) await members.last().locator('[data-test="team-member-delete"]').click();
 

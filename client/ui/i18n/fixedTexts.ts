@@ -1,0 +1,65 @@
+// Texts the product fixes in Chinese (overlays, column titles, messages). They
+// stay as they are in Chinese mode; English mode shows the English text here.
+import { locale } from "./index";
+
+export const FIXED_TEXTS_EN: Readonly<Record<string, string>> = {
+  泽洛占卜中: "Zelo is working it out",
+  "泽洛占卜中（可能需要数分钟）": "Zelo is working it out (this may take minutes)",
+  没有符合条件的圣遗物: "No artifact combination meets the conditions",
+  "没有圣遗物，请先添加圣遗物": "No artifacts: add artifacts first",
+  "输入名称（重复名称将覆盖）": "Enter a name (a preset of the same name is replaced)",
+  存为预设: "Save as preset",
+  保存成功: "Saved",
+  已保存: "Preset updated",
+  添加BUFF: "Add BUFF",
+  无BUFF: "No BUFF",
+  附魔: "Infusion",
+  无数据: "No data",
+  无加成: "No bonus",
+  融化: "Melt",
+  蒸发: "Vaporize",
+  蔓激化: "Spread",
+  超激化: "Aggravate",
+  治疗量: "Healing",
+  护盾量: "Shield",
+  攻击力: "ATK",
+  攻击力倍率: "ATK ratio",
+  防御力: "DEF",
+  防御力倍率: "DEF ratio",
+  生命值: "HP",
+  生命值倍率: "HP ratio",
+  元素精通: "Elemental Mastery",
+  元素精通倍率: "Elemental Mastery ratio",
+  其他: "Other",
+  暴击率: "Crit Rate",
+  暴击伤害: "Crit DMG",
+  治疗加成: "Healing Bonus",
+  伤害加成: "DMG Bonus",
+  融化伤害加成: "Melt DMG Bonus",
+  蒸发伤害加成: "Vaporize DMG Bonus",
+  蔓激化伤害提升: "Spread DMG Increase",
+  超激化伤害提升: "Aggravate DMG Increase",
+  减防: "DEF Reduction",
+  穿防: "DEF Ignored",
+  减抗: "RES Reduction",
+  请选择计算预设: "Choose a preset",
+  最多支持8个成员: "At most 8 members",
+  序号: "No.",
+  套装: "Set",
+  时之沙: "Sands",
+  空之杯: "Goblet",
+  理之冠: "Circlet",
+  "值/百分数": "Value/percentage",
+  散件: "No set",
+};
+
+/** A text the product fixes in Chinese, in the current language. */
+export function fixedText(zh: string): string {
+  return locale.value === "en" ? (FIXED_TEXTS_EN[zh] ?? zh) : zh;
+}
+
+/** The line counting an optimisation's results ("共计算3组圣遗物搭配" in Chinese). */
+export function resultCountText(n: number): string {
+  if (locale.value !== "en") return `共计算${n}组圣遗物搭配`;
+  return n === 1 ? "1 artifact combination computed" : `${n} artifact combinations computed`;
+}
