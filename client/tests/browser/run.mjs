@@ -17,6 +17,8 @@ import { bestSetCases } from "./cases/bestset.mjs";
 import { presetCases } from "./cases/presets.mjs";
 import { kumiCases } from "./cases/kumi.mjs";
 import { storeCases } from "./cases/store.mjs";
+import { namesCases } from "./cases/names.mjs";
+import { controlsCases } from "./cases/controls.mjs";
 
 const [binary, root] = process.argv.slice(2);
 if (!binary || !root) {
@@ -35,7 +37,7 @@ try {
   const base = await host.address;
   console.log(`host: ${base}`);
   const only = process.env.ZELO_BROWSER_ONLY;
-  const cases = [...shellCases, ...accountCases, ...artifactCases, ...goodFormatCases, ...scannerCases, ...playgroundCases, ...planCases, ...teamCases, ...potentialCases, ...bestSetCases, ...presetCases, ...kumiCases, ...storeCases].filter((c) => !only || c.name.includes(only));
+  const cases = [...shellCases, ...accountCases, ...artifactCases, ...goodFormatCases, ...scannerCases, ...playgroundCases, ...planCases, ...teamCases, ...potentialCases, ...bestSetCases, ...presetCases, ...kumiCases, ...storeCases, ...namesCases, ...controlsCases].filter((c) => !only || c.name.includes(only));
   failed = await runCases(cases, { base, shots: screenshotDir(root), scratch });
 } finally {
   host.stop();
