@@ -1,5 +1,6 @@
 import { diag } from "../log";
 import { notifier } from "../notifier";
+import { PAGE_PACE, pacer, type Pace } from "../pace";
 import { plainCopy } from "../plainCopy";
 import { ACCOUNT_DATA_KINDS, accountKey, type AccountDataKind } from "../storage/keys";
 import { saveFailedMessage } from "../storage/messages";
@@ -26,6 +27,24 @@ function content(ctx: DataContext, kind: AccountDataKind): unknown {
   return kind === "artifacts" ? ctx.artifacts.storedForm() : store(ctx, kind).savedForm();
 }
 
+/** From this many artifacts on, the collection is serialised in slices before its save. */
+const SLICED_SAVE_FROM = 500;
+
+/** `JSON.stringify` of a by-slot record, one record per step, so that the page draws in between. */
+export async function serialiseInSlices(bySlot: Record<string, readonly unknown[]>, pace: Pace = PAGE_PACE): Promise<string> {
+  const step = pacer(pace);
+  const parts: string[] = [];
+  for (const [slot, records] of Object.entries(bySlot)) {
+    const texts: string[] = [];
+    for (const r of records) {
+      texts.push(JSON.stringify(r));
+      await step();
+    }
+    parts.push(`${JSON.stringify(slot)}:[${texts.join(",")}]`);
+  }
+  return `{${parts.join(",")}}`;
+}
+
 /** After loading `kind` from `stored`: later saves merge other tabs' changes made since. */
 export function markSeen(ctx: DataContext, kind: AccountDataKind, stored: unknown): void {
   const key = accountKey(kind, ctx.accounts.state.currentAccountId);
@@ -49,14 +68,23 @@ export function saveShared(ctx: DataContext, kind: AccountDataKind): Promise<voi
   const id = ctx.accounts.state.currentAccountId;
   const key = accountKey(kind, id);
   let next: SeenValue | null = null;
+  // The stores hold another account's records now, or are being filled: the request is void.
+  const void_ = () => ctx.accounts.state.currentAccountId !== id || ctx.loading.value || !ctx.writable.value;
   return ctx.backend.updateItem(
     key,
-    (stored) => {
+    async (stored) => {
       next = null;
-      // The stores hold another account's records now: this request is void.
-      if (ctx.accounts.state.currentAccountId !== id || ctx.loading.value || !ctx.writable.value) return undefined;
+      if (void_()) return undefined;
+      // A large collection's text is made between frames; it is used if nothing changed meanwhile.
+      let early: string | null = null;
+      if (kind === "artifacts" && ctx.artifacts.artifactsCount.value >= SLICED_SAVE_FROM) {
+        const revision = ctx.artifacts.state.revision;
+        const sliced = await serialiseInSlices(ctx.artifacts.storedForm());
+        if (void_()) return undefined;
+        if (revision === ctx.artifacts.state.revision) early = sliced;
+      }
       const s = store(ctx, kind);
-      let text = JSON.stringify(content(ctx, kind));
+      let text = early ?? JSON.stringify(content(ctx, kind));
       const seen = ctx.seen.get(key);
       // An absent key (storage cleared, account removed) is no change to merge: the content here is written again.
       if (seen && stored.text !== "null" && stored.text !== seen.text) {

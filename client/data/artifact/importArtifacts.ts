@@ -1,6 +1,7 @@
 import type { KumiStore } from "../kumi/kumiStore";
 import { IMPORT_DIR_ID } from "../kumi/kumiStore";
 import { diag } from "../log";
+import { PAGE_PACE, pacer, type Pace } from "../pace";
 import { plainCopy } from "../plainCopy";
 import type { ArtifactStore } from "./artifactStore";
 import { fullHash, fullKey, looseKey } from "./hash";
@@ -10,6 +11,8 @@ import { isSetKey } from "./setTable";
 import { SLOT_KEYS, slotIndex } from "./slots";
 import { FormatProblemError, type FormatProblem } from "../transfer/formatProblem";
 import { artifactProblemOf } from "./validate";
+
+export type { Pace } from "../pace";
 
 export interface ImportResult {
   skip: number;
@@ -56,20 +59,6 @@ export interface ImportDeps {
   artifacts: ArtifactStore;
   kumi: KumiStore;
 }
-
-/** How a long import shares the page: it works for `sliceMs`, then lets the page draw and react. */
-export interface Pace {
-  sliceMs: number;
-  now: () => number;
-  pause: () => Promise<void>;
-}
-
-/** A task under the 50 ms a page may block before it feels stuck; the rest of the turn draws. */
-export const PAGE_PACE: Pace = {
-  sliceMs: 8,
-  now: () => performance.now(),
-  pause: () => new Promise((resolve) => setTimeout(resolve, 0)),
-};
 
 /** The contents of the collection before the merge, known by their hash texts. */
 interface StoreIndex {
@@ -125,12 +114,7 @@ export async function importArtifactsInSlices(
   pace: Pace = PAGE_PACE,
 ): Promise<ImportResult> {
   const entries = readBatch(batch);
-  let sliceStart = pace.now();
-  const step = async () => {
-    if (pace.now() - sliceStart < pace.sliceMs) return;
-    await pace.pause();
-    sliceStart = pace.now();
-  };
+  const step = pacer(pace);
   const index: StoreIndex = { byFull: new Map(), byLoose: new Map() };
   for (const a of deps.artifacts.allRecords()) {
     indexRecord(index, a);

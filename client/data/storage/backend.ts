@@ -60,11 +60,15 @@ export class Backend {
 
   /**
    * Read-modify-write of one key, under a lock shared by every tab: `compute`
-   * gets the value stored now and returns the value to write, or undefined to
-   * write nothing. `written` runs once the value is stored. Requests still
+   * gets the value stored now and returns (or resolves to) the value to write,
+   * or undefined to write nothing. `written` runs once the value is stored. Requests still
    * waiting for an earlier one of the same key are merged into the newest.
    */
-  updateItem(key: string, compute: (stored: StoredValue) => unknown, written: () => void = () => undefined): Promise<void> {
+  updateItem(
+    key: string,
+    compute: (stored: StoredValue) => unknown | Promise<unknown>,
+    written: () => void = () => undefined,
+  ): Promise<void> {
     const token = {};
     this.newest.set(key, token);
     return this.serialise(async () => {
@@ -73,7 +77,8 @@ export class Backend {
       await this.lock.run(STORE_LOCK, async () => {
         const raw = await this.localBackend.getRaw(key);
         const stored: StoredValue = { text: storedText(raw), value: () => (raw === null ? null : parseStored(key, raw)) };
-        const value = compute(stored);
+        // The stored value may change only through this lock: it stays current while compute works.
+        const value = await compute(stored);
         if (value === undefined) return;
         await this.writeNow(key, (side, meta) => side.setItem(key, value, meta));
         written();

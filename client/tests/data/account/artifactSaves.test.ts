@@ -1,10 +1,12 @@
 import { afterEach, describe, expect, it } from "vitest";
+import { serialiseInSlices } from "../../../data/account/sharedSave";
 import { startStorage } from "../../../data/account/startStorage";
+import { importArtifacts } from "../../../data/artifact/importArtifacts";
 import type { ArtifactStore } from "../../../data/artifact/artifactStore";
 import type { ArtifactRecord } from "../../../data/artifact/record";
 import { plainCopy } from "../../../data/plainCopy";
 import { accountKey } from "../../../data/storage/keys";
-import { artifact } from "../helpers/artifacts";
+import { artifact, collection } from "../helpers/artifacts";
 import { settle, testContext } from "../helpers/context";
 import { recordNotifications } from "../helpers/recordingNotifier";
 
@@ -55,5 +57,33 @@ describe("the collection's stored form", () => {
     expect(JSON.parse(raw as string)).toEqual(ctx.artifacts.savedForm());
     expect(await ctx.backend.getItem(key)).toEqual(ctx.artifacts.savedForm());
     expect(dir.files.get(`${key}.json`)).toBe(raw);
+  });
+});
+
+describe("a large collection's save", () => {
+  it.each([
+    ["an empty collection", {}],
+    ["empty slot lists", { flower: [], head: [] }],
+    ["generated records with extra fields", { flower: collection(40, 8), cup: collection(7, 9), head: [{ a: undefined, b: [1, { c: "x" }] }] }],
+  ])("serialises %s in slices exactly as JSON.stringify", async (_what, bySlot) => {
+    let pauses = 0;
+    let t = 0;
+    const text = await serialiseInSlices(bySlot as Record<string, unknown[]>, { sliceMs: 3, now: () => t++, pause: async () => void pauses++ });
+    expect(text).toBe(JSON.stringify(bySlot));
+    if (Object.values(bySlot).flat().length > 10) expect(pauses).toBeGreaterThan(2);
+  });
+
+  it("keeps a change made while its text was being made", async () => {
+    recordNotifications();
+    const { ctx } = testContext();
+    stop = await startStorage(ctx);
+    importArtifacts(ctx, { flower: collection(700, 3).map((a) => ({ ...a, position: "flower" })) }, false, false);
+    // The save of the import is under way (its text made between frames); a lock lands meanwhile.
+    await new Promise((r) => setTimeout(r, 0));
+    ctx.artifacts.lockArtifact(first(ctx.artifacts));
+    await settle(ctx);
+    await settle(ctx);
+    expect(await ctx.backend.getItem(accountKey("artifacts", 1))).toEqual(ctx.artifacts.savedForm());
+    expect(ctx.artifacts.artifactsCount.value).toBe(700);
   });
 });
