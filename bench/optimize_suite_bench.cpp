@@ -6,14 +6,17 @@
 // worst cell of every set-up and size, and the worst cell of all.
 //
 //   optimize_suite_bench [--quick] [--sizes 500,1500] [--seeds 3] [--only HuTao,Nahida-EM]
-//                        [--kinds 20,16-20] [--algorithm AStar|Naive]
+//                        [--kinds 20,16-20] [--algorithm AStar|Naive] [--threads N]
 //
+// One thread unless --threads says otherwise; the wall column shows what
+// more threads gain.
 // --quick (or ZELO_BENCH_QUICK=1 in the environment) runs one seed of the
 // 500 and 1,500 sizes, a few minutes on a busy two-core machine.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <chrono>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -58,7 +61,7 @@ struct Cell {
   std::string setup, kind;
   int size;
   std::uint64_t seed;
-  double seconds;
+  double seconds, wall;
   std::uint64_t evaluations;
   double best, last;
 };
@@ -72,6 +75,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> only, kinds;
   SingleOptimizeAlgorithm algorithm = SingleOptimizeAlgorithm::AStar;
   bool sizes_given = false, seeds_given = false;
+  int threads = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const char* next = i + 1 < argc ? argv[i + 1] : "";
@@ -92,6 +96,9 @@ int main(int argc, char** argv) {
     } else if (arg == "--kinds") {
       kinds = split(next);
       ++i;
+    } else if (arg == "--threads") {
+      threads = std::max(1, std::atoi(next));
+      ++i;
     } else if (arg == "--algorithm") {
       algorithm = std::strcmp(next, "Naive") == 0 ? SingleOptimizeAlgorithm::Naive : SingleOptimizeAlgorithm::AStar;
       ++i;
@@ -105,13 +112,14 @@ int main(int argc, char** argv) {
     if (!seeds_given) seeds = 1;
   }
 
-  std::printf("%-15s %-6s %6s %5s %9s %12s %14s %14s\n", "set-up", "levels", "size", "seed", "cpu s", "evaluations",
-              "best", "100th");
+  std::printf("threads: %d\n%-15s %-6s %6s %5s %9s %9s %12s %14s %14s\n", threads, "set-up", "levels", "size", "seed",
+              "cpu s", "wall s", "evaluations", "best", "100th");
   std::vector<Cell> cells;
   for (const apps_testing::SuiteSetup& s : apps_testing::suite_setups()) {
     if (!listed(only, s.name)) continue;
     OptimizeArtifactInterface request = apps_testing::suite_request(s);
     request.algorithm = algorithm;
+    request.threads = threads;
     for (const Kind& kind : kKinds) {
       if (!listed(kinds, kind.name)) continue;
       for (int size : sizes)
@@ -123,13 +131,15 @@ int main(int argc, char** argv) {
           spec.seed = 1000003ull * static_cast<std::uint64_t>(k + 1) + static_cast<std::uint64_t>(size);
           const std::vector<Artifact> pool = bench::generate_collection(spec);
           const double start = cpu_seconds();
+          const auto wall_start = std::chrono::steady_clock::now();
           const SingleOptimization got = optimize_single(request, artifact_refs(pool));
           const double seconds = cpu_seconds() - start;
-          Cell c{s.name, kind.name, size, spec.seed, seconds, got.evaluations,
+          const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+          Cell c{s.name, kind.name, size, spec.seed, seconds, wall, got.evaluations,
                  got.results.empty() ? 0.0 : got.results.front().value,
                  got.results.empty() ? 0.0 : got.results.back().value};
-          std::printf("%-15s %-6s %6d %5d %9.3f %12llu %14.2f %14.2f\n", c.setup.c_str(), c.kind.c_str(), size, k + 1,
-                      c.seconds, static_cast<unsigned long long>(c.evaluations), c.best, c.last);
+          std::printf("%-15s %-6s %6d %5d %9.3f %9.3f %12llu %14.2f %14.2f\n", c.setup.c_str(), c.kind.c_str(), size,
+                      k + 1, c.seconds, c.wall, static_cast<unsigned long long>(c.evaluations), c.best, c.last);
           std::fflush(stdout);
           cells.push_back(std::move(c));
         }

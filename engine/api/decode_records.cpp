@@ -2,6 +2,7 @@
 
 #include "api/decode_config.h"
 #include "api/records.h"
+#include "app/common/run_control.h"
 
 namespace zelo {
 
@@ -187,6 +188,30 @@ ArtifactFilterConfig decode_artifact_filter_config(const Json& j) {
   return f;
 }
 
+namespace {
+
+int decode_thread_count(const Json& j) {
+  const std::uint32_t n = decode_u32(j);
+  if (n < 1 || n > static_cast<std::uint32_t>(kMaxThreads))
+    throw DecodeError(fmt::format("threads must be from 1 to {}, got {}", kMaxThreads, n));
+  return static_cast<int>(n);
+}
+
+OptimizePart decode_optimize_part(const Json& j) {
+  FieldReader r(j, "OptimizePart");
+  OptimizePart p;
+  const std::uint32_t index = decode_u32(r.required("index"));
+  const std::uint32_t count = decode_u32(r.required("count"));
+  if (count < 1 || count > static_cast<std::uint32_t>(kMaxThreads) || index >= count)
+    throw DecodeError(fmt::format("part index {} of count {}: the count must be from 1 to {} and the index below it",
+                                  index, count, kMaxThreads));
+  p.index = static_cast<int>(index);
+  p.count = static_cast<int>(count);
+  return p;
+}
+
+}  // namespace
+
 OptimizeArtifactInterface decode_optimize_artifact_interface(const Json& j) {
   FieldReader r(j, "OptimizeArtifactInterface");
   OptimizeArtifactInterface o;
@@ -200,6 +225,8 @@ OptimizeArtifactInterface decode_optimize_artifact_interface(const Json& j) {
   if (const Json* a = r.optional("algorithm"))
     o.algorithm = static_cast<SingleOptimizeAlgorithm>(decode_unit_variant(
         *a, std::array<std::string_view, 3>{"AStar", "Naive", "Heuristic"}, "SingleOptimizeAlgorithmName"));
+  if (const Json* t = r.optional("threads")) o.threads = decode_thread_count(*t);
+  if (const Json* p = r.optional("part")) o.part = decode_optimize_part(*p);
   return o;
 }
 

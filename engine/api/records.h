@@ -59,6 +59,13 @@ struct ArtifactFilterConfig {
 
 enum class SingleOptimizeAlgorithm { AStar, Naive, Heuristic };
 
+// One share of a search split across workers: the worker numbered `index`
+// of `count` (each runs its share; their results merge into the whole).
+struct OptimizePart {
+  int index = 0;
+  int count = 1;
+};
+
 struct OptimizeArtifactInterface {
   CharacterInterface character;
   WeaponInterface weapon;
@@ -68,6 +75,8 @@ struct OptimizeArtifactInterface {
   std::optional<ConstraintConfig> constraint;
   std::optional<ArtifactFilterConfig> filter;
   SingleOptimizeAlgorithm algorithm = SingleOptimizeAlgorithm::AStar;
+  std::optional<int> threads;  // none: ZELO_THREADS, else every core
+  std::optional<OptimizePart> part;
 };
 
 struct CalculatorConfigInterface {

@@ -7,9 +7,10 @@
 
 namespace zelo {
 
-namespace {
-bool greater_value(const ScoredCombination& a, const ScoredCombination& b) { return a.value > b.value; }
-}  // namespace
+bool ResultCollector::ranks_before(const ScoredCombination& a, const ScoredCombination& b) {
+  if (a.value != b.value) return a.value > b.value;
+  return key_of(a.artifacts) < key_of(b.artifacts);
+}
 
 std::size_t ResultCollector::IdHash::operator()(const IdKey& k) const {
   std::uint64_t h = 0x9E3779B97F4A7C15ull;
@@ -32,9 +33,10 @@ void ResultCollector::offer(const Combination& c, double value) {
   const IdKey key = key_of(c);
   if (!held_.insert(key).second) return;
   heap_.push_back({c, value});
-  std::push_heap(heap_.begin(), heap_.end(), greater_value);
+  // With ranks_before as the heap's order, its front is the lowest-ranked entry.
+  std::push_heap(heap_.begin(), heap_.end(), ranks_before);
   if (heap_.size() > capacity_) {
-    std::pop_heap(heap_.begin(), heap_.end(), greater_value);
+    std::pop_heap(heap_.begin(), heap_.end(), ranks_before);
     held_.erase(key_of(heap_.back().artifacts));
     heap_.pop_back();
   }
@@ -42,7 +44,7 @@ void ResultCollector::offer(const Combination& c, double value) {
 
 std::vector<ScoredCombination> ResultCollector::sorted() const {
   std::vector<ScoredCombination> out = heap_;
-  std::stable_sort(out.begin(), out.end(), greater_value);
+  std::sort(out.begin(), out.end(), ranks_before);
   return out;
 }
 

@@ -6,6 +6,8 @@
 #include "app/common/evaluator.h"
 #include "app/optimize_artifacts/hint_filter.h"
 #include "app/optimize_artifacts/search_input.h"
+#include "app/common/run_control.h"
+#include "app/optimize_artifacts/split_search.h"
 #include "app/optimize_artifacts/totals_evaluator.h"
 
 namespace zelo {
@@ -58,14 +60,25 @@ SingleOptimization optimize_single(const OptimizeArtifactInterface& request, std
   const StatMinimums minimums = StatMinimums::from(request.constraint);
   CandidateEvaluator evaluator(setup, *objective, minimums);
   TotalsEvaluator totals(setup, *objective, minimums);
-  const SearchInput in{filtered, evaluator, totals, SetRequirement::from(request.constraint), keep};
+  std::uint64_t other_evaluations = 0;
+  SearchInput in{filtered, evaluator, totals, SetRequirement::from(request.constraint), keep};
+  in.threads = thread_count(request.threads.value_or(0));
+  in.more_evaluators = [&] {
+    ThreadEvaluators e;
+    e.objective = make_objective(request.target_function, character, weapon, formula);
+    e.evaluator = std::make_unique<CandidateEvaluator>(setup, *e.objective, minimums);
+    e.totals = std::make_unique<TotalsEvaluator>(setup, *e.objective, minimums);
+    return e;
+  };
+  if (request.part) in.share = {request.part->index, request.part->count};
+  in.other_evaluations = &other_evaluations;
   std::vector<ScoredCombination> ranked;
   switch (request.algorithm) {
     case SingleOptimizeAlgorithm::AStar: ranked = a_star_search(in); break;
     case SingleOptimizeAlgorithm::Naive: ranked = naive_search(in); break;
     case SingleOptimizeAlgorithm::Heuristic: ranked = heuristic_search(in, objective->optimization_hint()); break;
   }
-  return {with_ratios(ranked), evaluator.evaluations() + totals.evaluations()};
+  return {with_ratios(ranked), evaluator.evaluations() + totals.evaluations() + other_evaluations};
 }
 
 }  // namespace zelo

@@ -3,6 +3,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -23,12 +26,38 @@ struct ScoredCombination {
   double value;
 };
 
+// Another thread's own evaluators, over its own objective (an objective may
+// keep state between calls).
+struct ThreadEvaluators {
+  std::unique_ptr<TargetFunction> objective;
+  std::unique_ptr<CandidateEvaluator> evaluator;
+  std::unique_ptr<TotalsEvaluator> totals;
+  ThreadEvaluators();
+  ThreadEvaluators(ThreadEvaluators&&) noexcept;
+  ThreadEvaluators& operator=(ThreadEvaluators&&) noexcept;
+  ~ThreadEvaluators();
+};
+
+// Which of the search's parts to run: those whose number leaves `index`
+// when divided by `count` (all of them by default).
+struct SearchShare {
+  int index = 0;
+  int count = 1;
+};
+
 struct SearchInput {
   std::span<const Artifact* const> pool;  // already filtered
   CandidateEvaluator& evaluator;  // real combinations
   TotalsEvaluator& totals;        // bounds: summed stats and the sets they are valued with
   SetRequirement sets;
   std::size_t keep;  // results kept (N)
+  // Threads beyond the first need their own evaluators; without a maker the
+  // search runs on one thread.
+  int threads = 1;
+  std::function<ThreadEvaluators()> more_evaluators = {};
+  SearchShare share = {};
+  // The evaluations of the other threads' evaluators are added here.
+  std::uint64_t* other_evaluations = nullptr;
 };
 
 inline int slot_index(const Artifact& a) { return static_cast<int>(a.slot); }

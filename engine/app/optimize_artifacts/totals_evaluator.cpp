@@ -125,7 +125,9 @@ std::optional<double> TotalsEvaluator::evaluate(const StatTotals& totals) {
   ++evaluations_;
   Prepared& p = *current_;
   p.work.rewind_to(p.base);
-  for (int s = 0; s < kStatCount; ++s) p.work.set_value(parameter(s), totals[s]);
+  // The parameters rewind to 0: only the stats present need writing.
+  for (int s = 0; s < kStatCount; ++s)
+    if (totals[s] != 0) p.work.set_value(parameter(s), totals[s]);
   if (check_minimums_ && !minimums_.passes(p.work)) return std::nullopt;
   return objective_.objective(p.work, TargetFunctionContext{setup_.character, setup_.weapon, p.refs, enemy_});
 }

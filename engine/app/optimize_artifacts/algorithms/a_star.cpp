@@ -6,7 +6,8 @@
 // collector's threshold is not expanded; when every cluster is a single
 // artifact the branch is a real combination and goes to the collector.
 // Bounds are valued from their summed stats with the row's sets (all a bound
-// is); real combinations with their own graph.
+// is); real combinations with their own graph. The family calls are the
+// parts a search on several threads shares out.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "app/optimize_artifacts/collector.h"
 #include "app/optimize_artifacts/group_index.h"
 #include "app/optimize_artifacts/patterns.h"
+#include "app/optimize_artifacts/split_search.h"
 #include "app/optimize_artifacts/totals_evaluator.h"
 
 namespace zelo {
@@ -35,20 +37,28 @@ struct RowHash {
   }
 };
 
+// What every thread reads: the groups, their cluster trees and the family calls.
+struct AStarIndex {
+  explicit AStarIndex(const SearchInput& in)
+      : index(in.pool),
+        forest(index, probe_stat_weights(in.pool, [&](std::span<const Artifact* const> a) {
+                 return in.evaluator.objective_only(a);
+               })),
+        calls(family_calls(in.sets, index.candidate_sets(), PairRule::WithItself)) {}
+
+  GroupIndex index;
+  ClusterForest forest;
+  std::vector<FamilyCall> calls;
+};
+
 class AStar {
  public:
-  explicit AStar(const SearchInput& in)
-      : in_(in),
-        index_(in.pool),
-        forest_(index_, probe_stat_weights(in.pool, [&](std::span<const Artifact* const> a) {
-                  return in.evaluator.objective_only(a);
-                })),
-        collector_(in.keep) {}
+  AStar(const AStarIndex& shared, SearchThread& thread)
+      : index_(shared.index), forest_(shared.forest), calls_(shared.calls), thread_(thread) {}
 
-  std::vector<ScoredCombination> run() {
-    for (const FamilyCall& call : family_calls(in_.sets, index_.candidate_sets(), PairRule::WithItself))
-      family(call.rows, call.first, call.second);
-    return collector_.sorted();
+  void run(std::size_t part) {
+    const FamilyCall& call = calls_[part];
+    family(call.rows, call.first, call.second);
   }
 
  private:
@@ -83,7 +93,7 @@ class AStar {
             // two-and-two rows of one set with itself repeat rows (the
             // four-piece rows, six times over), so only those are looked up.
             if (!complete || (repeats && searched_.contains(groups))) continue;
-            in_.totals.use_sets(sets_of(p, first, second));
+            thread_.totals.use_sets(sets_of(p, first, second));
             StatTotals sum{};
             for (int k = 0; k < kSlotCount; ++k) add(sum, groups[k]->totals);
             if (!promising(sum)) continue;
@@ -164,7 +174,7 @@ class AStar {
 
   // Values `totals` with the sets `p` places.
   bool totals_promising(const StatTotals& totals, const Pattern& p, ArtifactSetName first, ArtifactSetName second) {
-    in_.totals.use_sets(sets_of(p, first, second));
+    thread_.totals.use_sets(sets_of(p, first, second));
     return promising(totals);
   }
 
@@ -192,7 +202,7 @@ class AStar {
   // The bound of totals under the selected sets, loosened by its rounding;
   // none when they miss a minimum.
   std::optional<double> bound(const StatTotals& totals) {
-    const auto v = in_.totals.evaluate(totals);
+    const auto v = thread_.totals.evaluate(totals);
     if (!v) return std::nullopt;
     return TotalsEvaluator::loosened(*v);
   }
@@ -229,26 +239,28 @@ class AStar {
     }
     const int first = value[1] && (!value[0] || *value[1] > *value[0]) ? 1 : 0;
     for (int c : {first, 1 - first})
-      if (value[c] && *value[c] > collector_.threshold()) descend(child[c]);
+      if (value[c] && thread_.reaches(*value[c])) descend(child[c]);
   }
 
   // A branch of single artifacts: valued with its own graph.
   void offer(const Branch& b) {
     Combination c;
     for (int j = 0; j < kSlotCount; ++j) c[j] = forest_.node(b[j]).piece;
-    if (const auto v = in_.evaluator.evaluate(c)) collector_.offer(c, *v);
+    if (const auto v = thread_.evaluator.evaluate(c)) thread_.offer(c, *v);
   }
 
   // A bound with these totals passes the minimums and beats the threshold.
   bool promising(const StatTotals& totals) {
     const auto v = bound(totals);
-    return v && *v > collector_.threshold();
+    return v && thread_.reaches(*v);
   }
 
-  const SearchInput& in_;
-  GroupIndex index_;
-  ClusterForest forest_;
-  ResultCollector collector_;
+  const GroupIndex& index_;
+  const ClusterForest& forest_;
+  const std::vector<FamilyCall>& calls_;
+  SearchThread& thread_;
+  // Rows this thread searched (a row another thread searched may be searched
+  // again: it finds nothing the merge does not drop).
   std::unordered_set<RowGroups, RowHash> searched_;
 };
 
@@ -264,7 +276,10 @@ bool some_slot_empty(std::span<const Artifact* const> pool) {
 
 std::vector<ScoredCombination> a_star_search(const SearchInput& in) {
   if (some_slot_empty(in.pool)) return exhaustive_search(in);
-  return AStar(in).run();
+  const AStarIndex shared(in);
+  return run_split<AStar>(
+      in, shared.calls.size(), [&](SearchThread& t) { return std::make_unique<AStar>(shared, t); },
+      [](AStar& a, std::size_t part) { a.run(part); });
 }
 
 }  // namespace zelo

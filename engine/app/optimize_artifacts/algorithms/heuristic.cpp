@@ -64,7 +64,9 @@ namespace zelo {
 
 std::vector<ScoredCombination> heuristic_search(const SearchInput& in, const OptimizationHint& hint) {
   const std::vector<const Artifact*> reduced = hint_filter(in.pool, hint);
-  return a_star_search(SearchInput{reduced, in.evaluator, in.totals, in.sets, in.keep});
+  SearchInput on_reduced = in;
+  on_reduced.pool = reduced;
+  return a_star_search(on_reduced);
 }
 
 }  // namespace zelo

@@ -10,6 +10,7 @@
 #include "app/optimize_artifacts/bound_artifact.h"
 #include "app/optimize_artifacts/collector.h"
 #include "app/optimize_artifacts/patterns.h"
+#include "app/optimize_artifacts/split_search.h"
 #include "app/optimize_artifacts/totals_evaluator.h"
 
 namespace zelo {
@@ -39,7 +40,7 @@ struct SlotChoice {
 
 class Naive {
  public:
-  explicit Naive(const SearchInput& in) : in_(in), collector_(in.keep) {
+  Naive(const SearchInput& in, SearchThread& thread) : thread_(thread) {
     for (const Artifact* a : in.pool) {
       const int slot = slot_index(*a);
       std::optional<SetTable>& table = tables_[slot][static_cast<int>(a->main_stat.first)];
@@ -64,17 +65,16 @@ class Naive {
         }
         table.open_bound = bound_artifact(bounds, static_cast<ArtifactSlotName>(slot), main, ArtifactSetName::Empty);
       }
+    calls_ = family_calls(in.sets, sets_, PairRule::Distinct);
   }
 
-  std::vector<ScoredCombination> run() {
-    bool any_empty = false;
-    for (const auto& m : mains_) any_empty |= m.empty();
-    if (any_empty) return exhaustive_search(in_);
-    for (const FamilyCall& call : family_calls(in_.sets, sets_, PairRule::Distinct))
-      for_each_main_stats([&](const std::array<const SetTable*, kSlotCount>& tables) {
-        for (const Pattern& p : call.rows) row(p, tables, call.first, call.second);
-      });
-    return collector_.sorted();
+  std::size_t parts() const { return calls_.size(); }
+
+  void run(std::size_t part) {
+    const FamilyCall& call = calls_[part];
+    for_each_main_stats([&](const std::array<const SetTable*, kSlotCount>& tables) {
+      for (const Pattern& p : call.rows) row(p, tables, call.first, call.second);
+    });
   }
 
  private:
@@ -132,8 +132,8 @@ class Naive {
       for (const Artifact* a : e->members) {
         current_[slot] = a;
         if (depth + 1 == kSlotCount) {
-          const auto v = in_.evaluator.evaluate(current_);
-          if (v && *v > collector_.threshold()) collector_.offer(current_, *v);
+          const auto v = thread_.evaluator.evaluate(current_);
+          if (v && thread_.reaches(*v)) thread_.offer(current_, *v);
         } else if (promising()) {
           descend(depth + 1);
         }
@@ -152,13 +152,13 @@ class Naive {
       const StatTotals t = stat_totals(*current_[k]);
       for (int s = 0; s < kStatCount; ++s) sum[s] += t[s];
     }
-    in_.totals.use_sets(sets);
-    const auto v = in_.totals.evaluate(sum);
-    return v && TotalsEvaluator::loosened(*v) > collector_.threshold();
+    thread_.totals.use_sets(sets);
+    const auto v = thread_.totals.evaluate(sum);
+    return v && thread_.reaches(TotalsEvaluator::loosened(*v));
   }
 
-  const SearchInput& in_;
-  ResultCollector collector_;
+  SearchThread& thread_;
+  std::vector<FamilyCall> calls_;
   std::array<std::array<std::optional<SetTable>, kStatCount>, kSlotCount> tables_;
   std::array<std::vector<StatName>, kSlotCount> mains_;
   std::vector<ArtifactSetName> sets_;
@@ -169,6 +169,17 @@ class Naive {
 
 }  // namespace
 
-std::vector<ScoredCombination> naive_search(const SearchInput& in) { return Naive(in).run(); }
+std::vector<ScoredCombination> naive_search(const SearchInput& in) {
+  std::array<bool, kSlotCount> seen{};
+  for (const Artifact* a : in.pool) seen[slot_index(*a)] = true;
+  if (std::find(seen.begin(), seen.end(), false) != seen.end()) return exhaustive_search(in);
+  // The parts are the family calls, the same for every thread's tables.
+  SharedThreshold unused;
+  SearchThread probe{in.evaluator, in.totals, ResultCollector(0), unused};
+  const std::size_t parts = Naive(in, probe).parts();
+  return run_split<Naive>(
+      in, parts, [&](SearchThread& t) { return std::make_unique<Naive>(in, t); },
+      [](Naive& n, std::size_t part) { n.run(part); });
+}
 
 }  // namespace zelo

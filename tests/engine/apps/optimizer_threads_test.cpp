@@ -1,0 +1,98 @@
+// The single search on several threads, and in shares, gives exactly the
+// result of one thread: the same combinations with the same values, in the
+// same order.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "api/prepare.h"
+#include "app/optimize_artifacts/optimize_single.h"
+#include "engine/apps/collection_generator.h"
+#include "engine/apps/suite_setups.h"
+
+namespace zelo {
+namespace {
+
+using namespace apps_testing;
+
+using Ranked = std::vector<std::pair<double, std::array<std::uint64_t, 5>>>;
+
+Ranked ranked(const SingleOptimization& got) {
+  Ranked out;
+  for (const OptimizationEntry& e : got.results) {
+    std::array<std::uint64_t, 5> ids{};
+    for (int k = 0; k < 5; ++k) ids[k] = e.artifacts[k] ? e.artifacts[k]->id : 0;
+    out.emplace_back(e.value, ids);
+  }
+  return out;
+}
+
+struct ThreadCase {
+  const char* setup;
+  SingleOptimizeAlgorithm algorithm;
+  int per_slot;
+};
+
+const ThreadCase kCases[] = {
+    {"HuTao", SingleOptimizeAlgorithm::AStar, 40},
+    {"Raiden-4Emblem", SingleOptimizeAlgorithm::AStar, 40},
+    {"Xiangling-ER", SingleOptimizeAlgorithm::Naive, 12},
+    {"Nahida-EM", SingleOptimizeAlgorithm::AStar, 40},
+};
+
+OptimizeArtifactInterface request_of(const ThreadCase& c) {
+  const auto& all = suite_setups();
+  const auto s = std::find_if(all.begin(), all.end(), [&](const SuiteSetup& x) { return std::string(x.name) == c.setup; });
+  EXPECT_NE(s, all.end()) << c.setup;
+  OptimizeArtifactInterface r = suite_request(*s);
+  r.algorithm = c.algorithm;
+  return r;
+}
+
+std::vector<Artifact> pool_of(const ThreadCase& c) {
+  bench::CollectionSpec spec;
+  spec.per_slot = c.per_slot;
+  spec.min_level = 20;  // equal values are likeliest among finished pieces
+  spec.seed = 77;
+  return bench::generate_collection(spec);
+}
+
+TEST(OptimizerThreads, AnyThreadCountGivesTheResultOfOne) {
+  for (const ThreadCase& c : kCases) {
+    const std::vector<Artifact> pool = pool_of(c);
+    OptimizeArtifactInterface r = request_of(c);
+    r.threads = 1;
+    const Ranked one = ranked(optimize_single(r, artifact_refs(pool)));
+    ASSERT_EQ(one.size(), kSingleResultCount) << c.setup;
+    for (int threads : {2, 4}) {
+      r.threads = threads;
+      EXPECT_EQ(ranked(optimize_single(r, artifact_refs(pool))), one) << c.setup << " on " << threads << " threads";
+    }
+  }
+}
+
+// Shares of a search, merged by value then id tuple, give the whole result.
+TEST(OptimizerThreads, SharesMergeIntoTheWholeResult) {
+  for (const ThreadCase& c : kCases) {
+    const std::vector<Artifact> pool = pool_of(c);
+    OptimizeArtifactInterface r = request_of(c);
+    r.threads = 1;
+    const Ranked whole = ranked(optimize_single(r, artifact_refs(pool)));
+    Ranked merged;
+    for (int index = 0; index < 3; ++index) {
+      r.part = OptimizePart{index, 3};
+      const Ranked share = ranked(optimize_single(r, artifact_refs(pool)));
+      EXPECT_LE(share.size(), kSingleResultCount);
+      merged.insert(merged.end(), share.begin(), share.end());
+    }
+    std::sort(merged.begin(), merged.end(), [](const auto& a, const auto& b) {
+      return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+    if (merged.size() > kSingleResultCount) merged.resize(kSingleResultCount);
+    EXPECT_EQ(merged, whole) << c.setup;
+  }
+}
+
+}  // namespace
+}  // namespace zelo
