@@ -12,7 +12,8 @@ import { SLOT_KEYS, slotIndex } from "./slots";
 import { FormatProblemError, type FormatProblem } from "../transfer/formatProblem";
 import { artifactProblemOf } from "./validate";
 
-export type { Pace } from "../pace";
+// The page pace is shared with the save; kept here too for the importers that use it.
+export { PAGE_PACE, type Pace } from "../pace";
 
 export interface ImportResult {
   skip: number;
