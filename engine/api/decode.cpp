@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "api/echo_text.h"
+
 namespace zelo {
 
 std::string describe_json(const Json& j) {
@@ -14,7 +16,8 @@ std::string describe_json(const Json& j) {
     case Json::value_t::number_integer: return fmt::format("integer `{}`", j.get<std::int64_t>());
     case Json::value_t::number_unsigned: return fmt::format("integer `{}`", j.get<std::uint64_t>());
     case Json::value_t::number_float: return fmt::format("floating point `{}`", j.get<double>());
-    case Json::value_t::string: return fmt::format("string {}", j.dump());
+    case Json::value_t::string:
+      return fmt::format("string {}", echo_text(j.dump(-1, ' ', false, Json::error_handler_t::replace)));
     case Json::value_t::array: return "sequence";
     case Json::value_t::object: return "map";
     default: return "value";
@@ -83,7 +86,7 @@ void fail_unknown_variant(std::string_view name, std::span<const std::string> ex
     list = "one of ";
     for (std::size_t i = 0; i < expected.size(); ++i) list += fmt::format("{}`{}`", i ? ", " : "", expected[i]);
   }
-  throw DecodeError(fmt::format("unknown variant `{}`, expected {}", name, list));
+  throw DecodeError(fmt::format("unknown variant `{}`, expected {}", echo_text(name), list));
 }
 
 std::size_t decode_unit_variant(const Json& j, std::span<const std::string_view> names, std::string_view enum_name) {
@@ -108,20 +111,13 @@ FieldReader::FieldReader(const Json& j, std::string_view struct_name) : j_(j) {
   if (!j.is_object()) fail_type(j, fmt::format("struct {}", struct_name));
 }
 
-void FieldReader::check_unique(std::string_view key) const {
-  if (j_.contains(std::string(kDuplicateKeyPrefix) + std::string(key)))
-    throw DecodeError(fmt::format("duplicate field `{}`", key));
-}
-
 const Json& FieldReader::required(std::string_view key) const {
-  check_unique(key);
   const auto it = j_.find(std::string(key));
   if (it == j_.end()) throw DecodeError(fmt::format("missing field `{}`", key));
   return *it;
 }
 
 const Json* FieldReader::optional(std::string_view key) const {
-  check_unique(key);
   const auto it = j_.find(std::string(key));
   if (it == j_.end() || it->is_null()) return nullptr;
   return &*it;

@@ -1,7 +1,8 @@
-// Decoding of request records: exact field names, required and optional
-// fields, externally tagged enumerations, and the failure messages callers
-// rely on ("missing field `x`", "duplicate field `x`", "invalid type: ...",
-// "invalid length ...", "unknown variant `x`, expected ...").
+// Decoding of request records: exact field names (a repeated key already
+// fails when the text is parsed), required and optional fields, externally
+// tagged enumerations, and the failure messages callers rely on ("missing
+// field `x`", "duplicate field `x`", "invalid type: ...", "invalid length
+// ...", "unknown variant `x`, expected ...").
 #pragma once
 
 #include <array>
@@ -56,7 +57,6 @@ class FieldReader {
   const Json* optional(std::string_view key) const;
 
  private:
-  void check_unique(std::string_view key) const;
   const Json& j_;
 };
 

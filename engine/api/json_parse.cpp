@@ -2,14 +2,16 @@
 
 #include <vector>
 
+#include "api/echo_text.h"
 #include "core/common/error.h"
 
 namespace zelo {
 
 namespace {
 
-// Builds the document itself so that duplicate keys are recorded rather than
-// silently overwritten.
+// Builds the document itself so that a repeated key fails at once: every key
+// is looked up once in its object's map, so the cost stays linear in the
+// number of keys however often one repeats.
 class DomBuilder : public nlohmann::json_sax<Json> {
  public:
   explicit DomBuilder(Json& root) : root_(root) {}
@@ -19,7 +21,7 @@ class DomBuilder : public nlohmann::json_sax<Json> {
   bool number_integer(number_integer_t v) override { return put(Json(v)); }
   bool number_unsigned(number_unsigned_t v) override { return put(Json(v)); }
   bool number_float(number_float_t v, const string_t&) override { return put(Json(v)); }
-  bool string(string_t& v) override { return put(Json(v)); }
+  bool string(string_t& v) override { return put(Json(std::move(v))); }
   bool binary(binary_t&) override { return put(Json(nullptr)); }
   bool start_object(std::size_t) override {
     Json* o = place(Json::object());
@@ -27,10 +29,10 @@ class DomBuilder : public nlohmann::json_sax<Json> {
     return true;
   }
   bool key(string_t& k) override {
-    Json& obj = *stack_.back();
-    std::string name = k;
-    while (obj.contains(name)) name = std::string(kDuplicateKeyPrefix) + name;
-    key_ = std::move(name);
+    auto& members = *stack_.back()->get_ptr<Json::object_t*>();
+    const auto [it, added] = members.emplace(std::move(k), Json());
+    if (!added) throw EngineError("duplicate field `" + echo_text(it->first) + "`");
+    slot_ = &it->second;
     return true;
   }
   bool end_object() override {
@@ -50,7 +52,8 @@ class DomBuilder : public nlohmann::json_sax<Json> {
     std::string what = ex.what();
     // Drop the library's "[json.exception.parse_error.101] " prefix.
     if (const auto p = what.find("] "); p != std::string::npos) what = what.substr(p + 2);
-    throw EngineError("malformed JSON at byte " + std::to_string(position) + ": " + what);
+    // The library quotes the last token read, which can be the whole input.
+    throw EngineError("malformed JSON at byte " + std::to_string(position) + ": " + echo_text(what));
   }
 
  private:
@@ -68,14 +71,14 @@ class DomBuilder : public nlohmann::json_sax<Json> {
       top.push_back(std::move(v));
       return &top.back();
     }
-    Json& slot = top[key_];
-    slot = std::move(v);
-    return &slot;
+    // The slot the last key made; map nodes do not move when others are added.
+    *slot_ = std::move(v);
+    return slot_;
   }
 
   Json& root_;
   std::vector<Json*> stack_;
-  std::string key_;
+  Json* slot_ = nullptr;
 };
 
 }  // namespace

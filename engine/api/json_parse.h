@@ -1,5 +1,6 @@
-// JSON text to a document that remembers repeated keys, so that a record can
-// reject a field given twice.
+// JSON text to a document. A key given twice in one object fails the parse
+// with "duplicate field `<key>`": a record's key may appear once, and no
+// request field can mean two things.
 #pragma once
 
 #include <string>
@@ -11,10 +12,7 @@ namespace zelo {
 
 using Json = nlohmann::json;
 
-// A repeated key of an object is kept under this prefix + key.
-inline constexpr std::string_view kDuplicateKeyPrefix = "\x01" "duplicate:";
-
-// Parses JSON text; fails with EngineError on malformed text.
+// Parses JSON text; fails with EngineError on malformed text or a repeated key.
 Json parse_json(std::string_view text);
 
 }  // namespace zelo

@@ -1,14 +1,33 @@
 #include "api/operations.h"
 
+#include <cmath>
 #include <map>
+#include <optional>
 
 #include <fmt/format.h>
 
 #include "api/decode.h"
+#include "api/echo_text.h"
 
 namespace zelo {
 
 namespace {
+// The path of the first NaN or infinity in a result ("normal.expectation",
+// "[3].value"), or none. JSON has no such numbers: they would reach the caller
+// as null, an absurd figure passed off as a result.
+std::optional<std::string> first_non_finite(const Json& j) {
+  if (j.is_number_float()) return std::isfinite(j.get<double>()) ? std::nullopt : std::optional<std::string>("");
+  if (j.is_object()) {
+    for (const auto& [key, v] : j.items())
+      if (auto inner = first_non_finite(v)) return key + (inner->empty() || (*inner)[0] == '[' ? "" : ".") + *inner;
+  } else if (j.is_array()) {
+    for (std::size_t i = 0; i < j.size(); ++i)
+      if (auto inner = first_non_finite(j[i]))
+        return fmt::format("[{}]{}{}", i, inner->empty() || (*inner)[0] == '[' ? "" : ".", *inner);
+  }
+  return std::nullopt;
+}
+
 std::map<std::string, Operation, std::less<>>& registry() {
   static std::map<std::string, Operation, std::less<>> r;
   return r;
@@ -31,10 +50,15 @@ Json call_operation(std::string_view name, const Json& args) {
   if (it == registry().end()) {
     std::string known;
     for (const auto& [n, op] : registry()) known += (known.empty() ? "" : ", ") + n;
-    throw EngineError(fmt::format("unknown operation `{}`, expected one of: {}", name, known));
+    throw EngineError(fmt::format("unknown operation `{}`, expected one of: {}", echo_text(name), known));
   }
   if (!args.is_array()) fail_type(args, "a sequence of arguments");
-  return it->second(args);
+  Json result = it->second(args);
+  if (const std::optional<std::string> where = first_non_finite(result))
+    throw EngineError(fmt::format("`{}` gave a result that is not a finite number (at {}): the set-up is outside "
+                                  "what the damage formulas can handle",
+                                  name, *where));
+  return result;
 }
 
 std::string call_operation_text(std::string_view name, std::string_view args_json) {
