@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "api/validate.h"
+
 namespace zelo {
 
 namespace {
@@ -49,11 +51,21 @@ std::string_view family_name(ConfigFamily f) {
   return "";
 }
 
-std::vector<double> decode_option(const Json& j, const OptionDescriptor& d) {
+// A number option within the catalogue's range (a choice: one of its
+// labels), so that a set-up is one the interface could have made.
+double checked_number(double v, std::string_view struct_name, const OptionDescriptor& d) {
+  const std::string field = fmt::format("{}.{}", struct_name, d.name);
+  if (d.has_range) check_number_range(field, v, d.min, d.max);
+  else if (!d.choices.empty()) check_number_range(field, v, 0, static_cast<double>(d.choices.size() - 1));
+  else check_finite(field, v);
+  return v;
+}
+
+std::vector<double> decode_option(const Json& j, std::string_view struct_name, const OptionDescriptor& d) {
   switch (d.kind) {
-    case OptionKind::Float: return {decode_f64(j)};
-    case OptionKind::Int: return {static_cast<double>(decode_i32(j))};
-    case OptionKind::UInt: return {static_cast<double>(decode_u32(j))};
+    case OptionKind::Float: return {checked_number(decode_f64(j), struct_name, d)};
+    case OptionKind::Int: return {checked_number(decode_i32(j), struct_name, d)};
+    case OptionKind::UInt: return {checked_number(decode_u32(j), struct_name, d)};
     case OptionKind::Bool: return {decode_bool(j) ? 1.0 : 0.0};
     case OptionKind::Element:
       return {static_cast<double>(decode_unit_variant(j, kElementNames, "Element"))};
@@ -76,7 +88,7 @@ OptionValues decode_option_record(const Json& j, std::string_view struct_name, s
   FieldReader r(j, struct_name);
   OptionValues values;
   for (const OptionList& list : lists)
-    for (const OptionDescriptor& d : list) values.set(d.name, decode_option(r.required(d.name), d));
+    for (const OptionDescriptor& d : list) values.set(d.name, decode_option(r.required(d.name), struct_name, d));
   return values;
 }
 

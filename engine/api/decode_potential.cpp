@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "api/decode.h"
+#include "api/validate.h"
 
 namespace zelo {
 
@@ -19,7 +20,8 @@ ArtifactEffParams decode_artifact_eff(const Json& j) {
   ArtifactEffParams p;
   for (std::size_t i = 0; i < kParamStems.size(); ++i) {
     p.use[i] = decode_bool(r.required(std::string(kParamStems[i]) + "_use"));
-    p.weight[i] = decode_f64(r.required(std::string(kParamStems[i]) + "_weight"));
+    const std::string weight = std::string(kParamStems[i]) + "_weight";
+    p.weight[i] = check_finite("ArtifactEffConfig." + weight, decode_f64(r.required(weight)));
   }
   return p;
 }

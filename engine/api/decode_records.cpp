@@ -2,6 +2,7 @@
 
 #include "api/decode_config.h"
 #include "api/records.h"
+#include "api/validate.h"
 #include "app/common/run_control.h"
 
 namespace zelo {
@@ -18,8 +19,17 @@ std::optional<T> opt(const FieldReader& r, std::string_view key, F&& decode) {
   return std::nullopt;
 }
 
-std::optional<double> opt_f64(const FieldReader& r, std::string_view key) {
-  return opt<double>(r, key, decode_f64);
+// An optional number, finite when given.
+std::optional<double> opt_f64(const FieldReader& r, std::string_view record, std::string_view key) {
+  const std::optional<double> v = opt<double>(r, key, decode_f64);
+  if (v) check_finite(fmt::format("{}.{}", record, key), *v);
+  return v;
+}
+
+std::vector<Artifact> decode_worn_artifacts(const Json& j) {
+  std::vector<Artifact> artifacts = decode_artifacts(j);
+  validate_worn_artifacts(artifacts);
+  return artifacts;
 }
 
 StatValue decode_stat_pair(const Json& j) {
@@ -53,6 +63,7 @@ CharacterInterface decode_character_interface(const Json& j) {
   c.skill2 = decode_i32(r.required("skill2"));
   c.skill3 = decode_i32(r.required("skill3"));
   c.params = decode_config_value(r.required("params"), ConfigFamily::Character);
+  validate_character(c);
   return c;
 }
 
@@ -64,6 +75,7 @@ WeaponInterface decode_weapon_interface(const Json& j) {
   w.ascend = decode_bool(r.required("ascend"));
   w.refine = decode_i32(r.required("refine"));
   w.params = decode_config_value(r.required("params"), ConfigFamily::Weapon);
+  validate_weapon(w);
   return w;
 }
 
@@ -104,6 +116,7 @@ Enemy decode_enemy(const Json& j) {
       {"cryo_res", Element::Cryo},       {"geo_res", Element::Geo},       {"anemo_res", Element::Anemo},
       {"dendro_res", Element::Dendro},   {"physical_res", Element::Physical}};
   for (const auto& [key, element] : res) e.res[static_cast<int>(element)] = decode_f64(r.required(key));
+  validate_enemy(e);
   return e;
 }
 
@@ -117,6 +130,7 @@ Artifact decode_artifact(const Json& j) {
   a.main_stat = decode_stat_pair(r.required("main_stat"));
   a.sub_stats = decode_array<StatValue>(r.required("sub_stats"), decode_stat_pair);
   a.id = decode_u64(r.required("id"));
+  validate_artifact(a);
   return a;
 }
 
@@ -169,13 +183,13 @@ ConstraintConfig decode_constraint_config(const Json& j) {
   FieldReader r(j, "ConstraintConfig");
   ConstraintConfig c;
   c.set_mode = opt<ConstraintSetMode>(r, "set_mode", decode_constraint_set_mode);
-  c.hp_min = opt_f64(r, "hp_min");
-  c.atk_min = opt_f64(r, "atk_min");
-  c.def_min = opt_f64(r, "def_min");
-  c.recharge_min = opt_f64(r, "recharge_min");
-  c.em_min = opt_f64(r, "em_min");
-  c.crit_min = opt_f64(r, "crit_min");
-  c.crit_dmg_min = opt_f64(r, "crit_dmg_min");
+  c.hp_min = opt_f64(r, "ConstraintConfig", "hp_min");
+  c.atk_min = opt_f64(r, "ConstraintConfig", "atk_min");
+  c.def_min = opt_f64(r, "ConstraintConfig", "def_min");
+  c.recharge_min = opt_f64(r, "ConstraintConfig", "recharge_min");
+  c.em_min = opt_f64(r, "ConstraintConfig", "em_min");
+  c.crit_min = opt_f64(r, "ConstraintConfig", "crit_min");
+  c.crit_dmg_min = opt_f64(r, "ConstraintConfig", "crit_dmg_min");
   return c;
 }
 
@@ -236,9 +250,10 @@ CalculatorConfigInterface decode_calculator_config_interface(const Json& j) {
   c.character = decode_character_interface(r.required("character"));
   c.weapon = decode_weapon_interface(r.required("weapon"));
   c.buffs = decode_buffs(r.required("buffs"));
-  c.artifacts = decode_artifacts(r.required("artifacts"));
+  c.artifacts = decode_worn_artifacts(r.required("artifacts"));
   c.artifact_config = opt<ArtifactEffectConfig>(r, "artifact_config", decode_artifact_effect_config);
   c.skill = decode_skill_interface(r.required("skill"));
+  validate_skill_index(c.skill, c.character.name);
   c.enemy = opt<Enemy>(r, "enemy", decode_enemy);
   return c;
 }
@@ -249,7 +264,7 @@ GetAttributeInterface decode_get_attribute_interface(const Json& j) {
   g.character = decode_character_interface(r.required("character"));
   g.weapon = decode_weapon_interface(r.required("weapon"));
   g.buffs = decode_buffs(r.required("buffs"));
-  g.artifacts = decode_artifacts(r.required("artifacts"));
+  g.artifacts = decode_worn_artifacts(r.required("artifacts"));
   g.artifact_config = opt<ArtifactEffectConfig>(r, "artifact_config", decode_artifact_effect_config);
   return g;
 }
@@ -271,7 +286,8 @@ OptimizeTeamInterface2 decode_optimize_team_interface2(const Json& j) {
   OptimizeTeamInterface2 t;
   t.single_interfaces =
       decode_array<OptimizeArtifactInterface>(r.required("single_interfaces"), decode_optimize_artifact_interface);
-  t.weights = decode_array<double>(r.required("weights"), decode_f64);
+  t.weights = decode_array<double>(r.required("weights"),
+                                   [](const Json& w) { return check_finite("OptimizeTeamInterface2.weights", decode_f64(w)); });
   t.hyper_param = opt<TeamOptimizeHyperParam>(r, "hyper_param", [](const Json& h) {
     FieldReader hr(h, "TeamOptimizeHyperParam");
     TeamOptimizeHyperParam p;
@@ -291,7 +307,7 @@ WasmInput decode_wasm_input(const Json& j) {
   w.character = decode_character_interface(r.required("character"));
   w.weapon = decode_weapon_interface(r.required("weapon"));
   w.buffs = decode_buffs(r.required("buffs"));
-  w.artifacts = decode_artifacts(r.required("artifacts"));
+  w.artifacts = decode_worn_artifacts(r.required("artifacts"));
   w.tf = decode_target_function_interface(r.required("tf"));
   w.artifacts_config = opt<ArtifactEffectConfig>(r, "artifacts_config", decode_artifact_effect_config);
   return w;

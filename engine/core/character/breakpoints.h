@@ -6,16 +6,18 @@
 
 namespace zelo {
 
+// The level is widened before any arithmetic, so that no int level overflows.
 template <class T>
 double interpolate_breakpoints(const T (&b)[14], int level, bool ascend) {
-  if (level < 20 || (level == 20 && !ascend)) return b[0] + (b[1] - b[0]) * (level - 1) / 19.0;
+  const double lv = level;
+  if (level < 20 || (level == 20 && !ascend)) return b[0] + (b[1] - b[0]) * (lv - 1) / 19.0;
   constexpr int kLevels[] = {20, 40, 50, 60, 70, 80, 90};
   for (int i = 0; i < 6; ++i) {
     const int lo = kLevels[i], hi = kLevels[i + 1];
     const bool last = i == 5;
     if (last || level < hi || (level == hi && !ascend)) {
       const double low = b[2 + 2 * i], high = b[3 + 2 * i];
-      return low + (high - low) * (level - lo) / static_cast<double>(hi - lo);
+      return low + (high - low) * (lv - lo) / static_cast<double>(hi - lo);
     }
   }
   return b[13];

@@ -18,6 +18,12 @@ std::array<WeaponBehaviour, kWeaponNameCount>& registry() {
 }  // namespace
 
 WeaponCommon create_weapon(WeaponName name, int level, bool ascend, int refine) {
+  // Every passive reads a refinement 1 to 5 (also those, like Staff of Homa's,
+  // that compute from it instead of looking up a row) and every curve a level
+  // 1 to 90.
+  if (level < 1 || level > 90) throw EngineError(fmt::format("weapon level {} is outside 1 to 90", level));
+  if (refine < 1 || refine > 5)
+    throw EngineError(fmt::format("weapon `{}`: refinement {} is outside 1 to 5", static_data(name).id, refine));
   WeaponCommon w;
   w.name = name;
   w.level = level;

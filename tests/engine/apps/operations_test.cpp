@@ -25,6 +25,13 @@ Json pool_without_goblet() {
                       artifact(5, "Head", "CriticalRate", 0.311)});
 }
 
+// What a character wears: one piece a slot (the pool's first head).
+Json worn_without_goblet() {
+  Json worn = pool_without_goblet();
+  worn.erase(worn.size() - 1);
+  return worn;
+}
+
 Json optimize_request() {
   return {{"character", hu_tao_character()}, {"weapon", homa()}, {"target_function", max_atk()},
           {"buffs", Json::array()}, {"constraint", nullptr}};
@@ -109,7 +116,7 @@ TEST(ApplicationOperations, PotentialRecordAndRanking) {
 
 TEST(ApplicationOperations, BonusPerStatListsEveryField) {
   const Json input = {{"character", hu_tao_character()}, {"weapon", homa()}, {"buffs", Json::array()},
-                      {"artifacts", pool_without_goblet()}, {"tf", max_atk()}};
+                      {"artifacts", worn_without_goblet()}, {"tf", max_atk()}};
   const Json out = call_operation("BonusPerStat.bonus_per_stat", Json::array({input}));
   for (const char* field : {"atk", "atk_percentage", "def", "def_percentage", "hp", "hp_percentage", "critical_rate",
                             "critical_damage", "recharge", "elemental_mastery"})

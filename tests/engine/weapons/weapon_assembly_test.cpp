@@ -79,7 +79,7 @@ TEST(WeaponAssembly, RefinementOutsideOneToFiveIsAClearError) {
     call_operation("CommonInterface.get_attribute", Json::array({request}));
     FAIL() << "refinement 7 was accepted";
   } catch (const EngineError& e) {
-    EXPECT_NE(std::string(e.what()).find("refinement 7"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("refine`: 7, expected 1 to 5"), std::string::npos) << e.what();
   }
 }
 
