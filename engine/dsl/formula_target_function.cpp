@@ -1,5 +1,7 @@
 #include "dsl/formula_target_function.h"
 
+#include <cmath>
+#include <cstdint>
 #include <mutex>
 
 #include <fmt/format.h>
@@ -15,7 +17,8 @@ namespace {
 
 class FormulaTargetFunction final : public TargetFunction {
  public:
-  explicit FormulaTargetFunction(std::shared_ptr<const CompiledProgram> program) : env_(std::move(program)) {}
+  FormulaTargetFunction(std::shared_ptr<const CompiledProgram> program, std::uint64_t budget)
+      : cost_(evaluation_cost(*program)), budget_(budget), env_(std::move(program)) {}
 
   // Optimization hints are not provided (the base class fails) and the
   // set-effect configuration is the all-default one (the base class's).
@@ -23,6 +26,7 @@ class FormulaTargetFunction final : public TargetFunction {
   double objective(SimpleGraph& g, const TargetFunctionContext& ctx) const override {
     // One evaluation at a time owns the environment.
     std::lock_guard<std::mutex> lock(mutex_);
+    spend_budget();
     EngineCharacterContext context(ctx.character, g, ctx.enemy);
     env_.add_context(context);
     // Runtime errors do not stop the later steps; the last one is kept to
@@ -31,31 +35,58 @@ class FormulaTargetFunction final : public TargetFunction {
     for (auto step : {&FormulaEnv::evaluate_damages, &FormulaEnv::evaluate_props, &FormulaEnv::run_code})
       if (auto err = (env_.*step)()) last = std::move(err);
     const ZeloObject* result = env_.result();
-    if (result && result->kind() == ValueKind::Number) {
+    // NaN and the infinities are numbers to the machine but no objective:
+    // they cannot be ranked, and would reach the caller as a null value.
+    if (result && result->kind() == ValueKind::Number && std::isfinite(result->as_number())) {
       const double value = result->as_number();
       // The next evaluation starts from the built-ins alone.
       env_.clear();
       return value;
     }
-    const std::string found = result ? std::string(result->type()) : "nothing";
+    const std::string found = !result                                    ? "nothing"
+                              : result->kind() != ValueKind::Number      ? std::string(result->type())
+                              : std::isnan(result->as_number())          ? "NaN"
+                              : result->as_number() > 0                  ? "infinity"
+                                                                         : "-infinity";
     env_.clear();
     throw EngineError(fmt::format("the formula must leave a number in `result`, found {}{}", found,
                                   last ? " (" + last->shown() + ")" : ""));
   }
 
  private:
+  // The work of one evaluation: every instruction, and every declaration
+  // weighed as the damage or attribute computation it stands for.
+  static std::uint64_t evaluation_cost(const CompiledProgram& p) {
+    return 1 + p.code.size() + kDeclarationCost * (p.damages.size() + p.props.size());
+  }
+
+  void spend_budget() const {
+    spent_ += cost_;
+    if (spent_ > budget_)
+      throw EngineError(fmt::format(
+          "the formula objective ran past its work budget after {} evaluations of {} declarations and {} "
+          "instructions: shorten the formula, or narrow the artifacts (a set requirement, main-stat filters or "
+          "fewer artifacts)",
+          evaluations_, env_.program().damages.size() + env_.program().props.size(), env_.program().code.size()));
+    ++evaluations_;
+  }
+
+  const std::uint64_t cost_, budget_;
+  mutable std::uint64_t spent_ = 0;
+  mutable std::uint64_t evaluations_ = 0;
   mutable std::mutex mutex_;
   mutable FormulaEnv env_;
 };
 
 }  // namespace
 
-std::unique_ptr<TargetFunction> create_formula_target_function(const std::optional<std::string>& source) {
+std::unique_ptr<TargetFunction> create_formula_target_function(const std::optional<std::string>& source,
+                                                               std::uint64_t work_budget) {
   if (!source) throw EngineError("the formula target function needs `dsl_source`");
   auto compiled = compile(*source, engine_catalog());
   if (auto* err = std::get_if<CompileError>(&compiled)) throw EngineError(err->shown());
   return std::make_unique<FormulaTargetFunction>(
-      std::make_shared<const CompiledProgram>(std::move(std::get<CompiledProgram>(compiled))));
+      std::make_shared<const CompiledProgram>(std::move(std::get<CompiledProgram>(compiled))), work_budget);
 }
 
 }  // namespace zelo::dsl

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "dsl/scanner.h"
 #include "dsl/source_text.h"
 
@@ -31,8 +33,9 @@ class Parser {
  public:
   explicit Parser(std::string_view source) : s_(source) {}
 
-  // program = start of input, statement+ ; whatever follows the last
-  // statement that matches is ignored.
+  // program = start of input, statement+, end of input. Text after the last
+  // statement that matches is not ignored: a program other than the one
+  // written would run as if it were that one, so the caller reports it.
   bool program(ParseNode& out) {
     out = node(Rule::Program, 0);
     s_.skip();
@@ -53,6 +56,12 @@ class Parser {
   }
 
   std::size_t pos() const { return s_.pos(); }
+
+  // Skips whitespace and comments; true when nothing else is left.
+  bool at_end() {
+    s_.skip();
+    return s_.pos() == s_.source().size();
+  }
 
  private:
   // Every rule function either matches (fills `out`, leaves the position
@@ -485,11 +494,17 @@ class Parser {
 }  // namespace
 
 std::variant<ParseNode, CompileError> parse(std::string_view source) {
+  if (source.size() > kMaxSourceBytes)
+    return CompileError{fmt::format("the program is {} bytes long, more than the {} bytes allowed", source.size(),
+                                    kMaxSourceBytes),
+                        SourceSpan{1, 1, 1, 1}};
   LineIndex lines(source);
   Parser p(source);
   ParseNode program;
   try {
-    if (!p.program(program))
+    // Either no statement matches, or one is followed by text that is none:
+    // both are reported where the first unparsed text starts.
+    if (!p.program(program) || !p.at_end())
       return CompileError{"cannot parse source", lines.span(p.pos(), p.pos())};
   } catch (const TooDeep& e) {
     return CompileError{"expression nested too deeply", lines.span(e.pos, e.pos)};

@@ -1,8 +1,9 @@
 // The formula grammar: a parsing expression grammar (ordered choice, greedy
 // repetition, implicit skipping of whitespace and comments between the
-// elements of a rule, no end-of-input test), written by hand.
+// elements of a rule), written by hand. The whole text must be statements.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <variant>
 
@@ -16,8 +17,13 @@ namespace zelo::dsl {
 // one.
 inline constexpr int kMaxNesting = 100;
 
-// The parse of `program`: the Program node, or "cannot parse source" when not
-// even one statement matches, or a nesting error.
+// Programs are a few dozen lines; the limit keeps a pasted or hostile text
+// from holding the page or a worker.
+inline constexpr std::size_t kMaxSourceBytes = std::size_t{1} << 20;
+
+// The parse of `program`: the Program node; or "cannot parse source" at the
+// first text that is not part of a statement (none at all, or text after the
+// last statement); or a nesting or size error.
 std::variant<ParseNode, CompileError> parse(std::string_view source);
 
 }  // namespace zelo::dsl

@@ -20,8 +20,14 @@ class LineIndex {
   SourceSpan span(std::size_t begin, std::size_t end) const;
 
  private:
+  // Characters before byte k * kBlock, so that a column is counted over at
+  // most one block and a line's start, never by rescanning a long line.
+  static constexpr std::size_t kBlock = 64;
+  std::size_t chars_before(std::size_t offset) const;
+
   std::string_view source_;
   std::vector<std::size_t> line_starts_;
+  std::vector<std::size_t> block_chars_;
 };
 
 }  // namespace zelo::dsl

@@ -71,6 +71,18 @@ Json pool() {
   });
 }
 
+// One piece a slot, what a character wears: the set-up bonus per stat reads.
+Json worn() {
+  Json out = Json::array();
+  for (const char* slot : {"Flower", "Feather", "Sand", "Goblet", "Head"})
+    for (const Json& a : pool())
+      if (a["slot"] == slot) {
+        out.push_back(a);
+        break;
+      }
+  return out;
+}
+
 Json optimize_request(const Json& tf, const char* algorithm) {
   return {{"character", hu_tao()}, {"weapon", homa()},       {"target_function", tf},
           {"buffs", Json::array()}, {"constraint", nullptr}, {"algorithm", algorithm}};
@@ -115,7 +127,7 @@ TEST(FormulaObjective, OptimizesLikeTheBuiltInFunction) {
 }
 
 TEST(FormulaObjective, BonusPerStatLikeTheBuiltInFunction) {
-  Json input = {{"character", hu_tao()}, {"weapon", homa()}, {"buffs", Json::array()}, {"artifacts", pool()},
+  Json input = {{"character", hu_tao()}, {"weapon", homa()}, {"buffs", Json::array()}, {"artifacts", worn()},
                 {"tf", built_in()}};
   const Json expected = call("BonusPerStat.bonus_per_stat", Json::array({input}));
   input["tf"] = formula(kHuTaoFormula);
@@ -151,7 +163,7 @@ TEST(FormulaObjective, FailuresReachTheCaller) {
     EXPECT_EQ(failure_of("OptimizeSingleWasm.optimize", Json::array({optimize_request(c.tf, "AStar"), pool()})),
               c.message);
     const Json input = {{"character", hu_tao()}, {"weapon", homa()}, {"buffs", Json::array()},
-                        {"artifacts", pool()},   {"tf", c.tf}};
+                        {"artifacts", worn()},   {"tf", c.tf}};
     EXPECT_EQ(failure_of("BonusPerStat.bonus_per_stat", Json::array({input})), c.message);
   }
   // A formula gives no hints, which the heuristic search needs.
@@ -200,6 +212,38 @@ TEST(FormulaObjective, OtherOperationsUseTheNamedFunction) {
   const Json team_builtin = team(built_in());
   EXPECT_FALSE(team_builtin["artifacts"].empty());
   EXPECT_EQ(team(with_broken_formula(built_in())), team_builtin);
+}
+
+TEST(FormulaObjective, NonFiniteResultsFailOnEverySearchPath) {
+  // NaN and the infinities cannot be ranked: every search fails with the
+  // formula's own error instead of listing null values or nothing at all.
+  struct Case {
+    const char* source;
+    const char* found;
+  };
+  const Case cases[] = {
+      {"result = min()", "infinity"},
+      {"result = max()", "-infinity"},
+      {"result = min() + max()", "NaN"},
+      {"prop h = HuTao.hp\nresult = h ^ 1000", "infinity"},
+  };
+  Json without_heads = Json::array();
+  for (const Json& a : pool())
+    if (a["slot"] != "Head") without_heads.push_back(a);
+  for (const Case& c : cases) {
+    const std::string message = std::string("the formula must leave a number in `result`, found ") + c.found;
+    // AStar and Naive over full slots; a slot without artifacts takes the
+    // search over every combination.
+    for (const char* algorithm : {"AStar", "Naive"})
+      for (const Json& artifacts : {pool(), without_heads})
+        EXPECT_EQ(failure_of("OptimizeSingleWasm.optimize",
+                             Json::array({optimize_request(formula(c.source), algorithm), artifacts})),
+                  message)
+            << c.source << " " << algorithm << " " << artifacts.size();
+    const Json input = {{"character", hu_tao()}, {"weapon", homa()}, {"buffs", Json::array()},
+                        {"artifacts", worn()},   {"tf", formula(c.source)}};
+    EXPECT_EQ(failure_of("BonusPerStat.bonus_per_stat", Json::array({input})), message) << c.source;
+  }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-// The grammar: ordered choice, greedy repetition, implicit skipping and no
-// end-of-input test, checked through the shape of the built tree.
+// The grammar: ordered choice, greedy repetition, implicit skipping and the
+// whole text being statements, checked through the shape of the built tree or
+// the position where parsing stopped.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "dsl/parser.h"
 #include "dsl/tree_builder.h"
 #include "engine/dsl/tree_text.h"
 
@@ -22,9 +24,9 @@ struct Case {
   const char* tree;
 };
 
-TEST(Parser, StatementsAndIgnoredTail) {
+TEST(Parser, StatementsAndTheirEnd) {
   const Case cases[] = {
-      {"a = 1; b = 2", "a = 1"},
+      {"a = 1; b = 2", "error: at 1:6: cannot parse source"},
       {"a = 1 b = 2", "a = 1 ; b = 2"},
       {"x = 1\ny = x", "x = 1 ; y = x"},
       {"x\r\ny", "x ; y"},
@@ -36,8 +38,9 @@ TEST(Parser, StatementsAndIgnoredTail) {
       {"x = 1 /* c */ + 2", "x = (+ 1 2)"},
       {"x = 1 // c\n + 2", "x = (+ 1 2)"},
       {"x = 1 // c\r+ 2", "x = 1"},  // a lone \r belongs to the comment
-      {"/* a /* b */ c */", "c"},
-      {"a /* never closed", "a"},
+      // Comments do not nest: "c" is a statement and the last "*/" is left.
+      {"/* a /* b */ c */", "error: at 1:16: cannot parse source"},
+      {"a /* never closed", "error: at 1:3: cannot parse source"},
   };
   for (const Case& c : cases) EXPECT_EQ(parsed(c.source), c.tree) << c.source;
 }
@@ -52,7 +55,7 @@ TEST(Parser, WordsThatAreNotReserved) {
       {"dmg d = HuTao.Normal1()", "dmg d = HuTao.Normal1"},
       {"dmg d = HuTao.Normal1 ( { after_e : true , } )", "dmg d = HuTao.Normal1{after_e: true}"},
       {"dmg d = HuTao.Normal1({})", "dmg d = HuTao.Normal1{}"},
-      {"dmg d = HuTao.Normal1( x", "dmg d = HuTao.Normal1"},
+      {"dmg d = HuTao.Normal1( x", "error: at 1:22: cannot parse source"},
       {"dmgd = HuTao.X", "dmgd = HuTao.X"},
       {"prop p = HuTao.atk", "prop p = HuTao.atk"},
       {"prop = 1", "prop = 1"},
@@ -80,7 +83,7 @@ TEST(Parser, PrecedenceAndAssociativity) {
       {"f(1).normal[k]", "(call f 1).normal[k]"},
       {"max(1, 2,)", "(call max 1 2)"},
       {"f()", "(call f)"},
-      {"f(,)", "f"},
+      {"f(,)", "error: at 1:2: cannot parse source"},
       {"(1 + 2) * 3", "(* (+ 1 2) 3)"},
       {"{a: 1, b: x}", "{a: 1, b: x}"},
   };
@@ -90,12 +93,14 @@ TEST(Parser, PrecedenceAndAssociativity) {
 TEST(Parser, AlternativesThatFailLate) {
   const Case cases[] = {
       // "^" followed by no operand fails the whole power expression, so the
-      // assignment fails and the statement is the bare identifier.
-      {"x = 2 ^", "x"},
-      // The abandoned operand "(1/0)" is never built, so no error.
-      {"y = 1 + (1/0) ^ )", "y = 1"},
-      {"a = .5", "a"},
-      {"x = 1 -", "x = 1"},
+      // assignment fails, the statement is the bare identifier and "=" is
+      // where parsing stops.
+      {"x = 2 ^", "error: at 1:3: cannot parse source"},
+      // The abandoned operand "(1/0)" is never built, so the error is the
+      // unparsed text and not a division by zero.
+      {"y = 1 + (1/0) ^ )", "error: at 1:7: cannot parse source"},
+      {"a = .5", "error: at 1:3: cannot parse source"},
+      {"x = 1 -", "error: at 1:7: cannot parse source"},
       {"a.b = 1", "a.b = 1"},
       {"a[0].c = 1", "a[0].c = 1"},
   };
@@ -110,10 +115,10 @@ TEST(Parser, FailingOperandEndsTheWholeExpression) {
   for (int i = 0; i < 60; ++i) unclosed += " -(a > b";
   std::string closed = unclosed + std::string(60, ')') + " y";
   const Case cases[] = {
-      {"a > b - (", "(> a b)"},
-      {"a || b == c * d + (", "(|| a (== b (* c d)))"},
-      {"a < b - c - * 2", "(< a (- b c))"},
-      {unclosed.c_str(), "x = (> a b)"},
+      {"a > b - (", "error: at 1:7: cannot parse source"},
+      {"a || b == c * d + (", "error: at 1:17: cannot parse source"},
+      {"a < b - c - * 2", "error: at 1:11: cannot parse source"},
+      {unclosed.c_str(), "error: at 1:11: cannot parse source"},
   };
   for (const Case& c : cases) EXPECT_EQ(parsed(c.source), c.tree) << c.source;
   // The same text closed parses to the end.
@@ -166,6 +171,48 @@ TEST(Parser, NestingLimits) {
   std::string calls = "f";
   for (int i = 0; i < 100000; ++i) calls += "()";
   EXPECT_EQ(parsed(calls), "error: at 1:1: expression nested too deeply");
+}
+
+TEST(Parser, TextAfterTheLastStatementIsAnError) {
+  // A program other than the one written must not run as if it were it: the
+  // error points at the first text no statement takes.
+  const Case cases[] = {
+      {"print(1 +)", "error: at 1:6: cannot parse source"},
+      {"print(1))", "error: at 1:9: cannot parse source"},
+      {"x = 1\ny = 2\n)", "error: at 3:1: cannot parse source"},
+      {"x = 1 }", "error: at 1:7: cannot parse source"},
+      {"x = 1 @ y = 2", "error: at 1:7: cannot parse source"},
+      {"x = \"\xc3\xa9\" ?", "error: at 1:9: cannot parse source"},
+      // What may follow: whitespace, comments, line breaks.
+      {"x = 1  \n\t// end\n/* and */ \r\n", "x = 1"},
+      {"print(1)\n", "(call print 1)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(parsed(c.source), c.tree) << c.source;
+}
+
+TEST(Parser, ProgramSizeLimit) {
+  std::string at_limit = "x = 1";
+  at_limit += std::string(kMaxSourceBytes - at_limit.size(), ' ');
+  EXPECT_EQ(parsed(at_limit), "x = 1");
+  EXPECT_EQ(parsed(at_limit + " "),
+            "error: at 1:1: the program is 1048577 bytes long, more than the 1048576 bytes allowed");
+}
+
+TEST(Parser, PositionsOnLongLinesCountCharacters) {
+  // Columns come from a table of block counts, not from rescanning the line:
+  // check them across block edges against a plain count, with two-byte
+  // characters placed so that some straddle an edge.
+  const std::string e_acute = "\xc3\xa9";
+  for (std::size_t prefix : {0u, 60u, 62u, 63u, 64u, 127u, 500u}) {
+    std::string source = "x = \"";
+    for (std::size_t i = 0; i < prefix; ++i) source += (i % 3 == 0) ? e_acute : std::string("a");
+    source += "\" ?";
+    std::size_t columns = 0;
+    for (char ch : source.substr(0, source.size() - 1))
+      if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++columns;
+    const std::string where = "line two\n" + source;
+    EXPECT_EQ(parsed(where), "error: at 2:" + std::to_string(columns + 1) + ": cannot parse source") << prefix;
+  }
 }
 
 }  // namespace
