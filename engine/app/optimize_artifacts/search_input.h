@@ -62,8 +62,12 @@ struct SearchInput {
 
 inline int slot_index(const Artifact& a) { return static_cast<int>(a.slot); }
 
+// Partial and complete combinations the exhaustive search may build before it
+// fails with a message saying what to narrow: a few minutes of evaluations.
+inline constexpr std::uint64_t kExhaustiveBudget = 60'000'000;
+
 // Each search returns its results best first.
-std::vector<ScoredCombination> exhaustive_search(const SearchInput& in);
+std::vector<ScoredCombination> exhaustive_search(const SearchInput& in, std::uint64_t budget = kExhaustiveBudget);
 std::vector<ScoredCombination> a_star_search(const SearchInput& in);
 std::vector<ScoredCombination> naive_search(const SearchInput& in);
 

@@ -2,7 +2,10 @@
 // artifact at all (that slot stays empty in every result).
 #include <array>
 
+#include <fmt/format.h>
+
 #include "app/optimize_artifacts/collector.h"
+#include "core/common/error.h"
 
 namespace zelo {
 
@@ -10,7 +13,7 @@ namespace {
 
 class Exhaustive {
  public:
-  explicit Exhaustive(const SearchInput& in) : in_(in), collector_(in.keep) {
+  Exhaustive(const SearchInput& in, std::uint64_t budget) : in_(in), budget_(budget), collector_(in.keep) {
     for (const Artifact* a : in.pool) by_slot_[slot_index(*a)].push_back(a);
     // How many slots from k on can still supply a set piece.
     for (int k = kSlotCount - 1; k >= 0; --k) fillable_from_[k] = fillable_from_[k + 1] + !by_slot_[k].empty();
@@ -23,6 +26,13 @@ class Exhaustive {
 
  private:
   void fill(int k) {
+    // A pool with an empty slot is not bounded like the other searches: count
+    // the combinations built, so a huge one fails instead of running for hours.
+    if (++visited_ > budget_)
+      throw EngineError(fmt::format(
+          "the search over every combination passed {} combinations: narrow the artifacts (a set requirement, "
+          "main-stat filters or fewer artifacts), or give each slot at least one artifact",
+          budget_));
     if (in_.sets.missing(pieces_) > fillable_from_[k]) return;
     if (k == kSlotCount) {
       if (const auto v = in_.evaluator.evaluate(current_)) collector_.offer(current_, *v);
@@ -42,6 +52,8 @@ class Exhaustive {
   }
 
   const SearchInput& in_;
+  const std::uint64_t budget_;
+  std::uint64_t visited_ = 0;
   ResultCollector collector_;
   std::array<std::vector<const Artifact*>, kSlotCount> by_slot_;
   std::array<int, kSlotCount + 1> fillable_from_{};
@@ -51,6 +63,8 @@ class Exhaustive {
 
 }  // namespace
 
-std::vector<ScoredCombination> exhaustive_search(const SearchInput& in) { return Exhaustive(in).run(); }
+std::vector<ScoredCombination> exhaustive_search(const SearchInput& in, std::uint64_t budget) {
+  return Exhaustive(in, budget).run();
+}
 
 }  // namespace zelo
