@@ -1,5 +1,7 @@
 // Fuzzes the engine's request path: any bytes handed to an operation must end
-// in a result or an EngineError, never a crash or another exception.
+// in a result or an EngineError, never a crash or another exception. The first
+// byte picks the operation (its index in name order, modulo their count); the
+// seeds in corpus/requests hold one sound request per operation.
 #include <cstddef>
 #include <cstdint>
 #include <string>

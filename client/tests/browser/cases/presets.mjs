@@ -29,7 +29,8 @@ export function storedArtifact(position, n, level = 20) {
     setName: n % 2 ? "crimsonWitch" : "gladiatorFinale",
     position,
     mainTag: { name, value },
-    normalTags: SUBS.map((s, i) => ({ name: s, value: s === "elementalMastery" ? 16 + n + i : Number((0.03 + 0.001 * (n + i)).toFixed(3)) })),
+    // A sub stat never repeats the main stat (the engine refuses such a piece).
+    normalTags: SUBS.map((s) => (s === name ? "lifePercentage" : s)).map((s, i) => ({ name: s, value: s === "elementalMastery" ? 16 + n + i : Number((0.03 + 0.001 * (n + i)).toFixed(3)) })),
     level,
     star: 5,
     omit: false,
