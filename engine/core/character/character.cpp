@@ -45,10 +45,10 @@ const AscensionFamily kFamilies[16] = {
 CharacterCommon create_character(CharacterName name, int level, bool ascend, int constellation, int skill1,
                                  int skill2, int skill3) {
   // The request decoder names the field; these guard every other caller, since
-  // the tables below hold levels 1 to 90 and talent levels 1 to 15 only.
-  const std::pair<const char*, std::array<int, 3>> ranges[] = {
-      {"level", {level, 1, 90}},       {"constellation", {constellation, 0, 6}}, {"skill1", {skill1, 0, 14}},
-      {"skill2", {skill2, 0, 14}},     {"skill3", {skill3, 0, 14}}};
+  // the tables below hold levels 1 to 90 only. (A talent level is checked where
+  // its table is read.)
+  const std::pair<const char*, std::array<int, 3>> ranges[] = {{"level", {level, 1, 90}},
+                                                               {"constellation", {constellation, 0, 6}}};
   for (const auto& [what, r] : ranges)
     if (r[0] < r[1] || r[0] > r[2])
       throw EngineError(fmt::format("character {} {} is outside {} to {}", what, r[0], r[1], r[2]));

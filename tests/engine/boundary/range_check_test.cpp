@@ -147,7 +147,7 @@ TEST(RangeChecks, CoreConstructorsRejectWhatTablesCannotHold) {
   // formula run's own set-ups) meet the same limits, and a level of -2^31
   // does no arithmetic that could overflow.
   EXPECT_THROW(create_character(CharacterName::HuTao, INT_MIN, false, 0, 0, 0, 0), EngineError);
-  EXPECT_THROW(create_character(CharacterName::HuTao, 90, true, 0, 0, 15, 0), EngineError);
+  EXPECT_THROW(create_character(CharacterName::HuTao, 90, true, 7, 0, 0, 0), EngineError);
   EXPECT_THROW(create_weapon(WeaponName::StaffOfHoma, 90, false, 1000), EngineError);
   EXPECT_THROW(create_weapon(WeaponName::StaffOfHoma, INT_MIN, false, 1), EngineError);
   EXPECT_NO_THROW(create_weapon(WeaponName::StaffOfHoma, 90, true, 5));

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "app/optimize_artifacts/search_input.h"
+#include "app/optimize_artifacts/totals_evaluator.h"
 #include "core/common/error.h"
 #include "dsl/compiler.h"
 #include "dsl/engine_catalog.h"
@@ -47,7 +48,8 @@ TEST(WorkBudget, SearchOverEveryCombinationStopsAtItsBudget) {
   const std::unique_ptr<TargetFunction> objective = build_target_function(
       run.request.target_function, run.setup.character, run.setup.weapon);
   CandidateEvaluator evaluator(run.setup, *objective, StatMinimums{});
-  const SearchInput in{run.refs, evaluator, SetRequirement{}, 10};
+  TotalsEvaluator totals(run.setup, *objective, StatMinimums{});
+  const SearchInput in{run.refs, evaluator, totals, SetRequirement{}, 10};
   EXPECT_EQ(exhaustive_search(in, 597).size(), 10u);
   EXPECT_EQ(evaluator.evaluations(), 256u);
   const std::string message = failure([&] { exhaustive_search(in, 596); });
