@@ -1,17 +1,9 @@
 import { describe, expect, it } from "vitest";
-import { createArtifactStore } from "../../../data/artifact/artifactStore";
 import type { ArtifactRecord } from "../../../data/artifact/record";
-import { createKumiStore } from "../../../data/kumi/kumiStore";
 import { artifactFileText, importArtifactFile } from "../../../data/transfer/artifactFile";
 import { artifact, collection } from "../helpers/artifacts";
 import { recordNotifications } from "../helpers/recordingNotifier";
-
-function stores() {
-  const artifacts = createArtifactStore();
-  const kumi = createKumiStore((id) => artifacts.getArtifact(id)?.position);
-  kumi.init(null);
-  return { artifacts, kumi };
-}
+import { stores } from "../helpers/stores";
 
 const file = (text: string) => ({ text: async () => text });
 const options = { deleteUnseen: false, backupImportFolder: false };

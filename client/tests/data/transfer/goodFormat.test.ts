@@ -1,28 +1,21 @@
 import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { describe, expect, it } from "vitest";
-import { createArtifactStore } from "../../../data/artifact/artifactStore";
 import type { ArtifactInput, ArtifactRecord } from "../../../data/artifact/record";
 import { SET_KEYS, SET_TABLE, setSlots } from "../../../data/artifact/setTable";
 import { SLOTS } from "../../../data/artifact/slots";
 import { STATS, STAT_KEYS, SUB_STAT_KEYS, rollTiers } from "../../../data/artifact/stats";
-import { createKumiStore, IMPORT_DIR_ID, type KumiDir, type KumiItem } from "../../../data/kumi/kumiStore";
+import { IMPORT_DIR_ID, type KumiDir, type KumiItem } from "../../../data/kumi/kumiStore";
 import { artifactFileText, goodFileText, importArtifactFile, readAndImport } from "../../../data/transfer/artifactFile";
 import {
   GOOD_TABLE, goodToBatch, goodToBatchInSlices, isPercentKey, mainStatValue, recordToGood, type GoodArtifact,
 } from "../../../data/transfer/goodFormat";
 import { artifact, collection } from "../helpers/artifacts";
 import { recordNotifications } from "../helpers/recordingNotifier";
+import { stores } from "../helpers/stores";
 
 const FIXTURE = fileURLToPath(new URL("../../../../tests/fixtures/good_scan.json", import.meta.url));
 const fixtureText = () => readFileSync(FIXTURE, "utf8");
-
-function stores() {
-  const artifacts = createArtifactStore();
-  const kumi = createKumiStore((id) => artifacts.getArtifact(id)?.position);
-  kumi.init(null);
-  return { artifacts, kumi };
-}
 
 const file = (text: string) => ({ text: async () => text });
 const options = { deleteUnseen: false, backupImportFolder: false };

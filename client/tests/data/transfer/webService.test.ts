@@ -1,6 +1,4 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { createArtifactStore } from "../../../data/artifact/artifactStore";
-import { createKumiStore } from "../../../data/kumi/kumiStore";
 import { configureSettings } from "../../../data/settings";
 import { createAnalysisCache } from "../../../data/transfer/analysisCache";
 import { artifactFileText } from "../../../data/transfer/artifactFile";
@@ -9,6 +7,7 @@ import { createShareLink, openShareLink } from "../../../data/transfer/shareLink
 import { serviceCall, ServiceUnavailableError, setServiceFetch } from "../../../data/transfer/webService";
 import { artifact } from "../helpers/artifacts";
 import { recordNotifications } from "../helpers/recordingNotifier";
+import { stores } from "../helpers/stores";
 
 interface Call {
   url: string;
@@ -26,13 +25,6 @@ function fakeService(answer: (url: string, init: RequestInit) => Response | Prom
 }
 
 const json = (body: unknown, status = 200) => new Response(JSON.stringify(body), { status, statusText: status === 200 ? "OK" : "Bad" });
-
-function stores() {
-  const artifacts = createArtifactStore();
-  const kumi = createKumiStore((id) => artifacts.getArtifact(id)?.position);
-  kumi.init(null);
-  return { artifacts, kumi };
-}
 
 beforeEach(() => configureSettings({ serviceBase: "http://service.test", productAddress: "https://zelo.test" }));
 afterEach(() => {
