@@ -7,12 +7,15 @@ export interface DataSettings {
   productAddress: string;
   /** Picture address template for artifact pieces; "{set}" and "{slot}" are replaced. Empty: no pictures. */
   artifactPictureTemplate: string;
+  /** Workers a long computation is shared among; 0: one per core (at most 8). */
+  computeWorkers: number;
 }
 
 export const settings: DataSettings = {
   serviceBase: "",
   productAddress: "",
   artifactPictureTemplate: "",
+  computeWorkers: 0,
 };
 
 export function configureSettings(values: Partial<DataSettings>): void {

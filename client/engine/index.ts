@@ -3,7 +3,7 @@
 // namespaces once it is ready.
 /// <reference path="./module.d.ts" />
 import createZeloEngine from "./generated/zelo_engine.js";
-import type { ZeloEngine } from "../data/engine/api";
+import type { EngineProgress, ZeloEngine } from "../data/engine/api";
 import { wrapInstance } from "./wrap";
 
 export interface LoadEngineOptions {
@@ -12,9 +12,14 @@ export interface LoadEngineOptions {
    * (node). In a page or a worker the module fetches it itself.
    */
   wasmBinary?: ArrayBuffer | Uint8Array;
+  /** Called with the progress of this instance's long operations (a worker posts it on). */
+  onProgress?: (progress: EngineProgress) => void;
 }
 
 export async function loadEngine(options: LoadEngineOptions = {}): Promise<ZeloEngine> {
-  const instance = await createZeloEngine(options.wasmBinary ? { wasmBinary: options.wasmBinary } : {});
+  const instance = await createZeloEngine({
+    ...(options.wasmBinary ? { wasmBinary: options.wasmBinary } : {}),
+    ...(options.onProgress ? { onProgress: options.onProgress } : {}),
+  });
   return wrapInstance(instance);
 }

@@ -11,6 +11,8 @@ declare module "*/generated/zelo_engine.js" {
     /** The .wasm bytes; without them the module fetches the file next to its script. */
     wasmBinary?: ArrayBuffer | Uint8Array;
     locateFile?: (path: string, scriptDirectory: string) => string;
+    /** Progress of the long operations: {done, planned, evaluations, best, elapsedSeconds}. */
+    onProgress?: (progress: { done: number; planned: number; evaluations: number; best: number | null; elapsedSeconds: number }) => void;
     print?: (text: string) => void;
     printErr?: (text: string) => void;
   }

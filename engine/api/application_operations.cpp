@@ -43,7 +43,9 @@ Json optimize_team2(const Json& args) {
       decode_optimize_team_interface2(required_arg(args, 0, "OptimizeTeamInterface2"));
   const std::vector<Artifact> pool = decode_artifacts(required_arg(args, 1, "artifacts"));
   Json teams = Json::array();
-  for (const TeamSolution& team : optimize_team(request, artifact_refs(pool)).teams) {
+  RunControl control = current_run_control();
+  if (request.threads && *request.threads > 0) control.threads = static_cast<int>(*request.threads);
+  for (const TeamSolution& team : optimize_team(request, artifact_refs(pool), control).teams) {
     Json members = Json::array();
     for (const auto& m : team) members.push_back(encode_slots(m));
     teams.push_back(std::move(members));
@@ -55,7 +57,7 @@ Json potential(const Json& args) {
   const std::vector<Artifact> artifacts = decode_artifacts(required_arg(args, 0, "artifacts"));
   const ArtifactEff f(decode_potential_function_interface(required_arg(args, 1, "PotentialFunctionInterface")));
   Json out = Json::array();
-  for (const auto& [id, e] : get_potential(artifacts, f)) out.push_back(Json::array({encode_artifact_id(id), e}));
+  for (const auto& [id, e] : get_potential(artifacts, f, current_run_control())) out.push_back(Json::array({encode_artifact_id(id), e}));
   return out;
 }
 
@@ -72,7 +74,7 @@ Json best_set(const Json& args) {
   const auto set_name = [](ArtifactSetName s) { return std::string(kArtifactSetNames[static_cast<int>(s)]); };
   const auto stat_name = [](StatName s) { return std::string(kStatNames[static_cast<int>(s)]); };
   Json out = Json::array();
-  for (const BestSetEntry& e : calc_artifact_best_set(request)) {
+  for (const BestSetEntry& e : calc_artifact_best_set(request, current_run_control())) {
     Json type = e.kind == BestSetEntry::Kind::Set4 ? Json{{"Set4", set_name(e.first)}}
                                                    : Json{{"Set22", Json::array({set_name(e.first), set_name(e.second)})}};
     out.push_back(Json{{"set_type", std::move(type)},

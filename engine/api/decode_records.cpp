@@ -269,6 +269,17 @@ GetAttributeInterface decode_get_attribute_interface(const Json& j) {
   return g;
 }
 
+RunPart decode_run_part(const Json& j) {
+  FieldReader r(j, "RunPart");
+  RunPart p;
+  p.index = decode_u32(r.required("index"));
+  p.count = decode_u32(r.required("count"));
+  if (p.count == 0 || p.index >= p.count)
+    throw DecodeError(fmt::format("invalid part {} of {}, expected an index below a count of at least 1", p.index,
+                                  p.count));
+  return p;
+}
+
 CalcArtifactBestSetInterface decode_calc_artifact_best_set_interface(const Json& j) {
   FieldReader r(j, "CalcArtifactBestSetInterface");
   CalcArtifactBestSetInterface c;
@@ -278,6 +289,9 @@ CalcArtifactBestSetInterface decode_calc_artifact_best_set_interface(const Json&
   c.buffs = opt<std::vector<BuffRequest>>(r, "buffs", decode_buffs).value_or(std::vector<BuffRequest>{});
   c.artifact_config = opt<ArtifactEffectConfig>(r, "artifact_config", decode_artifact_config_interface);
   c.enemy = opt<Enemy>(r, "enemy", decode_enemy);
+  c.seed = opt<std::uint64_t>(r, "seed", decode_u64);
+  c.part = opt<RunPart>(r, "part", decode_run_part);
+  c.threads = opt<std::uint32_t>(r, "threads", decode_u32);
   return c;
 }
 
@@ -298,6 +312,7 @@ OptimizeTeamInterface2 decode_optimize_team_interface2(const Json& j) {
     p.count = decode_u32(hr.required("count"));
     return p;
   });
+  t.threads = opt<std::uint32_t>(r, "threads", decode_u32);
   return t;
 }
 

@@ -32,7 +32,35 @@ std::map<std::string, Operation, std::less<>>& registry() {
   static std::map<std::string, Operation, std::less<>> r;
   return r;
 }
+
+const RunControl kNoControl;
+// Set for the duration of a call given a control; operations read it rather
+// than take it as an argument, so the operation table keeps one signature.
+thread_local const RunControl* active_control = &kNoControl;
+
+class ActiveControl {
+ public:
+  explicit ActiveControl(const RunControl& c) : previous_(active_control) { active_control = &c; }
+  ~ActiveControl() { active_control = previous_; }
+  ActiveControl(const ActiveControl&) = delete;
+  ActiveControl& operator=(const ActiveControl&) = delete;
+
+ private:
+  const RunControl* previous_;
+};
 }  // namespace
+
+const RunControl& current_run_control() { return *active_control; }
+
+Json call_operation(std::string_view name, const Json& args, const RunControl& control) {
+  const ActiveControl scope(control);
+  return call_operation(name, args);
+}
+
+std::string call_operation_text(std::string_view name, std::string_view args_json, const RunControl& control) {
+  const ActiveControl scope(control);
+  return call_operation_text(name, args_json);
+}
 
 bool register_operation(std::string_view name, Operation op) {
   registry()[std::string(name)] = op;

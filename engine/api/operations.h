@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "api/json_parse.h"
+#include "app/common/run_control.h"
 
 namespace zelo {
 
@@ -19,6 +20,15 @@ std::vector<std::string> operation_names();
 Json call_operation(std::string_view name, const Json& args);
 // Text in, text out: what the command line and the WebAssembly module use.
 std::string call_operation_text(std::string_view name, std::string_view args_json);
+
+// The same under a run control: the long operations take their threads,
+// cancel flag and progress callback from it (a request's own thread count
+// comes first).
+Json call_operation(std::string_view name, const Json& args, const RunControl& control);
+std::string call_operation_text(std::string_view name, std::string_view args_json, const RunControl& control);
+// The run control of the call in progress on this thread: a default one
+// outside a call that was given one.
+const RunControl& current_run_control();
 
 // Argument i of an operation: null when absent.
 const Json& operation_arg(const Json& args, std::size_t i);

@@ -1,6 +1,7 @@
 // The request records of the engine's operations, as decoded.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,6 +98,12 @@ struct GetAttributeInterface {
   std::optional<ArtifactEffectConfig> artifact_config;
 };
 
+// One share of a computation split among independent runners (the
+// interface's workers): share `index` of `count`, their answers merged.
+struct RunPart {
+  std::uint32_t index = 0, count = 1;
+};
+
 struct CalcArtifactBestSetInterface {
   CharacterInterface character;
   WeaponInterface weapon;
@@ -104,6 +111,9 @@ struct CalcArtifactBestSetInterface {
   std::vector<BuffRequest> buffs;
   std::optional<ArtifactEffectConfig> artifact_config;  // filled from ArtifactConfigInterface
   std::optional<Enemy> enemy;
+  std::optional<std::uint64_t> seed;     // the simulations' seed: the same seed, the same answer
+  std::optional<RunPart> part;           // only this share of the estimates
+  std::optional<std::uint32_t> threads;  // none or 0: ZELO_THREADS, else every core
 };
 
 struct TeamOptimizeHyperParam {
@@ -114,6 +124,7 @@ struct OptimizeTeamInterface2 {
   std::vector<OptimizeArtifactInterface> single_interfaces;
   std::vector<double> weights;
   std::optional<TeamOptimizeHyperParam> hyper_param;
+  std::optional<std::uint32_t> threads;  // none or 0: ZELO_THREADS, else every core
 };
 
 struct WasmInput {
@@ -156,6 +167,7 @@ ArtifactFilterConfig decode_artifact_filter_config(const Json& j);
 OptimizeArtifactInterface decode_optimize_artifact_interface(const Json& j);
 CalculatorConfigInterface decode_calculator_config_interface(const Json& j);
 GetAttributeInterface decode_get_attribute_interface(const Json& j);
+RunPart decode_run_part(const Json& j);
 CalcArtifactBestSetInterface decode_calc_artifact_best_set_interface(const Json& j);
 OptimizeTeamInterface2 decode_optimize_team_interface2(const Json& j);
 WasmInput decode_wasm_input(const Json& j);

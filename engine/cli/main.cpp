@@ -1,5 +1,6 @@
 // zelo-engine: the engine on the command line.
-//   zelo-engine call <Interface>.<operation> [FILE]   arguments as a JSON array
+//   zelo-engine call <Interface>.<operation> [FILE]   arguments as a JSON array;
+//                                                     progress on stderr when it is a terminal
 //   zelo-engine catalog                               the catalogue as JSON
 //   zelo-engine show FILE                             a readable panel and hit
 //   zelo-engine convert good2zelo|zelo2good FILE      artifact files between the
@@ -11,11 +12,14 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include <fmt/format.h>
 
 #include "api/catalog.h"
 #include "api/good_format.h"
 #include "api/operations.h"
+#include "cli/terminal_progress.h"
 #include "cli/show.h"
 #include "core/common/error.h"
 #include "zelo_version.h"
@@ -82,7 +86,10 @@ int main(int argc, char** argv) {
   }
   try {
     if (command == "call" && argc >= 3 && argc <= 4) {
-      std::cout << zelo::call_operation_text(argv[2], read_input(argc == 4 ? argv[3] : nullptr)) << "\n";
+      // Progress is for a person watching: a file or a pipe gets none.
+      zelo::RunControl control;
+      if (isatty(STDERR_FILENO)) control.on_progress = zelo::terminal_progress(stderr);
+      std::cout << zelo::call_operation_text(argv[2], read_input(argc == 4 ? argv[3] : nullptr), control) << "\n";
       return 0;
     }
     if (command == "catalog" && argc == 2) {

@@ -1,6 +1,9 @@
 // The module's one entry point: a qualified operation name and the JSON text
 // of its argument array in, the JSON result or the failure's message out.
 //
+// Long operations report progress to Module.onProgress when the embedder
+// installed one (a compute worker posts it on to the page).
+//
 // The returned text starts with a status character, '=' for a result and '!'
 // for a failure, so that one UTF-8 string carries both cases across the
 // boundary; the caller releases it with zelo_free.
@@ -10,9 +13,35 @@
 #include <string>
 #include <string_view>
 
+#include <emscripten/em_js.h>
+
 #include "api/operations.h"
 
+// Counts cross as doubles: JavaScript numbers hold them exactly far beyond
+// any run's size.
+EM_JS(void, zelo_report_progress,
+      (double done, double planned, double evaluations, int has_best, double best, double elapsed), {
+        if (typeof Module['onProgress'] !== 'function') return;
+        Module['onProgress']({
+          done : done,
+          planned : planned,
+          evaluations : evaluations,
+          best : has_best ? best : null,
+          elapsedSeconds : elapsed
+        });
+      });
+
 namespace {
+
+zelo::RunControl module_control() {
+  zelo::RunControl control;
+  control.on_progress = [](const zelo::Progress& p) {
+    zelo_report_progress(static_cast<double>(p.done), static_cast<double>(p.planned),
+                         static_cast<double>(p.evaluations), p.best ? 1 : 0, p.best.value_or(0.0),
+                         p.elapsed_seconds);
+  };
+  return control;
+}
 
 char* to_c_string(char status, std::string_view text) {
   char* out = static_cast<char*>(std::malloc(text.size() + 2));
@@ -29,7 +58,8 @@ extern "C" {
 
 char* zelo_call(const char* operation, const char* args_json) {
   try {
-    return to_c_string('=', zelo::call_operation_text(operation, args_json));
+    static const zelo::RunControl control = module_control();
+    return to_c_string('=', zelo::call_operation_text(operation, args_json, control));
   } catch (const std::exception& e) {
     return to_c_string('!', e.what());
   } catch (...) {

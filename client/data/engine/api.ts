@@ -139,6 +139,31 @@ export interface CalcArtifactBestSetInterface {
   buffs?: BuffInterface[] | null;
   artifact_config?: ArtifactConfigInterface | null;
   enemy?: EnemyInterface | null;
+  /** The simulations' seed (an integer below 2^53): one seed, one answer. */
+  seed?: number | null;
+  /** Only this share of the estimates; the shares' answers merge into the whole's. */
+  part?: RunPart | null;
+  /** Native threads; none or 0: every core. The module always runs on one. */
+  threads?: number | null;
+}
+
+/**
+ * Progress of a long operation, as the module reports it while it runs:
+ * parts done out of planned (done === planned once, at the end), candidates
+ * evaluated, the best value so far (null before there is one).
+ */
+export interface EngineProgress {
+  done: number;
+  planned: number;
+  evaluations: number;
+  best: number | null;
+  elapsedSeconds: number;
+}
+
+/** Share `index` of `count` of a computation split among workers. */
+export interface RunPart {
+  index: number;
+  count: number;
 }
 
 export interface TeamOptimizeHyperParam {
@@ -153,6 +178,8 @@ export interface OptimizeTeamInterface2 {
   single_interfaces: OptimizeArtifactInterface[];
   weights: number[];
   hyper_param?: TeamOptimizeHyperParam | null;
+  /** Native threads; none or 0: every core. The module always runs on one. */
+  threads?: number | null;
 }
 
 export interface WasmInput {

@@ -23,3 +23,9 @@ export const browserWorkerFactory: WorkerFactory = (kind) => {
       return new Worker(new URL("./compute.worker.ts", import.meta.url), { type: "module" }) as WorkerLike;
   }
 };
+
+/** One pooled engine worker (serves many calls); see pool.ts. */
+export type PoolWorkerFactory = () => WorkerLike;
+
+export const browserPoolWorkerFactory: PoolWorkerFactory = () =>
+  new Worker(new URL("./engine.worker.ts", import.meta.url), { type: "module" }) as WorkerLike;

@@ -1,9 +1,11 @@
 #include "app/best_set/best_set.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "api/prepare.h"
 #include "app/best_set/simulated_artifact.h"
+#include "app/common/parallel_parts.h"
 #include "app/common/evaluator.h"
 #include "app/common/objective.h"
 #include "core/artifact/sub_stats.h"
@@ -48,21 +50,98 @@ Artifact blank(ArtifactSlotName slot, ArtifactSetName set, StatValue main) {
   return a;
 }
 
+// One runner's objects: the set-up, its objective and evaluator, and the
+// pieces it rewrites for every sample. Each thread builds its own: an
+// evaluator keeps a working graph.
+struct Bench {
+  explicit Bench(const CalcArtifactBestSetInterface& request)
+      : character(build_character(request.character)),
+        weapon(build_weapon(request.weapon)),
+        objective(make_objective(request.target_function, character, weapon, FormulaUse::Ignore)),
+        setup(build_setup(request.character, request.weapon, request.buffs,
+                          request.artifact_config ? *request.artifact_config : objective->default_artifact_config())),
+        evaluator(setup, *objective, StatMinimums::none(), request.enemy.value_or(Enemy::default_enemy())) {}
+
+  double value_of(const std::vector<Artifact>& artifacts) {
+    std::vector<const Artifact*> refs = artifact_refs(artifacts);
+    return *evaluator.evaluate(refs);
+  }
+
+  CharacterCommon character;
+  WeaponCommon weapon;
+  std::unique_ptr<TargetFunction> objective;
+  CharacterSetup setup;
+  CandidateEvaluator evaluator;
+  std::array<Artifact, 5> pieces;
+};
+
+// One estimate to make: the entry without its value.
+using Estimate = BestSetEntry;
+
+// The generator of estimate `index`: a mix of the seed and the index, so
+// neighbouring estimates draw unrelated sequences.
+std::uint64_t estimate_seed(std::uint64_t seed, std::uint64_t index) {
+  std::uint64_t z = seed + 0x9e3779b97f4a7c15ULL * (index + 1);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
 class BestSet {
  public:
-  BestSet(const CalcArtifactBestSetInterface& request, const BestSetOptions& options, std::mt19937_64& rng)
-      : character_(build_character(request.character)),
-        weapon_(build_weapon(request.weapon)),
-        objective_(make_objective(request.target_function, character_, weapon_, FormulaUse::Ignore)),
-        setup_(build_setup(request.character, request.weapon, request.buffs,
-                           request.artifact_config ? *request.artifact_config
-                                                   : objective_->default_artifact_config())),
-        evaluator_(setup_, *objective_, StatMinimums::none(), request.enemy.value_or(Enemy::default_enemy())),
-        options_(options),
-        rng_(rng) {}
+  BestSet(const CalcArtifactBestSetInterface& request, const BestSetOptions& options, std::uint64_t seed,
+          const RunControl& control)
+      : request_(request), options_(options), seed_(seed), control_(control), first_(request) {}
 
   std::vector<BestSetEntry> run() {
-    baseline_ = value_of({});
+    const std::vector<Estimate> all = estimates();
+    // A share is a contiguous slice, so the shares' order is the list's.
+    std::size_t begin = 0, end = all.size();
+    if (options_.part) {
+      begin = all.size() * options_.part->index / options_.part->count;
+      end = all.size() * (options_.part->index + 1) / options_.part->count;
+    }
+    std::vector<double> values(end - begin);
+    std::optional<ProgressReporter> progress;
+    if (control_.on_progress) progress.emplace(control_.on_progress, values.size());
+    std::vector<std::unique_ptr<Bench>> benches;
+    benches.resize(static_cast<std::size_t>(thread_count(control_.threads)));
+    run_parts(
+        values.size(), static_cast<int>(benches.size()),
+        [&](std::size_t k, int worker) {
+          Bench& bench = bench_for(worker, benches);
+          values[k] = estimate(bench, all[begin + k], begin + k);
+          if (progress) {
+            progress->offer_best(values[k]);
+            progress->advance(1, static_cast<std::uint64_t>(options_.samples));
+          }
+        },
+        control_.cancel);
+    throw_if_cancelled(control_);
+
+    // The best `keep`, ties to the earlier estimate, then smallest first.
+    std::vector<std::size_t> order(values.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+    const auto better = [&](std::size_t a, std::size_t b) { return values[a] > values[b] || (values[a] == values[b] && a < b); };
+    const std::size_t keep = std::min(options_.keep, order.size());
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(keep), order.end(), better);
+    order.resize(keep);
+    std::vector<BestSetEntry> out;
+    out.reserve(keep);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+      BestSetEntry e = all[begin + *it];
+      e.value = values[*it];
+      out.push_back(e);
+    }
+    if (progress) progress->finish();
+    return out;
+  }
+
+ private:
+  // Every estimate, in the order of the passes: four-piece sets, then pairs
+  // of two-piece sets; for each, sand outermost, then goblet, then head.
+  std::vector<Estimate> estimates() {
+    baseline_ = first_.value_of({});
     const std::vector<StatName> sands = useful_of(kSandStats), goblets = useful_of(kGobletStats),
                                 heads = useful_of(kHeadStats);
     std::array<bool, kArtifactSetNameCount> four{}, two{};
@@ -73,92 +152,91 @@ class BestSet {
       };
       using S = ArtifactSlotName;
       const auto e = ArtifactSetName::Empty;
-      four[i] = !excluded(set) && value_of({piece(S::Flower, set), piece(S::Feather, set), piece(S::Sand, set),
-                                            piece(S::Goblet, set), piece(S::Head, e)}) > baseline_;
-      two[i] = !excluded(set) && value_of({piece(S::Flower, set), piece(S::Feather, set), piece(S::Sand, e),
-                                           piece(S::Goblet, e), piece(S::Head, e)}) > baseline_;
+      four[i] = !excluded(set) && first_.value_of({piece(S::Flower, set), piece(S::Feather, set), piece(S::Sand, set),
+                                                   piece(S::Goblet, set), piece(S::Head, e)}) > baseline_;
+      two[i] = !excluded(set) && first_.value_of({piece(S::Flower, set), piece(S::Feather, set), piece(S::Sand, e),
+                                                  piece(S::Goblet, e), piece(S::Head, e)}) > baseline_;
     }
+    std::vector<Estimate> out;
+    const auto add_all = [&](BestSetEntry::Kind kind, int first, int second) {
+      const auto a = static_cast<ArtifactSetName>(first), b = static_cast<ArtifactSetName>(second);
+      for (StatName s : sands)
+        for (StatName g : goblets)
+          for (StatName h : heads) out.push_back({kind, a, b, {s, g, h}, 0.0});
+    };
     for (int x = 0; x < kArtifactSetNameCount; ++x)
-      if (four[x]) estimate_all(BestSetEntry::Kind::Set4, x, x, sands, goblets, heads);
+      if (four[x]) add_all(BestSetEntry::Kind::Set4, x, x);
     for (int a = 0; a < kArtifactSetNameCount; ++a)
       for (int b = a + 1; b < kArtifactSetNameCount && two[a]; ++b)
-        if (two[b]) estimate_all(BestSetEntry::Kind::Set22, a, b, sands, goblets, heads);
-    // Smallest first, as the collector gives them up.
-    std::sort(kept_.begin(), kept_.end(), [](const BestSetEntry& a, const BestSetEntry& b) { return a.value < b.value; });
-    return kept_;
+        if (two[b]) add_all(BestSetEntry::Kind::Set22, a, b);
+    return out;
   }
 
- private:
-  // Heap order that keeps the smallest value on top.
-  static bool smaller_first(const BestSetEntry& a, const BestSetEntry& b) { return a.value > b.value; }
-
-  double value_of(const std::vector<Artifact>& artifacts) {
-    std::vector<const Artifact*> refs = artifact_refs(artifacts);
-    return *evaluator_.evaluate(refs);
+  // The first runner reuses the bench of the usefulness tests; the others
+  // build theirs on their first estimate.
+  Bench& bench_for(int worker, std::vector<std::unique_ptr<Bench>>& benches) {
+    if (worker == 0) return first_;
+    std::unique_ptr<Bench>& b = benches[static_cast<std::size_t>(worker)];
+    if (!b) b = std::make_unique<Bench>(request_);
+    return *b;
   }
 
   template <std::size_t N>
   std::vector<StatName> useful_of(const std::array<StatName, N>& stats) {
     std::vector<StatName> out;
     for (StatName s : stats)
-      if (value_of({blank(ArtifactSlotName::Flower, ArtifactSetName::Empty, {s, 10000.0})}) > baseline_)
+      if (first_.value_of({blank(ArtifactSlotName::Flower, ArtifactSetName::Empty, {s, 10000.0})}) > baseline_)
         out.push_back(s);
     return out;
   }
 
-  void estimate_all(BestSetEntry::Kind kind, int first, int second, const std::vector<StatName>& sands,
-                    const std::vector<StatName>& goblets, const std::vector<StatName>& heads) {
-    const auto a = static_cast<ArtifactSetName>(first), b = static_cast<ArtifactSetName>(second);
+  double estimate(Bench& bench, const Estimate& e, std::size_t index) const {
     // Set4: X X X X and a free head; Set22: A A B B and a free head.
-    const std::array<ArtifactSetName, 5> sets = {a, a, kind == BestSetEntry::Kind::Set4 ? a : b,
-                                                 kind == BestSetEntry::Kind::Set4 ? a : b, ArtifactSetName::Empty};
-    for (StatName s : sands)
-      for (StatName g : goblets)
-        for (StatName h : heads) offer({kind, a, b, {s, g, h}, estimate(sets, {StatName::HPFixed, StatName::ATKFixed, s, g, h})});
-  }
-
-  double estimate(const std::array<ArtifactSetName, 5>& sets, const std::array<StatName, 5>& mains) {
+    const bool four = e.kind == BestSetEntry::Kind::Set4;
+    const std::array<ArtifactSetName, 5> sets = {e.first, e.first, four ? e.first : e.second,
+                                                 four ? e.first : e.second, ArtifactSetName::Empty};
+    const std::array<StatName, 5> mains = {StatName::HPFixed, StatName::ATKFixed, e.stats[0], e.stats[1], e.stats[2]};
+    std::mt19937_64 rng(estimate_seed(seed_, index));
     double sum = 0.0;
     std::array<const Artifact*, 5> refs{};
-    for (int k = 0; k < 5; ++k) refs[k] = &pieces_[k];
+    for (int k = 0; k < 5; ++k) refs[k] = &bench.pieces[k];
     for (int i = 0; i < options_.samples; ++i) {
-      for (int k = 0; k < 5; ++k) simulate_artifact(pieces_[k], static_cast<ArtifactSlotName>(k), mains[k], sets[k], rng_);
-      sum += *evaluator_.evaluate(refs);
+      for (int k = 0; k < 5; ++k)
+        simulate_artifact(bench.pieces[k], static_cast<ArtifactSlotName>(k), mains[k], sets[k], rng);
+      sum += *bench.evaluator.evaluate(refs);
     }
     return sum / options_.samples;
   }
 
-  void offer(const BestSetEntry& e) {
-    if (options_.keep == 0) return;
-    kept_.push_back(e);
-    std::push_heap(kept_.begin(), kept_.end(), smaller_first);
-    if (kept_.size() > options_.keep) {
-      std::pop_heap(kept_.begin(), kept_.end(), smaller_first);
-      kept_.pop_back();
-    }
-  }
-
-  CharacterCommon character_;
-  WeaponCommon weapon_;
-  std::unique_ptr<TargetFunction> objective_;
-  CharacterSetup setup_;
-  CandidateEvaluator evaluator_;
+  const CalcArtifactBestSetInterface& request_;
   BestSetOptions options_;
-  std::mt19937_64& rng_;
+  std::uint64_t seed_;
+  const RunControl& control_;
+  Bench first_;
   double baseline_ = 0.0;
-  std::array<Artifact, 5> pieces_;
-  std::vector<BestSetEntry> kept_;  // min-heap on value
 };
 
 }  // namespace
 
 std::vector<BestSetEntry> calc_artifact_best_set(const CalcArtifactBestSetInterface& request,
-                                                 const BestSetOptions& options, std::mt19937_64& rng) {
-  return BestSet(request, options, rng).run();
+                                                 const BestSetOptions& options, std::uint64_t seed,
+                                                 const RunControl& control) {
+  return BestSet(request, options, seed, control).run();
 }
 
-std::vector<BestSetEntry> calc_artifact_best_set(const CalcArtifactBestSetInterface& request) {
-  return calc_artifact_best_set(request, BestSetOptions{}, engine_random());
+std::vector<BestSetEntry> calc_artifact_best_set(const CalcArtifactBestSetInterface& request,
+                                                 const BestSetOptions& options, std::mt19937_64& rng,
+                                                 const RunControl& control) {
+  return calc_artifact_best_set(request, options, rng(), control);
+}
+
+std::vector<BestSetEntry> calc_artifact_best_set(const CalcArtifactBestSetInterface& request,
+                                                 const RunControl& control) {
+  BestSetOptions options;
+  options.part = request.part;
+  RunControl own = control;
+  if (request.threads && *request.threads > 0) own.threads = static_cast<int>(*request.threads);
+  return calc_artifact_best_set(request, options, request.seed ? *request.seed : engine_random()(), own);
 }
 
 }  // namespace zelo

@@ -1,13 +1,21 @@
 // Best artifact set per character: the mean objective over simulated fully
 // upgraded 5-star artifacts for every useful four-piece set or pair of
 // two-piece sets and every useful main-stat triple.
+//
+// Each estimate draws from a generator of its own, seeded from the run's
+// seed and the estimate's place in the list, so the answer depends on the
+// seed only: not on the number of threads, nor on how the list is shared out
+// among parts.
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <random>
 #include <vector>
 
 #include "api/records.h"
+#include "app/common/run_control.h"
 
 namespace zelo {
 
@@ -21,11 +29,24 @@ struct BestSetEntry {
 struct BestSetOptions {
   int samples = 1000;
   std::size_t keep = 100;
+  // Only this share of the estimates (a contiguous slice of their list):
+  // merging the shares' answers by value, ties to the lower share, gives the
+  // answer of the whole.
+  std::optional<RunPart> part;
 };
 
-// Entries in increasing order of value (the best last).
+// Entries in increasing order of value (the best last; among equal values
+// the later estimate first). Progress counts estimates; its best value is
+// the best estimate so far.
 std::vector<BestSetEntry> calc_artifact_best_set(const CalcArtifactBestSetInterface& request,
-                                                 const BestSetOptions& options, std::mt19937_64& rng);
-std::vector<BestSetEntry> calc_artifact_best_set(const CalcArtifactBestSetInterface& request);
+                                                 const BestSetOptions& options, std::uint64_t seed,
+                                                 const RunControl& control = {});
+// The seed is one draw of `rng`.
+std::vector<BestSetEntry> calc_artifact_best_set(const CalcArtifactBestSetInterface& request,
+                                                 const BestSetOptions& options, std::mt19937_64& rng,
+                                                 const RunControl& control = {});
+// The request's seed and part, else a seed from the engine's generator.
+std::vector<BestSetEntry> calc_artifact_best_set(const CalcArtifactBestSetInterface& request,
+                                                 const RunControl& control = {});
 
 }  // namespace zelo

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "core/common/error.h"
+
 namespace zelo {
 
 std::optional<int> parse_thread_count(std::string_view text) {
@@ -13,6 +15,10 @@ std::optional<int> parse_thread_count(std::string_view text) {
   auto [p, ec] = std::from_chars(text.data(), end, n);
   if (text.empty() || ec != std::errc{} || p != end || n < 1 || n > kMaxThreads) return std::nullopt;
   return n;
+}
+
+void throw_if_cancelled(const RunControl& control) {
+  if (control.cancelled()) throw EngineError(kCancelledMessage);
 }
 
 int thread_count(int requested) {

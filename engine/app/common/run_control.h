@@ -31,6 +31,11 @@ struct RunControl {
   bool cancelled() const { return cancel != nullptr && cancel->cancelled(); }
 };
 
+inline constexpr const char* kCancelledMessage = "the computation was cancelled";
+
+// A cancelled search has no result: it ends the call with kCancelledMessage.
+void throw_if_cancelled(const RunControl& control);
+
 // A thread count written by a person ("4"): a whole number from 1 to
 // kMaxThreads, else none.
 inline constexpr int kMaxThreads = 256;

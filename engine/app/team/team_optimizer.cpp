@@ -1,12 +1,20 @@
 #include "app/team/team_optimizer.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
 #include <fmt/format.h>
 
+#include "app/common/parallel_parts.h"
 #include "app/optimize_artifacts/optimize_single.h"
+#include "app/team/team_collector.h"
+#include "app/team/team_pass.h"
 #include "core/common/error.h"
 
 namespace zelo {
@@ -18,41 +26,36 @@ TeamHyperParams TeamHyperParams::from(const std::optional<TeamOptimizeHyperParam
 
 namespace {
 
-struct Candidate {
-  std::array<const Artifact*, 5> artifacts;
-  std::vector<std::uint64_t> ids;
-  // The same artifacts as positions in the search's pool, so that the search
-  // marks and counts them in flat arrays instead of hashing ids.
-  std::array<std::uint32_t, 5> slots;
-  std::uint32_t slot_count = 0;
-  double ratio;
+// What one search level shares with the levels of its fallback.
+struct TeamRun {
+  const TeamHyperParams& hp;
+  int threads;
+  const RunControl& control;
+  ProgressReporter* progress;  // null: not reported (the fallback's levels)
+  TeamOptimization& stats;
 };
-using CandidateList = std::vector<Candidate>;
-
-struct ScoredTeam {
-  std::vector<std::uint32_t> path;
-  double score;
-};
-
-bool lower_score(const ScoredTeam& a, const ScoredTeam& b) { return a.score > b.score; }
 
 class TeamSearch {
  public:
   TeamSearch(std::span<const OptimizeArtifactInterface> members, std::span<const double> weights,
-             const TeamHyperParams& hp, std::size_t first_member, TeamOptimization& stats)
-      : members_(members), weights_(weights), hp_(hp), first_member_(first_member), stats_(stats) {}
+             std::size_t first_member, TeamRun& run)
+      : members_(members), weights_(weights), first_member_(first_member), run_(run), hp_(run.hp) {}
 
   std::vector<TeamSolution> run(std::span<const Artifact* const> pool) {
     position_.clear();
     ids_.clear();
     for (const Artifact* a : pool)
       if (position_.emplace(a->id, static_cast<std::uint32_t>(ids_.size())).second) ids_.push_back(a->id);
-    std::vector<CandidateList> lists;
-    for (const auto& m : members_) lists.push_back(candidates(m, pool));
+    std::vector<CandidateList> lists(members_.size());
+    fill_lists(lists, 0, pool);
     for (std::uint32_t pass = 0; pass < hp_.max_re_optimize; ++pass) {
       std::vector<std::uint64_t> conflicts(ids_.size(), 0);
       std::vector<ScoredTeam> found = search(lists, conflicts);
-      if (!found.empty()) return solutions(lists, found);
+      advance(1);
+      if (!found.empty()) {
+        if (run_.progress) run_.progress->offer_best(found.front().score);
+        return solutions(lists, found);
+      }
       // Withhold the artifacts fought over most from the later members;
       // only this pass's counts decide.
       std::vector<std::pair<std::uint64_t, std::uint64_t>> ranked;
@@ -63,16 +66,46 @@ class TeamSearch {
       std::unordered_set<std::uint64_t> withheld;
       for (const auto& [id, n] : ranked) withheld.insert(id);
       const std::vector<const Artifact*> reduced = without(pool, withheld);
-      for (std::size_t i = 1; i < members_.size(); ++i) lists[i] = candidates(members_[i], reduced);
+      advance(1);  // the first member keeps its list
+      fill_lists(lists, 1, reduced);
     }
     return fallback(lists.front(), pool);
   }
 
  private:
-  CandidateList candidates(const OptimizeArtifactInterface& member, std::span<const Artifact* const> pool) {
-    const SingleOptimization single = optimize_single(member, pool, hp_.work_space, FormulaUse::Ignore);
-    ++stats_.single_optimizations;
-    stats_.evaluations += single.evaluations;
+  void advance(std::uint64_t parts, std::uint64_t evaluations = 0) {
+    if (run_.progress) run_.progress->advance(parts, evaluations);
+  }
+
+  // The candidate lists of members `from`.. over `pool`, one single
+  // optimization each, side by side. A failure is the first failing
+  // member's, as if they had run in order.
+  void fill_lists(std::vector<CandidateList>& lists, std::size_t from, std::span<const Artifact* const> pool) {
+    const std::size_t n = members_.size() - from;
+    std::vector<SingleOptimization> singles(n);
+    std::vector<std::exception_ptr> errors(n);
+    run_parts(
+        n, run_.threads,
+        [&](std::size_t k, int) {
+          try {
+            singles[k] = optimize_single(members_[from + k], pool, hp_.work_space, FormulaUse::Ignore);
+          } catch (...) {
+            errors[k] = std::current_exception();
+          }
+          advance(1, singles[k].evaluations);
+        },
+        run_.control.cancel);
+    throw_if_cancelled(run_.control);
+    for (const std::exception_ptr& e : errors)
+      if (e) std::rethrow_exception(e);
+    for (std::size_t k = 0; k < n; ++k) {
+      ++run_.stats.single_optimizations;
+      run_.stats.evaluations += singles[k].evaluations;
+      lists[from + k] = candidates(singles[k]);
+    }
+  }
+
+  CandidateList candidates(const SingleOptimization& single) const {
     CandidateList out;
     out.reserve(single.results.size());
     for (const OptimizationEntry& e : single.results) {
@@ -87,61 +120,67 @@ class TeamSearch {
     return out;
   }
 
-  // One pass: complete teams in lexicographic order of candidate indices,
-  // at most max_search of them, the best `count` kept. Depth-first with one
-  // row of storage per member: a member's compatible candidates are listed
-  // (counting the conflicts of the others) when its predecessor's choice is
-  // expanded, exactly when a stack of copied partial teams would list them.
+  // One pass: complete teams in lexicographic order of candidate indices, at
+  // most max_search of them, the best `count` kept. Each candidate of the
+  // first member roots a subtree walked on its own; subtrees are merged in
+  // their order, so the cap falls where it would in one walk: on the subtree
+  // that crosses it, walked again with the room left. Conflicts matter only
+  // when no team was kept, and then no subtree met the cap, so every walker's
+  // counts add up to those of one walk.
   std::vector<ScoredTeam> search(const std::vector<CandidateList>& lists, std::vector<std::uint64_t>& conflicts) {
-    const std::size_t n = members_.size();
-    kept_.clear();
-    complete_ = 0;
-    used_.assign(ids_.size(), 0);
-    path_.assign(n, 0);
-    open_.resize(n);
-    for (std::size_t j = 0; j < lists[0].size() && complete_ < hp_.max_search; ++j)
-      visit(lists, conflicts, 0, static_cast<std::uint32_t>(j), 0.0);
-    std::vector<ScoredTeam> kept = std::move(kept_);
-    std::stable_sort(kept.begin(), kept.end(), lower_score);
-    return kept;
-  }
+    const std::size_t parts = lists[0].size();
+    if (hp_.max_search == 0 || parts == 0) return {};
+    const int threads = static_cast<int>(std::min<std::size_t>(parts, static_cast<std::size_t>(std::max(1, run_.threads))));
+    std::vector<std::unique_ptr<PassWalker>> walkers(static_cast<std::size_t>(threads));
 
-  // Member d takes candidate j on top of the score of members 0..d-1.
-  void visit(const std::vector<CandidateList>& lists, std::vector<std::uint64_t>& conflicts, std::size_t d,
-             std::uint32_t j, double before) {
-    const Candidate& c = lists[d][j];
-    const double score = d == 0 ? weights_[0] * c.ratio : before + weights_[d] * c.ratio;
-    path_[d] = j;
-    if (d + 1 == members_.size()) {
-      ++complete_;
-      if (hp_.count == 0) return;
-      // A team not above the smallest kept would be dropped again at once.
-      if (kept_.size() == hp_.count && score <= kept_.front().score) return;
-      kept_.push_back({path_, score});
-      std::push_heap(kept_.begin(), kept_.end(), lower_score);
-      if (kept_.size() > hp_.count) {
-        std::pop_heap(kept_.begin(), kept_.end(), lower_score);
-        kept_.pop_back();
-      }
-      return;
+    TeamCollector kept(hp_.count);
+    std::mutex merge_mutex;
+    std::vector<std::optional<SubtreeResult>> waiting(parts);
+    std::size_t next = 0;           // the first subtree not merged yet
+    std::uint64_t before = 0;       // complete teams in the merged subtrees
+    std::optional<std::size_t> crossing;  // the subtree where the cap falls
+    std::uint64_t crossing_room = 0;
+    std::atomic<std::size_t> last_needed{parts - 1};
+
+    run_parts(
+        parts, threads,
+        [&](std::size_t j, int worker) {
+          if (j > last_needed.load(std::memory_order_relaxed)) return;
+          auto& walker = walkers[static_cast<std::size_t>(worker)];
+          if (!walker) walker = std::make_unique<PassWalker>(lists, weights_, ids_.size(), hp_.count);
+          SubtreeResult r = walker->walk(static_cast<std::uint32_t>(j), hp_.max_search);
+          std::lock_guard lock(merge_mutex);
+          waiting[j] = std::move(r);
+          while (!crossing && next < parts && waiting[next]) {
+            SubtreeResult& s = *waiting[next];
+            const std::uint64_t room = hp_.max_search - before;
+            if (s.complete >= room) {
+              crossing = next;
+              crossing_room = room;
+              last_needed.store(next, std::memory_order_relaxed);
+              // Walked with this very cap: nothing to walk again.
+              if (room == hp_.max_search) {
+                kept.merge(std::move(s.kept));
+                crossing_room = 0;
+              }
+            } else {
+              before += s.complete;
+              kept.merge(std::move(s.kept));
+            }
+            waiting[next].reset();
+            ++next;
+          }
+        },
+        run_.control.cancel);
+    throw_if_cancelled(run_.control);
+    if (crossing && crossing_room > 0) {
+      PassWalker again(lists, weights_, ids_.size(), hp_.count);
+      kept.merge(again.walk(static_cast<std::uint32_t>(*crossing), crossing_room).kept);
     }
-    for (std::uint32_t i = 0; i < c.slot_count; ++i) ++used_[c.slots[i]];
-    std::vector<std::uint32_t>& open = open_[d];
-    open.clear();
-    const CandidateList& next = lists[d + 1];
-    for (std::uint32_t k = 0; k < next.size(); ++k) {
-      const Candidate& o = next[k];
-      bool clash = false;
-      for (std::uint32_t i = 0; i < o.slot_count; ++i)
-        if (used_[o.slots[i]] > 0) {
-          ++conflicts[o.slots[i]];
-          clash = true;
-        }
-      if (!clash) open.push_back(k);
-    }
-    for (std::size_t i = 0; i < open.size() && complete_ < hp_.max_search; ++i)
-      visit(lists, conflicts, d + 1, open[i], score);
-    for (std::uint32_t i = 0; i < c.slot_count; ++i) --used_[c.slots[i]];
+    for (const auto& w : walkers)
+      if (w)
+        for (std::size_t i = 0; i < conflicts.size(); ++i) conflicts[i] += w->conflicts()[i];
+    return kept.take_best_first();
   }
 
   std::vector<TeamSolution> solutions(const std::vector<CandidateList>& lists, const std::vector<ScoredTeam>& teams) {
@@ -168,7 +207,9 @@ class TeamSearch {
                                     first_member_ + 1));
     const std::unordered_set<std::uint64_t> taken(first.front().ids.begin(), first.front().ids.end());
     const std::vector<const Artifact*> reduced = without(pool, taken);
-    TeamSearch rest(members_.subspan(1), weights_.subspan(1), hp_, first_member_ + 1, stats_);
+    // The fallback's levels are beyond the planned work: they report nothing.
+    TeamRun quiet{run_.hp, run_.threads, run_.control, nullptr, run_.stats};
+    TeamSearch rest(members_.subspan(1), weights_.subspan(1), first_member_ + 1, quiet);
     const std::vector<TeamSolution> others = rest.run(reduced);
     TeamSolution team{first.front().artifacts};
     team.insert(team.end(), others.front().begin(), others.front().end());
@@ -186,31 +227,33 @@ class TeamSearch {
 
   std::span<const OptimizeArtifactInterface> members_;
   std::span<const double> weights_;
+  std::size_t first_member_;
+  TeamRun& run_;
+  const TeamHyperParams& hp_;
   std::unordered_map<std::uint64_t, std::uint32_t> position_;  // id -> position in the pool
   std::vector<std::uint64_t> ids_;                               // position -> id
-  // The pass in progress: artifacts taken, current path, each member's
-  // compatible candidates, complete teams reached, teams kept (min-heap).
-  std::vector<std::uint8_t> used_;
-  std::vector<std::uint32_t> path_;
-  std::vector<std::vector<std::uint32_t>> open_;
-  std::uint64_t complete_ = 0;
-  std::vector<ScoredTeam> kept_;
-  const TeamHyperParams& hp_;
-  std::size_t first_member_;
-  TeamOptimization& stats_;
 };
 
 }  // namespace
 
-TeamOptimization optimize_team(const OptimizeTeamInterface2& request, std::span<const Artifact* const> pool) {
+TeamOptimization optimize_team(const OptimizeTeamInterface2& request, std::span<const Artifact* const> pool,
+                               const RunControl& control) {
   if (request.single_interfaces.empty()) throw EngineError("team optimization needs at least one member");
   if (request.weights.size() < request.single_interfaces.size())
     throw EngineError(fmt::format("team optimization needs one weight per member: {} members, {} weights",
                                   request.single_interfaces.size(), request.weights.size()));
   const TeamHyperParams hp = TeamHyperParams::from(request.hyper_param);
   TeamOptimization out;
-  TeamSearch search(request.single_interfaces, request.weights, hp, 0, out);
+  // Planned: every pass optimizes or keeps each member's list and searches
+  // once; the last unit is the answer itself.
+  const std::uint64_t members = request.single_interfaces.size();
+  std::optional<ProgressReporter> progress;
+  if (control.on_progress)
+    progress.emplace(control.on_progress, std::max<std::uint64_t>(hp.max_re_optimize, 1) * (members + 1) + 1);
+  TeamRun run{hp, thread_count(control.threads), control, progress ? &*progress : nullptr, out};
+  TeamSearch search(request.single_interfaces, request.weights, 0, run);
   out.teams = search.run(pool);
+  if (progress) progress->finish();
   return out;
 }
 

@@ -2,6 +2,10 @@
 // search over the members' candidate lists for teams that share no
 // artifact, with contested artifacts withheld and a fallback that fixes the
 // first member's best combination.
+//
+// The members' single optimizations and the search's subtrees (one per
+// candidate of the first member) run on the control's threads; the teams are
+// those of one thread whatever their number.
 #pragma once
 
 #include <array>
@@ -10,6 +14,7 @@
 #include <vector>
 
 #include "api/records.h"
+#include "app/common/run_control.h"
 
 namespace zelo {
 
@@ -22,12 +27,15 @@ struct TeamHyperParams {
 using TeamSolution = std::vector<std::array<const Artifact*, 5>>;
 
 struct TeamOptimization {
-  std::vector<TeamSolution> teams;  // highest score first
+  std::vector<TeamSolution> teams;  // highest score first; equal scores in search order
   std::uint64_t single_optimizations = 0;
   std::uint64_t evaluations = 0;
 };
 
 // `pool` holds pointers into the caller's artifacts; the results point there.
-TeamOptimization optimize_team(const OptimizeTeamInterface2& request, std::span<const Artifact* const> pool);
+// Progress counts single optimizations and searches; its best value is the
+// best team score found so far.
+TeamOptimization optimize_team(const OptimizeTeamInterface2& request, std::span<const Artifact* const> pool,
+                               const RunControl& control = {});
 
 }  // namespace zelo

@@ -37,6 +37,8 @@ const en: Sections & { a: string[] } = {
     error: "Error",
     confirm: "Confirm",
     cancel: "Cancel",
+    elapsed: "Elapsed",
+    bestSoFar: "Best so far",
     continue: "Continue",
     hint: "Hint",
     delete: "Delete",

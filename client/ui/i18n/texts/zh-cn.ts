@@ -34,6 +34,8 @@ export default {
     error: "Error",
     confirm: "确定",
     cancel: "取消",
+    elapsed: "已用时",
+    bestSoFar: "目前最佳",
     continue: "继续",
     hint: "提示",
     delete: "删除",

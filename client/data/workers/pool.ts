@@ -1,0 +1,177 @@
+import { plainCopy } from "../plainCopy";
+import { settings } from "../settings";
+import { CancelledError, TIMEOUT_TEXT } from "./launch";
+import { type PoolReply } from "./poolProtocol";
+import { ShareProgress, type RunProgress } from "./progress";
+import { workerCount } from "./shares";
+import { browserPoolWorkerFactory, type PoolWorkerFactory, type WorkerLike } from "./workerFactory";
+
+/** One engine call of a run: a share of the work. */
+export interface PoolJob {
+  operation: string;
+  args: unknown[];
+}
+
+export interface PoolRunOptions {
+  /** Aborting ends every worker at once and rejects with a `CancelledError`. */
+  signal?: AbortSignal;
+  timeLimitMs?: number;
+  /** The run's progress, shares added up; called as reports arrive. */
+  onProgress?: (progress: RunProgress) => void;
+  /** The rejection for an engine failure with this message. */
+  failure(message: string): Error;
+}
+
+interface Slot {
+  worker: WorkerLike;
+  /** Settles once the worker's engine is loaded; rejects with the load's failure text. */
+  ready: Promise<void>;
+  /** The reply handler of the call the worker serves. */
+  listener: ((m: PoolReply) => void) | null;
+}
+
+function isReply(v: unknown): v is PoolReply {
+  return typeof v === "object" && v !== null && typeof (v as { type?: unknown }).type === "string";
+}
+
+/**
+ * Engine workers started once and kept: loading a module instance costs a
+ * noticeable fraction of a second, so every run after the first starts at
+ * once. A run hands one job to each of the first workers and settles when
+ * every job has answered. Runs take turns. A run that fails, times out or is
+ * cancelled ends every worker (an unfinished job cannot be stopped any other
+ * way); the next run starts new ones.
+ */
+export class EnginePool {
+  private slots: Slot[] = [];
+  private turn: Promise<unknown> = Promise.resolve();
+  private nextId = 1;
+
+  constructor(private readonly factory: () => WorkerLike) {}
+
+  /** Workers alive now. */
+  get size(): number {
+    return this.slots.length;
+  }
+
+  run(jobs: readonly PoolJob[], options: PoolRunOptions): Promise<unknown[]> {
+    // Copied now: later changes of the page's values must not reach the jobs.
+    const copies = jobs.map((j) => ({ operation: j.operation, args: plainCopy(j.args) }));
+    const mine = this.turn.then(() => this.runNow(copies, options));
+    this.turn = mine.catch(() => undefined);
+    return mine;
+  }
+
+  /** Ends every worker now. */
+  end(): void {
+    const slots = this.slots;
+    this.slots = [];
+    for (const s of slots) {
+      s.worker.onmessage = null;
+      s.worker.onerror = null;
+      s.worker.terminate();
+    }
+  }
+
+  private start(): Slot {
+    const worker = this.factory();
+    const slot: Slot = { worker, ready: Promise.resolve(), listener: null };
+    slot.ready = new Promise<void>((resolve, reject) => {
+      worker.onmessage = (event) => {
+        const m = event.data;
+        if (!isReply(m)) return;
+        if (m.type === "ready") resolve();
+        else if (m.type === "error" && m.id === undefined) reject(m.message);
+        else slot.listener?.(m);
+      };
+      worker.onerror = (event) => {
+        event.preventDefault?.();
+        const message = event.message ?? "";
+        reject(message);
+        slot.listener?.({ type: "error", id: -1, message });
+      };
+    });
+    slot.ready.catch(() => undefined);
+    return slot;
+  }
+
+  private runNow(jobs: readonly PoolJob[], options: PoolRunOptions): Promise<unknown[]> {
+    return new Promise<unknown[]>((resolve, reject) => {
+      if (options.signal?.aborted) {
+        reject(new CancelledError());
+        return;
+      }
+      while (this.slots.length < jobs.length) this.slots.push(this.start());
+      const slots = this.slots.slice(0, jobs.length);
+      const progress = new ShareProgress(jobs.length);
+      const results = new Array<unknown>(jobs.length);
+      let left = jobs.length;
+      let settled = false;
+      let timer: ReturnType<typeof setTimeout> | undefined;
+      const onAbort = () => fail(new CancelledError());
+      const finish = () => {
+        settled = true;
+        clearTimeout(timer);
+        options.signal?.removeEventListener("abort", onAbort);
+        for (const s of slots) s.listener = null;
+      };
+      const fail = (e: Error) => {
+        if (settled) return;
+        finish();
+        this.end();
+        reject(e);
+      };
+      options.signal?.addEventListener("abort", onAbort, { once: true });
+      if (options.timeLimitMs !== undefined) timer = setTimeout(() => fail(new Error(TIMEOUT_TEXT)), options.timeLimitMs);
+      if (jobs.length === 0) {
+        finish();
+        resolve([]);
+        return;
+      }
+      jobs.forEach((job, share) => {
+        const slot = slots[share]!;
+        const id = this.nextId++;
+        slot.listener = (m) => {
+          if (settled || !("id" in m) || (m.id !== id && m.id !== -1)) return;
+          if (m.type === "progress") options.onProgress?.(progress.update(share, m.progress));
+          else if (m.type === "error") fail(options.failure(m.message));
+          else if (m.type === "answer") {
+            results[share] = m.result;
+            if (--left === 0) {
+              finish();
+              resolve(results);
+            }
+          }
+        };
+        slot.ready.then(
+          () => {
+            if (!settled) slot.worker.postMessage({ type: "call", id, operation: job.operation, args: job.args });
+          },
+          (message: string) => fail(options.failure(message)),
+        );
+      });
+    });
+  }
+}
+
+let factory: PoolWorkerFactory = browserPoolWorkerFactory;
+let pool: EnginePool | null = null;
+
+/** The page's pool of compute workers, made on first use. */
+export function computePool(): EnginePool {
+  pool ??= new EnginePool(factory);
+  return pool;
+}
+
+/** Replaces the workers the pool starts (tests); the old pool's workers end. */
+export function setPoolWorkerFactory(f: PoolWorkerFactory): void {
+  pool?.end();
+  pool = null;
+  factory = f;
+}
+
+/** How many workers a run shares its work among: the setting, else the machine's cores (at most 8). */
+export function computeWorkers(): number {
+  const cores = typeof navigator === "undefined" ? undefined : navigator.hardwareConcurrency;
+  return workerCount(settings.computeWorkers, cores);
+}

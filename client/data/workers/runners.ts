@@ -1,0 +1,107 @@
+import type {
+  BestSetEntry,
+  EngineArtifact,
+  OptimizationResult,
+  OptimizeArtifactInterface,
+  OptimizeTeamInterface2,
+  OptimizeTeamResult,
+  PotentialFunctionInterface,
+  ScoredArtifact,
+} from "../engine/api";
+import {
+  BEST_SET_TIME_LIMIT_MS,
+  FAILURE_PREFIX,
+  POTENTIAL_TIME_LIMIT_MS,
+  SINGLE_FAILURE_TEXT,
+  SINGLE_TIME_LIMIT_MS,
+} from "./launchers";
+import { computePool, computeWorkers, type EnginePool } from "./pool";
+import type { RunProgress } from "./progress";
+import type { BestSetArgs } from "./protocol";
+import { mergeBestSets, mergeRankings, randomSeed, sliceEvenly } from "./shares";
+
+// The long computations on the page's kept workers, with progress. Each has
+// the time limit and failure texts of its one-worker launcher; the answers
+// are those one worker gives.
+
+export interface RunOptions {
+  signal?: AbortSignal;
+  onProgress?: (progress: RunProgress) => void;
+  timeLimitMs?: number;
+  /** Workers to share the work among (default: computeWorkers()). */
+  workers?: number;
+  pool?: EnginePool;
+}
+
+const poolOf = (o: RunOptions) => o.pool ?? computePool();
+const workersOf = (o: RunOptions) => Math.max(1, o.workers ?? computeWorkers());
+
+/** On one worker: the search is not shared out yet. */
+export async function runSingleOptimization(
+  optimizeConfig: OptimizeArtifactInterface,
+  artifacts: EngineArtifact[],
+  options: RunOptions = {},
+): Promise<OptimizationResult[]> {
+  const [results] = await poolOf(options).run([{ operation: "OptimizeSingleWasm.optimize", args: [optimizeConfig, artifacts] }], {
+    signal: options.signal,
+    onProgress: options.onProgress,
+    timeLimitMs: options.timeLimitMs ?? SINGLE_TIME_LIMIT_MS,
+    failure: () => new Error(SINGLE_FAILURE_TEXT),
+  });
+  return results as OptimizationResult[];
+}
+
+/** On one worker (its passes depend on each other); no time limit. */
+export async function runTeamOptimization(
+  input: OptimizeTeamInterface2,
+  artifacts: EngineArtifact[],
+  options: RunOptions = {},
+): Promise<OptimizeTeamResult> {
+  const [result] = await poolOf(options).run([{ operation: "TeamOptimizationWasm.optimize_team2", args: [input, artifacts] }], {
+    signal: options.signal,
+    onProgress: options.onProgress,
+    timeLimitMs: options.timeLimitMs,
+    failure: (message) => new Error(message),
+  });
+  return result as OptimizeTeamResult;
+}
+
+/** The collection in consecutive slices, one per worker; the rankings merged. */
+export async function runPotential(
+  potentialFunctionInterface: PotentialFunctionInterface,
+  artifacts: EngineArtifact[],
+  options: RunOptions = {},
+): Promise<ScoredArtifact[]> {
+  const slices = sliceEvenly(artifacts, workersOf(options));
+  const answers = await poolOf(options).run(
+    slices.map((slice) => ({ operation: "PotentialInterface.get_potential", args: [slice, potentialFunctionInterface] })),
+    {
+      signal: options.signal,
+      onProgress: options.onProgress,
+      timeLimitMs: options.timeLimitMs ?? POTENTIAL_TIME_LIMIT_MS,
+      failure: (message) => new Error(FAILURE_PREFIX + message),
+    },
+  );
+  return mergeRankings(answers as ScoredArtifact[][]);
+}
+
+/**
+ * The estimates shared among the workers, every one drawing from the same
+ * seed, so the merged answer is the one a single worker gives for that seed.
+ * Worst first, as the engine answers.
+ */
+export async function runBestSet(args: BestSetArgs, options: RunOptions = {}): Promise<BestSetEntry[]> {
+  const count = workersOf(options);
+  const seed = args[0].seed ?? randomSeed();
+  const jobs = Array.from({ length: count }, (_, index) => ({
+    operation: "CalcArtifactBestSet.calc_artifact_best_set",
+    args: [{ ...args[0], seed, part: { index, count } }],
+  }));
+  const answers = await poolOf(options).run(jobs, {
+    signal: options.signal,
+    onProgress: options.onProgress,
+    timeLimitMs: options.timeLimitMs ?? BEST_SET_TIME_LIMIT_MS,
+    failure: (message) => new Error(FAILURE_PREFIX + message),
+  });
+  return mergeBestSets(answers as BestSetEntry[][]);
+}

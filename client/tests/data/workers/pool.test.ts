@@ -1,0 +1,137 @@
+import { afterEach, describe, expect, it } from "vitest";
+import type { EngineProgress, ZeloEngine } from "../../../data/engine/api";
+import type { EngineHooks } from "../../../data/engine/loader";
+import { CancelledError } from "../../../data/workers/launch";
+import { EnginePool } from "../../../data/workers/pool";
+import type { RunProgress } from "../../../data/workers/progress";
+import { inProcessPoolWorkers } from "../helpers/poolHarness";
+
+/** Let messages cross the channels. */
+const crossings = async (n = 20) => {
+  for (let i = 0; i < n; i++) await new Promise((r) => setImmediate(r));
+};
+
+/**
+ * An engine double whose potential call reports progress in `steps` and
+ * answers the ids it got with a score; "boom" in a slice makes it fail.
+ */
+function fakeLoader(options: { steps?: number } = {}) {
+  const calls: unknown[][] = [];
+  let loads = 0;
+  const load = async (hooks?: EngineHooks): Promise<ZeloEngine> => {
+    loads++;
+    const potential = (artifacts: { id: number | string }[]) => {
+      calls.push(artifacts.map((a) => a.id));
+      if (artifacts.some((a) => a.id === "boom")) throw new Error("bad artifact");
+      const steps = options.steps ?? 2;
+      for (let k = 1; k <= steps; k++) {
+        const p: EngineProgress = { done: k, planned: steps, evaluations: k * artifacts.length, best: k, elapsedSeconds: 0 };
+        hooks?.onProgress?.(p);
+      }
+      return artifacts.map((a) => [a.id, 1]);
+    };
+    return { PotentialInterface: { get_potential: potential } } as unknown as ZeloEngine;
+  };
+  return { load, calls, loads: () => loads };
+}
+
+const job = (ids: (number | string)[]) => ({ operation: "PotentialInterface.get_potential", args: [ids.map((id) => ({ id })), {}] });
+const failure = (m: string) => new Error("failed: " + m);
+
+let pool: EnginePool | null = null;
+afterEach(() => pool?.end());
+
+describe("engine pool", () => {
+  it("starts its workers once and keeps them for the next runs; answers come in share order", async () => {
+    const engine = fakeLoader();
+    const { factory, log } = inProcessPoolWorkers(engine.load);
+    pool = new EnginePool(factory);
+    expect(await pool.run([job([1, 2]), job([3]), job([4, 5])], { failure })).toEqual([
+      [[1, 1], [2, 1]],
+      [[3, 1]],
+      [[4, 1], [5, 1]],
+    ]);
+    expect(await pool.run([job([6]), job([7])], { failure })).toEqual([[[6, 1]], [[7, 1]]]);
+    expect(await pool.run([job([8]), job([9]), job([10]), job([11])], { failure })).toHaveLength(4);
+    expect(log.created).toBe(4);
+    expect(engine.loads()).toBe(4);
+    expect(log.terminated).toBe(0);
+    expect(pool.size).toBe(4);
+  });
+
+  it("adds the shares' progress up: never back, the end once, after every share", async () => {
+    const engine = fakeLoader({ steps: 5 });
+    const { factory } = inProcessPoolWorkers(engine.load);
+    pool = new EnginePool(factory);
+    const seen: RunProgress[] = [];
+    await pool.run([job([1, 2]), job([3, 4, 5])], { failure, onProgress: (p) => seen.push(p) });
+    const fractions = seen.map((p) => p.fraction);
+    expect(fractions).toEqual([...fractions].sort((a, b) => a - b));
+    expect(fractions.filter((f) => f === 1)).toHaveLength(1);
+    expect(fractions.at(-1)).toBe(1);
+    expect(seen.at(-1)!.evaluations).toBe(5 * 2 + 5 * 3);
+    expect(seen.at(-1)!.best).toBe(5);
+  });
+
+  it("a failed share rejects the run with its failure text and ends every worker", async () => {
+    const engine = fakeLoader();
+    const { factory, log } = inProcessPoolWorkers(engine.load);
+    pool = new EnginePool(factory);
+    await expect(pool.run([job([1]), job(["boom"]), job([3])], { failure })).rejects.toThrow("failed: bad artifact");
+    expect(log.alive()).toBe(0);
+    // The next run starts new workers and succeeds.
+    expect(await pool.run([job([1])], { failure })).toEqual([[[1, 1]]]);
+    expect(log.alive()).toBe(1);
+  });
+
+  it("cancelling ends every worker at once; the late answers change nothing", async () => {
+    // Engines that are slow to load: the run is cancelled while every share waits.
+    let release: () => void = () => undefined;
+    const gate = new Promise<void>((r) => (release = r));
+    const engine = fakeLoader();
+    const { factory, log } = inProcessPoolWorkers(async (hooks) => {
+      await gate;
+      return engine.load(hooks);
+    });
+    pool = new EnginePool(factory);
+    const abort = new AbortController();
+    const run = pool.run([job([1]), job([2]), job([3])], { failure, signal: abort.signal });
+    await crossings();
+    expect(log.alive()).toBe(3);
+    abort.abort();
+    await expect(run).rejects.toBeInstanceOf(CancelledError);
+    expect(log.alive()).toBe(0);
+    release();
+    await crossings();
+    expect(engine.calls).toEqual([]);
+    // An already aborted signal starts nothing.
+    await expect(pool.run([job([1])], { failure, signal: abort.signal })).rejects.toBeInstanceOf(CancelledError);
+    expect(log.created).toBe(3);
+  });
+
+  it("runs take turns: a second run waits for the first", async () => {
+    const engine = fakeLoader();
+    const { factory } = inProcessPoolWorkers(engine.load);
+    pool = new EnginePool(factory);
+    const order: string[] = [];
+    const first = pool.run([job([1]), job([2])], { failure }).then(() => order.push("first"));
+    const second = pool.run([job([3]), job([4])], { failure }).then(() => order.push("second"));
+    await Promise.all([first, second]);
+    expect(order).toEqual(["first", "second"]);
+    // Each run's shares go out together; the second's only after the first's answers.
+    const sorted = (calls: unknown[][]) => calls.flat().sort();
+    expect(sorted(engine.calls.slice(0, 2))).toEqual([1, 2]);
+    expect(sorted(engine.calls.slice(2))).toEqual([3, 4]);
+  });
+
+  it("an unknown operation and an engine that fails to load reject with the failure text", async () => {
+    const engine = fakeLoader();
+    const good = inProcessPoolWorkers(engine.load);
+    pool = new EnginePool(good.factory);
+    await expect(pool.run([{ operation: "Nothing.such", args: [] }], { failure })).rejects.toThrow("failed: unknown operation `Nothing.such`");
+    const bad = inProcessPoolWorkers(() => Promise.reject(new Error("wasm instantiate failed")));
+    pool = new EnginePool(bad.factory);
+    await expect(pool.run([job([1]), job([2])], { failure })).rejects.toThrow("failed: wasm instantiate failed");
+    expect(bad.log.alive()).toBe(0);
+  });
+});

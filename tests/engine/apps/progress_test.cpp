@@ -1,0 +1,195 @@
+// Progress of the long computations: reported from their threads, never
+// going back, reaching the end exactly once and only at the end; and the
+// operations take their run control from the caller.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <mutex>
+
+#include "api/operations.h"
+#include "app/best_set/best_set.h"
+#include "app/potential/artifact_eff.h"
+#include "app/potential/potential.h"
+#include "app/team/team_optimizer.h"
+#include "core/common/error.h"
+#include "engine/apps/fixtures.h"
+
+namespace zelo {
+namespace {
+
+using namespace apps_testing;
+
+struct Recorder {
+  std::mutex mutex;
+  std::vector<Progress> reports;
+  bool returned = false;  // the computation had returned when a report came
+
+  RunControl control(int threads) {
+    RunControl c;
+    c.threads = threads;
+    c.on_progress = [this](const Progress& p) {
+      std::lock_guard lock(mutex);
+      reports.push_back(p);
+    };
+    return c;
+  }
+
+  void expect_sound(const std::string& what) {
+    ASSERT_FALSE(reports.empty()) << what;
+    int finals = 0;
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+      const Progress& p = reports[i];
+      EXPECT_LE(p.done, p.planned) << what;
+      if (p.done == p.planned) ++finals;
+      if (i == 0) continue;
+      const Progress& q = reports[i - 1];
+      EXPECT_EQ(p.planned, q.planned) << what;
+      EXPECT_GE(p.done, q.done) << what;
+      EXPECT_GE(p.evaluations, q.evaluations) << what;
+      if (q.best) {
+        ASSERT_TRUE(p.best.has_value()) << what;
+        EXPECT_GE(*p.best, *q.best) << what;
+      }
+    }
+    EXPECT_EQ(finals, 1) << what;
+    EXPECT_EQ(reports.back().done, reports.back().planned) << what << ": the last report is the end";
+  }
+};
+
+TEST(Progress, EveryLongComputationReachesTheEndOnceOnAnyThreadCount) {
+  const std::vector<Artifact> pool = random_pool(3, {4, 4, 4, 4, 4});
+  const auto refs = artifact_refs(pool);
+  for (int threads : {1, 2, 4}) {
+    const std::string on = " on " + std::to_string(threads) + " threads";
+    {
+      Recorder r;
+      OptimizeTeamInterface2 team;
+      team.single_interfaces = {hu_tao_request(TargetFunctionName::MaxATK, {}),
+                                hu_tao_request(TargetFunctionName::MaxATK, {})};
+      team.weights = {1.0, 1.0};
+      TeamOptimizeHyperParam hp;
+      hp.work_space = 1;  // the two clash: artifacts withheld, several passes
+      team.hyper_param = hp;
+      const TeamOptimization got = optimize_team(team, refs, r.control(threads));
+      r.expect_sound("team" + on);
+      EXPECT_EQ(r.reports.back().evaluations, got.evaluations) << on;
+      EXPECT_TRUE(r.reports.back().best.has_value()) << on;
+    }
+    {
+      Recorder r;
+      CalcArtifactBestSetInterface b;
+      const OptimizeArtifactInterface base = hu_tao_request(TargetFunctionName::MaxATK, {});
+      b.character = base.character;
+      b.weapon = base.weapon;
+      b.target_function = base.target_function;
+      BestSetOptions options;
+      options.samples = 4;
+      const auto got = calc_artifact_best_set(b, options, std::uint64_t{1}, r.control(threads));
+      r.expect_sound("best set" + on);
+      ASSERT_FALSE(got.empty());
+      EXPECT_EQ(r.reports.back().best, got.back().value) << "the best estimate" << on;
+      EXPECT_EQ(r.reports.back().evaluations, r.reports.back().planned * 4) << on;
+    }
+    {
+      Recorder r;
+      std::vector<Artifact> unfinished = pool;
+      for (Artifact& a : unfinished) a.level = 8;
+      ArtifactEffParams p;
+      p.use.fill(true);
+      p.weight.fill(1.0);
+      const auto got = get_potential(unfinished, ArtifactEff(p), r.control(threads));
+      r.expect_sound("potential" + on);
+      EXPECT_EQ(r.reports.back().planned, unfinished.size()) << on;
+      EXPECT_EQ(r.reports.back().best, got.front().second) << on;
+    }
+  }
+}
+
+TEST(Progress, ACancelledComputationEndsWithoutAnAnswerOrAFinalReport) {
+  Recorder r;
+  CancelFlag cancel;
+  RunControl c = r.control(2);
+  c.cancel = &cancel;
+  std::vector<Artifact> pool = random_pool(3, {40, 40, 40, 40, 40});
+  for (Artifact& a : pool) a.level = 0;
+  ArtifactEffParams p;
+  p.use.fill(true);
+  p.weight.fill(1.0);
+  // Cancelled from the first report on.
+  RunControl cancelling = c;
+  cancelling.on_progress = [&](const Progress& progress) {
+    cancel.cancel();
+    c.on_progress(progress);
+  };
+  try {
+    get_potential(pool, ArtifactEff(p), cancelling);
+    FAIL() << "a cancelled computation has no answer";
+  } catch (const EngineError& e) {
+    EXPECT_STREQ(e.what(), kCancelledMessage);
+  }
+  for (const Progress& q : r.reports) EXPECT_LT(q.done, q.planned);
+}
+
+TEST(Progress, OperationsReportThroughTheCallersControl) {
+  const Json potential_args = Json::parse(R"([
+    [{"set_name":"GladiatorsFinale","slot":"Flower","level":4,"star":5,"id":7,
+      "main_stat":["HPFixed",4780],"sub_stats":[["CriticalRate",0.039],["ATKFixed",19],["HPPercentage",0.058]]}],
+    {"name":"ArtifactEff","config":{"ArtifactEff":{
+      "atk_use":false,"atk_weight":0,"atk_p_use":false,"atk_p_weight":0,"hp_use":false,"hp_weight":0,
+      "hp_p_use":false,"hp_p_weight":0,"def_use":false,"def_weight":0,"def_p_use":false,"def_p_weight":0,
+      "critical_use":true,"critical_weight":1,"critical_damage_use":false,"critical_damage_weight":0,
+      "elemental_mastery_use":false,"elemental_mastery_weight":0,"recharge_use":false,"recharge_weight":0}}}])");
+  Recorder r;
+  const Json out = call_operation("PotentialInterface.get_potential", potential_args, r.control(2));
+  ASSERT_EQ(out.size(), 1u);
+  r.expect_sound("potential operation");
+  EXPECT_EQ(r.reports.back().best, out[0][1].get<double>());
+  EXPECT_FALSE(current_run_control().on_progress) << "the control ends with its call";
+}
+
+TEST(Progress, BestSetRequestCarriesSeedSharesAndThreads) {
+  const Json character = {{"name", "HuTao"}, {"level", 90}, {"ascend", false}, {"constellation", 0},
+                          {"skill1", 9}, {"skill2", 9}, {"skill3", 9}, {"params", "NoConfig"}};
+  const Json weapon = {{"name", "StaffOfHoma"}, {"level", 90}, {"ascend", false}, {"refine", 1}, {"params", "NoConfig"}};
+  const auto call = [&](Json extra) {
+    Json request = {{"character", character}, {"weapon", weapon},
+                    {"target_function", {{"name", "MaxATK"}, {"params", "NoConfig"}}}};
+    request.update(extra);
+    return call_operation("CalcArtifactBestSet.calc_artifact_best_set", Json::array({request}));
+  };
+  const Json whole = call({{"seed", 77}, {"threads", 2}});
+  ASSERT_FALSE(whole.empty());
+  EXPECT_EQ(call({{"seed", 77}, {"threads", 1}}), whole) << "one seed, one answer";
+  // Two shares hold every entry of the whole between them.
+  const Json first = call({{"seed", 77}, {"part", {{"index", 0}, {"count", 2}}}});
+  const Json second = call({{"seed", 77}, {"part", {{"index", 1}, {"count", 2}}}});
+  EXPECT_FALSE(first.empty());
+  EXPECT_FALSE(second.empty());
+  std::vector<double> values;
+  for (const Json* share : {&first, &second})
+    for (const Json& e : *share) values.push_back(e["value"].get<double>());
+  std::sort(values.begin(), values.end());
+  std::vector<double> expected;
+  for (const Json& e : whole) expected.push_back(e["value"].get<double>());
+  if (values.size() > expected.size()) values.erase(values.begin(), values.end() - static_cast<std::ptrdiff_t>(expected.size()));
+  EXPECT_EQ(values, expected);
+
+  const struct {
+    Json part;
+    const char* message;
+  } bad[] = {{{{"index", 2}, {"count", 2}}, "invalid part 2 of 2, expected an index below a count of at least 1"},
+             {{{"index", 0}, {"count", 0}}, "invalid part 0 of 0, expected an index below a count of at least 1"},
+             {{{"index", 0}}, "missing field `count`"}};
+  for (const auto& b : bad) {
+    try {
+      call({{"part", b.part}});
+      ADD_FAILURE() << b.part.dump();
+    } catch (const EngineError& e) {
+      EXPECT_STREQ(e.what(), b.message);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zelo
