@@ -17,6 +17,7 @@ import { bestSetCases } from "./cases/bestset.mjs";
 import { presetCases } from "./cases/presets.mjs";
 import { kumiCases } from "./cases/kumi.mjs";
 import { storeCases } from "./cases/store.mjs";
+import { workerCases } from "./cases/workers.mjs";
 import { namesCases } from "./cases/names.mjs";
 import { controlsCases } from "./cases/controls.mjs";
 
@@ -37,7 +38,7 @@ try {
   const base = await host.address;
   console.log(`host: ${base}`);
   const only = process.env.ZELO_BROWSER_ONLY;
-  const cases = [...shellCases, ...accountCases, ...artifactCases, ...goodFormatCases, ...scannerCases, ...playgroundCases, ...planCases, ...teamCases, ...potentialCases, ...bestSetCases, ...presetCases, ...kumiCases, ...storeCases, ...namesCases, ...controlsCases].filter((c) => !only || c.name.includes(only));
+  const cases = [...shellCases, ...accountCases, ...artifactCases, ...goodFormatCases, ...scannerCases, ...playgroundCases, ...planCases, ...teamCases, ...potentialCases, ...bestSetCases, ...presetCases, ...kumiCases, ...storeCases, ...namesCases, ...controlsCases, ...workerCases].filter((c) => !only || c.name.includes(only));
   failed = await runCases(cases, { base, shots: screenshotDir(root), scratch });
 } finally {
   host.stop();

@@ -5,6 +5,7 @@ import { fileURLToPath } from "node:url";
 import createZeloEngine, { type ZeloWasmModule } from "../../engine/generated/zelo_engine.js";
 import { loadEngine } from "../../engine/index";
 import type { ZeloEngine } from "../../data/engine/api";
+import type { EngineHooks } from "../../data/engine/loader";
 
 export const generatedDir = fileURLToPath(new URL("../../engine/generated/", import.meta.url));
 
@@ -15,8 +16,8 @@ function wasmBinary(): Uint8Array {
 }
 
 /** The eight namespaces over a new instance, as the page and the workers get them. */
-export function nodeEngine(): Promise<ZeloEngine> {
-  return loadEngine({ wasmBinary: wasmBinary() });
+export function nodeEngine(hooks: EngineHooks = {}): Promise<ZeloEngine> {
+  return loadEngine({ wasmBinary: wasmBinary(), ...hooks });
 }
 
 /** A new bare instance, for calls that a JS value cannot express (repeated keys). */

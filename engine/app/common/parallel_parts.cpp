@@ -13,7 +13,6 @@ namespace zelo {
 int run_parts(std::size_t parts, int threads, const PartWork& work, const CancelFlag* cancel) {
 #ifdef __EMSCRIPTEN__
   (void)threads;
-  const int wanted = 1;
 #else
   const int wanted = static_cast<int>(std::clamp<std::size_t>(parts, 1, static_cast<std::size_t>(std::max(threads, 1))));
 #endif
@@ -38,6 +37,11 @@ int run_parts(std::size_t parts, int threads, const PartWork& work, const Cancel
     }
   };
 
+#ifdef __EMSCRIPTEN__
+  worker_loop(0);
+  if (error) std::rethrow_exception(error);
+  return 1;
+#else
   // A thread the system refuses to start only means fewer threads.
   std::vector<std::thread> pool;
   pool.reserve(static_cast<std::size_t>(wanted - 1));
@@ -52,6 +56,7 @@ int run_parts(std::size_t parts, int threads, const PartWork& work, const Cancel
   for (auto& t : pool) t.join();
   if (error) std::rethrow_exception(error);
   return static_cast<int>(pool.size()) + 1;
+#endif
 }
 
 }  // namespace zelo

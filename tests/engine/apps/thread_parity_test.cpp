@@ -116,7 +116,9 @@ TEST(ThreadParity, TeamSearchIsTheSameOnEveryThreadCount) {
   const TeamCase cases[] = {
       // The cap falls inside a subtree of the first member's candidates.
       {"cap inside a subtree", {T::MaxATK, T::MaxHP}, {1.0, 0.5}, params(5, 40, 5, 97, 25), true},
-      {"no cap, equal weights", {T::MaxATK, T::MaxATK}, {1.0, 1.0}, params(5, 30, 5, 1000000, 60), true},
+      {"no cap, equal weights", {T::MaxATK, T::MaxHP}, {1.0, 1.0}, params(5, 30, 5, 1000000, 60), true},
+      // Two alike members: their best combinations clash in the first passes.
+      {"alike members", {T::MaxATK, T::MaxATK}, {1.0, 1.0}, params(5, 30, 5, 1000000, 60), false},
       {"all weights zero: every score ties", {T::MaxHP, T::MaxATK}, {0.0, 0.0}, params(5, 20, 5, 1000000, 15), true},
       {"three members", {T::MaxATK, T::MaxHP, T::MaxDEF}, {1.0, 0.7, 0.3}, params(5, 15, 5, 2000, 40), true},
       // One candidate each for the same objective: they clash, artifacts are
