@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 
 #include "api/operations.h"
 
