@@ -84,11 +84,16 @@ class TeamSearch {
     const std::size_t n = members_.size() - from;
     std::vector<SingleOptimization> singles(n);
     std::vector<std::exception_ptr> errors(n);
+    // The members share the threads: each search gets its part of them
+    // (its answer is the same on any number).
+    const int inner = std::max(1, run_.threads / static_cast<int>(std::max<std::size_t>(n, 1)));
     run_parts(
         n, run_.threads,
         [&](std::size_t k, int) {
           try {
-            singles[k] = optimize_single(members_[from + k], pool, hp_.work_space, FormulaUse::Ignore);
+            OptimizeArtifactInterface member = members_[from + k];
+            if (!member.threads) member.threads = inner;
+            singles[k] = optimize_single(member, pool, hp_.work_space, FormulaUse::Ignore);
           } catch (...) {
             errors[k] = std::current_exception();
           }

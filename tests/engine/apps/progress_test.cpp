@@ -106,29 +106,40 @@ TEST(Progress, EveryLongComputationReachesTheEndOnceOnAnyThreadCount) {
   }
 }
 
-TEST(Progress, ACancelledComputationEndsWithoutAnAnswerOrAFinalReport) {
-  Recorder r;
-  CancelFlag cancel;
-  RunControl c = r.control(2);
-  c.cancel = &cancel;
-  std::vector<Artifact> pool = random_pool(3, {40, 40, 40, 40, 40});
-  for (Artifact& a : pool) a.level = 0;
+TEST(Progress, ACancelledComputationEndsWithoutAnAnswerOrAReport) {
+  // Cancelled before it starts: no part runs, so nothing is reported. (A
+  // cancel between parts is the part hand-out's own test.)
+  const std::vector<Artifact> pool = random_pool(3, {4, 4, 4, 4, 4});
+  const auto refs = artifact_refs(pool);
   ArtifactEffParams p;
   p.use.fill(true);
   p.weight.fill(1.0);
-  // Cancelled from the first report on.
-  RunControl cancelling = c;
-  cancelling.on_progress = [&](const Progress& progress) {
-    cancel.cancel();
-    c.on_progress(progress);
+  OptimizeTeamInterface2 team;
+  team.single_interfaces = {hu_tao_request(TargetFunctionName::MaxATK, {}), hu_tao_request(TargetFunctionName::MaxHP, {})};
+  team.weights = {1.0, 1.0};
+  CalcArtifactBestSetInterface b;
+  b.character = team.single_interfaces[0].character;
+  b.weapon = team.single_interfaces[0].weapon;
+  b.target_function = team.single_interfaces[0].target_function;
+  const std::pair<const char*, std::function<void(const RunControl&)>> runs[] = {
+      {"team", [&](const RunControl& c) { optimize_team(team, refs, c); }},
+      {"best set", [&](const RunControl& c) { calc_artifact_best_set(b, BestSetOptions{4, 100, {}}, std::uint64_t{1}, c); }},
+      {"potential", [&](const RunControl& c) { get_potential(pool, ArtifactEff(p), c); }},
   };
-  try {
-    get_potential(pool, ArtifactEff(p), cancelling);
-    FAIL() << "a cancelled computation has no answer";
-  } catch (const EngineError& e) {
-    EXPECT_STREQ(e.what(), kCancelledMessage);
+  for (const auto& [name, run] : runs) {
+    Recorder r;
+    CancelFlag cancel;
+    cancel.cancel();
+    RunControl c = r.control(2);
+    c.cancel = &cancel;
+    try {
+      run(c);
+      ADD_FAILURE() << name << ": a cancelled computation has no answer";
+    } catch (const EngineError& e) {
+      EXPECT_STREQ(e.what(), kCancelledMessage) << name;
+    }
+    EXPECT_TRUE(r.reports.empty()) << name;
   }
-  for (const Progress& q : r.reports) EXPECT_LT(q.done, q.planned);
 }
 
 TEST(Progress, OperationsReportThroughTheCallersControl) {
