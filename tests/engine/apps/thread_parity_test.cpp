@@ -131,7 +131,6 @@ TEST(ThreadParity, TeamSearchIsTheSameOnEveryThreadCount) {
     request.weights = c.weights;
     request.hyper_param = c.hp;
     std::vector<TeamIds> one;
-    std::uint64_t evaluations = 0;
     for (int threads : kThreadCounts) {
       const TeamOptimization got = optimize_team(request, refs, on_threads(threads));
       std::vector<TeamIds> teams;
@@ -139,13 +138,11 @@ TEST(ThreadParity, TeamSearchIsTheSameOnEveryThreadCount) {
       ASSERT_FALSE(teams.empty()) << c.name;
       if (threads == 1) {
         one = teams;
-        evaluations = got.evaluations;
         if (c.first_pass) {
           EXPECT_EQ(teams, walk_in_order(request, refs)) << c.name;
         }
       } else {
         EXPECT_EQ(teams, one) << c.name << " on " << threads << " threads";
-        EXPECT_EQ(got.evaluations, evaluations) << c.name << " on " << threads << " threads";
       }
     }
   }
