@@ -22,9 +22,11 @@ async function keepUnreadable(ctx: DataContext, key: string, reason: string): Pr
 
 /**
  * Read `key` into a store; a value the store refuses leaves it empty and is kept aside.
- * Returns the value read, or undefined when it could not be read.
+ * Returns the JSON text of the value read, taken before the store brings its
+ * records up to date in place (that text is what storage holds), or undefined
+ * when it could not be read.
  */
-async function loadInto(ctx: DataContext, key: string, init: (value: unknown) => { malformed: number } | void): Promise<unknown> {
+async function loadInto(ctx: DataContext, key: string, init: (value: unknown) => { malformed: number } | void): Promise<string | undefined> {
   let value: unknown = null;
   try {
     value = await ctx.backend.getItem(key);
@@ -33,6 +35,7 @@ async function loadInto(ctx: DataContext, key: string, init: (value: unknown) =>
     init(null);
     return undefined;
   }
+  const text = JSON.stringify(value);
   try {
     const report = init(value);
     if (report && report.malformed > 0) await keepUnreadable(ctx, key, `${report.malformed} broken records left out`);
@@ -41,7 +44,7 @@ async function loadInto(ctx: DataContext, key: string, init: (value: unknown) =>
     init(null);
     return undefined;
   }
-  return value;
+  return text;
 }
 
 const nextTurn = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
@@ -57,8 +60,8 @@ export async function loadAccountData(ctx: DataContext): Promise<void> {
     };
     ctx.seen.clear();
     for (const kind of ACCOUNT_DATA_KINDS) {
-      const stored = await loadInto(ctx, accountKey(kind, id), inits[kind]);
-      if (stored !== undefined) markSeen(ctx, kind, stored);
+      const storedText = await loadInto(ctx, accountKey(kind, id), inits[kind]);
+      if (storedText !== undefined) markSeen(ctx, kind, storedText);
     }
     // The savers fire after the stores settle; they must still see the flag.
     await nextTurn();

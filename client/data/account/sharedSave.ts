@@ -45,10 +45,16 @@ export async function serialiseInSlices(bySlot: Record<string, readonly unknown[
   return `{${parts.join(",")}}`;
 }
 
-/** After loading `kind` from `stored`: later saves merge other tabs' changes made since. */
-export function markSeen(ctx: DataContext, kind: AccountDataKind, stored: unknown): void {
+/**
+ * After loading `kind` from stored text `storedText`: later saves merge other
+ * tabs' changes made since. The text must be the stored one, not the loaded
+ * records after the store brought them up to date, or the first save would
+ * take the store's own update for another tab's change (and keep what this tab
+ * deleted since).
+ */
+export function markSeen(ctx: DataContext, kind: AccountDataKind, storedText: string): void {
   const key = accountKey(kind, ctx.accounts.state.currentAccountId);
-  ctx.seen.set(key, { text: JSON.stringify(stored), baseText: JSON.stringify(content(ctx, kind)) });
+  ctx.seen.set(key, { text: storedText, baseText: JSON.stringify(content(ctx, kind)) });
 }
 
 export function reportSaveFailure(key: string) {

@@ -72,6 +72,22 @@ describe.each([
     expect(b.ctx.artifacts.getArtifact(x)).toBeUndefined();
   });
 
+  it("keeps a preset deleted after a reload that brought the stored presets up to date", async () => {
+    const [a] = await two(delivering);
+    // Stored in an older form: loading drops the options of a set the catalogue no longer has.
+    const older = (name: string) => ({ ...preset(name), artifactConfig: { configRetiredSet: { level: 1 } } }) as unknown as PresetItem;
+    a.ctx.presets.addOrOverwrite("kept", older("kept"));
+    a.ctx.presets.addOrOverwrite("gone", older("gone"));
+    await settlePages(pages);
+    const [reloaded] = await openPages(1, tabHub(delivering));
+    pages.push(reloaded!);
+    expect(JSON.stringify(reloaded!.ctx.presets.getPreset("gone")?.item)).not.toEqual(JSON.stringify(older("gone")));
+    reloaded!.ctx.presets.deletePreset("gone");
+    await settlePages(pages);
+    const stored = (await reloaded!.ctx.backend.getItem(accountKey("presets", 1))) as Record<string, unknown>;
+    expect(Object.keys(stored).sort()).toEqual(["kept"]);
+  });
+
   it("keeps the presets both tabs saved", async () => {
     const [a, b] = await two(delivering);
     a.ctx.presets.addOrOverwrite("first", preset("first"));
