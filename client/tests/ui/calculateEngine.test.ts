@@ -78,6 +78,7 @@ describe("live calls over the whole catalogue", () => {
 
   it("the gain curve for every target function with its defaults, on its own character", () => {
     const failures: string[] = [];
+    const worthNothing: string[] = [];
     for (const f of Object.values(targetFunctionData)) {
       const s = fresh();
       if (f.for !== "common" && characterData[f.for]) changeCharacter(s, f.for);
@@ -93,9 +94,13 @@ describe("live calls over the whole catalogue", () => {
         });
         expect(Object.keys(out)).toContain("atk");
       } catch (e) {
-        failures.push(`${f.name}: ${String(e)}`);
+        // An objective worth 0 has no gain to share out: the engine says so rather than divide by it.
+        if (String(e).includes("the objective is 0 for this set-up")) worthNothing.push(f.name);
+        else failures.push(`${f.name}: ${String(e)}`);
       }
     }
     expect(failures).toEqual([]);
+    // With nothing worn only mastery objectives of characters who carry none are worth 0.
+    expect(worthNothing.sort()).toEqual(["MaxEM", "SucroseDefault"]);
   }, SLOW);
 });

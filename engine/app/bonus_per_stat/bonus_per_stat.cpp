@@ -5,6 +5,7 @@
 
 #include "api/prepare.h"
 #include "app/common/objective.h"
+#include "core/common/error.h"
 
 namespace zelo {
 
@@ -66,6 +67,11 @@ BonusPerStatOutput bonus_per_stat(const WasmInput& input) {
   for (std::size_t i = 0; i < kProbes.size(); ++i) {
     const StatProbe& s = kProbes[i];
     if (std::abs(evaluate_with(s.node, s.probe) - v0) < 1e-6) continue;
+    // Gains are shares of the objective: an objective worth nothing (say mastery
+    // with none worn) has no share to give, and dividing by it is no answer.
+    if (v0 == 0.0)
+      throw EngineError("the objective is 0 for this set-up, so its gain per stat cannot be given as a share of it: "
+                        "give the character artifacts or choose another objective");
     const double base = s.base ? g.get_value(*s.base) : 1.0;
     for (int k = 1; k <= 10; ++k) {
       // Flat rolls are whole numbers; a percentage is the base times k rolls.

@@ -2,7 +2,10 @@
 // worn on an extra artifact.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/bonus_per_stat/bonus_per_stat.h"
+#include "core/common/error.h"
 #include "engine/apps/fixtures.h"
 
 namespace zelo {
@@ -112,6 +115,23 @@ TEST(BonusPerStat, WithoutReactionsMasteryHasNoCurve) {
   const BonusPerStatOutput out = bonus_per_stat(in);
   EXPECT_TRUE(out.lists[9].empty());
   EXPECT_EQ(out.lists[6].size(), 10u);
+}
+
+TEST(BonusPerStat, AnObjectiveWorthNothingFailsInsteadOfDividingByZero) {
+  // Hu Tao and her weapon carry no mastery: with nothing worn it is 0.
+  const WasmInput bare = input(TargetFunctionName::MaxEM, {}, {});
+  try {
+    bonus_per_stat(bare);
+    FAIL() << "expected a failure";
+  } catch (const EngineError& e) {
+    EXPECT_NE(std::string(e.what()).find("the objective is 0 for this set-up"), std::string::npos) << e.what();
+  }
+  // Worn mastery gives the same objective a curve of finite shares.
+  std::vector<Artifact> worn = crimson_four();
+  worn[2].main_stat = {StatName::ElementalMastery, 187.0};
+  const BonusPerStatOutput out = bonus_per_stat(input(TargetFunctionName::MaxEM, {}, worn));
+  ASSERT_EQ(out.lists[9].size(), 10u);
+  for (double v : out.lists[9]) EXPECT_TRUE(std::isfinite(v) && v > 0.0);
 }
 
 }  // namespace
