@@ -31,7 +31,8 @@ export const controlsCases = [
           const el = document.querySelector('[data-test="attribute-panel"] [data-field="atk"] [data-test="panel-value"]');
           return el && /^\d+$/.test(el.textContent.trim());
         }, null, { timeout: 60_000 });
-        equal(await table.getByText("Loading the calculation engine…").count(), 0, "loading text gone");
+        // The component kit may keep its mask in the page, hidden, after loading ends.
+        await table.getByText("Loading the calculation engine…").waitFor({ state: "hidden", timeout: 10_000 });
       } finally {
         await b.close();
       }
