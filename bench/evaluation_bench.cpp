@@ -103,9 +103,9 @@ struct SuiteCase {
         objective(build_target_function(request.target_function, character, weapon)) {
     setup = std::make_unique<CharacterSetup>(
         build_setup(request.character, request.weapon, request.buffs, objective->default_artifact_config()));
-    bench::CollectionSpec spec;
-    spec.min_level = 20;
-    pool = bench::generate_collection(spec);
+    bench::CollectionShape shape;
+    shape.min_level = 20;
+    pool = bench::generate_collection(shape);
     std::array<std::vector<const Artifact*>, 5> by_slot;
     for (const Artifact& a : pool) by_slot[static_cast<int>(a.slot)].push_back(&a);
     std::mt19937_64 rng(5);

@@ -163,7 +163,7 @@ void single_figures(const std::vector<Artifact>& pool, int repeat) {
 
 int main(int argc, char** argv) {
   int repeat = 5, candidates = 200000;
-  bench::CollectionSpec shape;
+  bench::CollectionShape shape;
   std::string only;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--repeat") == 0) repeat = std::max(1, std::atoi(argv[i + 1]));

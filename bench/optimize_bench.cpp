@@ -65,7 +65,7 @@ std::string single(const OptimizeArtifactInterface& r, const std::vector<Artifac
 
 int main(int argc, char** argv) {
   int repeat = 3;
-  bench::CollectionSpec shape;
+  bench::CollectionShape shape;
   std::string only;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--repeat") == 0) repeat = std::max(1, std::atoi(argv[i + 1]));
@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     return std::string(text);
   });
 
-  bench::CollectionSpec mixed;
+  bench::CollectionShape mixed;
   mixed.per_slot = 200;
   mixed.min_level = 0;
   mixed.seed = 7;

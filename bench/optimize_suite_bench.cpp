@@ -124,18 +124,18 @@ int main(int argc, char** argv) {
       if (!listed(kinds, kind.name)) continue;
       for (int size : sizes)
         for (int k = 0; k < seeds; ++k) {
-          bench::CollectionSpec spec;
-          spec.per_slot = size / 5;
-          spec.min_level = kind.min_level;
-          spec.max_level = 20;
-          spec.seed = 1000003ull * static_cast<std::uint64_t>(k + 1) + static_cast<std::uint64_t>(size);
-          const std::vector<Artifact> pool = bench::generate_collection(spec);
+          bench::CollectionShape shape;
+          shape.per_slot = size / 5;
+          shape.min_level = kind.min_level;
+          shape.max_level = 20;
+          shape.seed = 1000003ull * static_cast<std::uint64_t>(k + 1) + static_cast<std::uint64_t>(size);
+          const std::vector<Artifact> pool = bench::generate_collection(shape);
           const double start = cpu_seconds();
           const auto wall_start = std::chrono::steady_clock::now();
           const SingleOptimization got = optimize_single(request, artifact_refs(pool));
           const double seconds = cpu_seconds() - start;
           const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
-          Cell c{s.name, kind.name, size, spec.seed, seconds, wall, got.evaluations,
+          Cell c{s.name, kind.name, size, shape.seed, seconds, wall, got.evaluations,
                  got.results.empty() ? 0.0 : got.results.front().value,
                  got.results.empty() ? 0.0 : got.results.back().value};
           std::printf("%-15s %-6s %6d %5d %9.3f %9.3f %12llu %14.2f %14.2f\n", c.setup.c_str(), c.kind.c_str(), size,

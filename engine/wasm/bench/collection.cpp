@@ -13,7 +13,7 @@ extern "C" {
 
 // The collection for a shape; the caller releases the text with free().
 char* zelo_bench_collection(int per_slot, int min_level, int max_level, double seed) {
-  zelo::bench::CollectionSpec shape;
+  zelo::bench::CollectionShape shape;
   shape.per_slot = per_slot;
   shape.min_level = min_level;
   shape.max_level = max_level;

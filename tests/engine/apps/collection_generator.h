@@ -28,7 +28,7 @@ inline const std::vector<ArtifactSetName>& default_bench_sets() {
   return sets;
 }
 
-struct CollectionSpec {
+struct CollectionShape {
   int per_slot = 300;
   int min_level = 16, max_level = 20;  // levels drawn uniformly in this range
   std::uint64_t seed = 20240601;
@@ -131,7 +131,7 @@ inline Artifact generate_artifact(ArtifactSlotName slot, int level, ArtifactSetN
 }
 
 // `per_slot` pieces of each slot, slots interleaved, ids 1, 2, ...
-inline std::vector<Artifact> generate_collection(const CollectionSpec& shape) {
+inline std::vector<Artifact> generate_collection(const CollectionShape& shape) {
   std::mt19937_64 rng(shape.seed);
   std::vector<Artifact> out;
   out.reserve(static_cast<std::size_t>(shape.per_slot) * 5);

@@ -103,15 +103,15 @@ TEST(OptimizerParity, SuiteSetupsOnGeneratedCollections) {
       for (auto algorithm : {SingleOptimizeAlgorithm::AStar, SingleOptimizeAlgorithm::Naive}) {
         OptimizeArtifactInterface r = suite_request(*s);
         r.algorithm = algorithm;
-        bench::CollectionSpec spec;
-        spec.per_slot = 6;
-        spec.min_level = min_level;
-        spec.seed = 31 + static_cast<std::uint64_t>(min_level);
-        spec.sets = {ArtifactSetName::EmblemOfSeveredFate, ArtifactSetName::CrimsonWitchOfFlames,
+        bench::CollectionShape shape;
+        shape.per_slot = 6;
+        shape.min_level = min_level;
+        shape.seed = 31 + static_cast<std::uint64_t>(min_level);
+        shape.sets = {ArtifactSetName::EmblemOfSeveredFate, ArtifactSetName::CrimsonWitchOfFlames,
                      ArtifactSetName::ShimenawasReminiscence, ArtifactSetName::WanderersTroupe};
         const std::string what = std::string(name) + " levels from " + std::to_string(min_level) +
                                  (algorithm == SingleOptimizeAlgorithm::AStar ? " AStar" : " Naive");
-        const std::vector<Artifact> pool = bench::generate_collection(spec);
+        const std::vector<Artifact> pool = bench::generate_collection(shape);
         ASSERT_FALSE(brute_force_values(r, pool).empty()) << what << ": no combination meets the request";
         expect_top_values(r, pool, what.c_str());
       }

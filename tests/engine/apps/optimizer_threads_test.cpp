@@ -50,11 +50,11 @@ OptimizeArtifactInterface request_of(const ThreadCase& c) {
 }
 
 std::vector<Artifact> pool_of(const ThreadCase& c) {
-  bench::CollectionSpec spec;
-  spec.per_slot = c.per_slot;
-  spec.min_level = 20;  // equal values are likeliest among finished pieces
-  spec.seed = 77;
-  return bench::generate_collection(spec);
+  bench::CollectionShape shape;
+  shape.per_slot = c.per_slot;
+  shape.min_level = 20;  // equal values are likeliest among finished pieces
+  shape.seed = 77;
+  return bench::generate_collection(shape);
 }
 
 TEST(OptimizerThreads, AnyThreadCountGivesTheResultOfOne) {
