@@ -135,4 +135,16 @@ inline std::vector<double> brute_force_values(const OptimizeArtifactInterface& r
   return values;
 }
 
+// Team hyper-parameters in the record's field order.
+inline TeamOptimizeHyperParam team_params(std::uint32_t mva, std::uint32_t work, std::uint32_t passes,
+                                          std::uint32_t search, std::uint32_t count) {
+  TeamOptimizeHyperParam p;
+  p.mva_step = mva;
+  p.work_space = work;
+  p.max_re_optimize = passes;
+  p.max_search = search;
+  p.count = count;
+  return p;
+}
+
 }  // namespace zelo::apps_testing

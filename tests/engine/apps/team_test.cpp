@@ -20,17 +20,6 @@ OptimizeTeamInterface2 team(std::vector<OptimizeArtifactInterface> members, std:
   return {std::move(members), std::move(weights), hp};
 }
 
-TeamOptimizeHyperParam params(std::uint32_t mva, std::uint32_t work, std::uint32_t passes, std::uint32_t search,
-                              std::uint32_t count) {
-  TeamOptimizeHyperParam p;
-  p.mva_step = mva;
-  p.work_space = work;
-  p.max_re_optimize = passes;
-  p.max_search = search;
-  p.count = count;
-  return p;
-}
-
 // Per slot one piece rich in ATK and one rich in HP.
 std::vector<Artifact> atk_and_hp_pool() {
   std::vector<Artifact> pool;
@@ -77,7 +66,7 @@ TEST(TeamOptimizer, DisjointBestCombinationsFormTheFirstTeam) {
 TEST(TeamOptimizer, TwinMembersNeverShareAnArtifact) {
   const std::vector<Artifact> pool = random_pool(31, {4, 4, 4, 4, 4});
   const OptimizeArtifactInterface m = hu_tao_request();
-  const TeamOptimization got = optimize_team(team({m, m}, {1.0, 1.0}, params(5, 200, 5, 200000, 50)), artifact_refs(pool));
+  const TeamOptimization got = optimize_team(team({m, m}, {1.0, 1.0}, team_params(5, 200, 5, 200000, 50)), artifact_refs(pool));
   ASSERT_EQ(got.teams.size(), 50u);
   for (const auto& t : got.teams) {
     ASSERT_EQ(t.size(), 2u);
@@ -88,7 +77,7 @@ TEST(TeamOptimizer, TwinMembersNeverShareAnArtifact) {
 TEST(TeamOptimizer, ZeroWeightsStillKeepUpToCountTeams) {
   const std::vector<Artifact> pool = random_pool(32, {3, 3, 3, 3, 3});
   const OptimizeArtifactInterface m = hu_tao_request();
-  const TeamOptimization got = optimize_team(team({m, m}, {0.0, 0.0}, params(5, 100, 5, 200000, 7)), artifact_refs(pool));
+  const TeamOptimization got = optimize_team(team({m, m}, {0.0, 0.0}, team_params(5, 100, 5, 200000, 7)), artifact_refs(pool));
   EXPECT_EQ(got.teams.size(), 7u);
 }
 
@@ -97,7 +86,7 @@ TEST(TeamOptimizer, ContestedArtifactsAreWithheldForTheNextPass) {
   // the first pass its pieces are withheld from the second member.
   const std::vector<Artifact> pool = atk_and_hp_pool();
   const OptimizeArtifactInterface atk = hu_tao_request(TargetFunctionName::MaxATK, {});
-  const TeamOptimization got = optimize_team(team({atk, atk}, {1, 1}, params(5, 1, 5, 1000, 10)), artifact_refs(pool));
+  const TeamOptimization got = optimize_team(team({atk, atk}, {1, 1}, team_params(5, 1, 5, 1000, 10)), artifact_refs(pool));
   ASSERT_EQ(got.teams.size(), 1u);
   EXPECT_EQ(ids_of(got.teams[0][0]), (std::set<std::uint64_t>{10, 11, 12, 13, 14}));
   EXPECT_EQ(ids_of(got.teams[0][1]), (std::set<std::uint64_t>{20, 21, 22, 23, 24}));
@@ -108,7 +97,7 @@ TEST(TeamOptimizer, FallbackKeepsTheFirstBestAndGivesOneTeam) {
   // Nothing is withheld (mva_step 0), so every pass fails the same way.
   const std::vector<Artifact> pool = atk_and_hp_pool();
   const OptimizeArtifactInterface atk = hu_tao_request(TargetFunctionName::MaxATK, {});
-  const TeamOptimization got = optimize_team(team({atk, atk}, {1, 1}, params(0, 1, 3, 1000, 10)), artifact_refs(pool));
+  const TeamOptimization got = optimize_team(team({atk, atk}, {1, 1}, team_params(0, 1, 3, 1000, 10)), artifact_refs(pool));
   ASSERT_EQ(got.teams.size(), 1u);
   EXPECT_EQ(ids_of(got.teams[0][0]), (std::set<std::uint64_t>{10, 11, 12, 13, 14}));
   EXPECT_EQ(ids_of(got.teams[0][1]), (std::set<std::uint64_t>{20, 21, 22, 23, 24}));
@@ -124,7 +113,7 @@ TEST(TeamOptimizer, FailuresEndTheCall) {
   EXPECT_THROW(optimize_team(team({}, {}), refs), EngineError);
   EXPECT_THROW(optimize_team(team({atk, atk}, {1}), refs), EngineError);
   EXPECT_THROW(optimize_team(team({atk, impossible}, {1, 1}), refs), EngineError);
-  EXPECT_THROW(optimize_team(team({atk}, {1}, params(5, 10, 5, 0, 10)), refs), EngineError) << "max_search 0";
+  EXPECT_THROW(optimize_team(team({atk}, {1}, team_params(5, 10, 5, 0, 10)), refs), EngineError) << "max_search 0";
   EXPECT_NO_THROW(optimize_team(team({atk}, {1, 2, 3}), refs)) << "extra weights are ignored";
 }
 
@@ -132,7 +121,7 @@ TEST(TeamOptimizer, SingleMemberTeamsAreItsCandidates) {
   const std::vector<Artifact> pool = random_pool(33, {3, 3, 3, 3, 3});
   const auto refs = artifact_refs(pool);
   const OptimizeArtifactInterface m = hu_tao_request();
-  const TeamOptimization got = optimize_team(team({m}, {1}, params(5, 20, 5, 1000, 20)), refs);
+  const TeamOptimization got = optimize_team(team({m}, {1}, team_params(5, 20, 5, 1000, 20)), refs);
   const SingleOptimization single = optimize_single(m, refs, 20);
   ASSERT_EQ(got.teams.size(), single.results.size());
   for (std::size_t i = 0; i < got.teams.size(); ++i) EXPECT_EQ(got.teams[i][0], single.results[i].artifacts);

@@ -28,17 +28,6 @@ RunControl on_threads(int n) {
 
 // ---- team ----------------------------------------------------------------
 
-TeamOptimizeHyperParam params(std::uint32_t mva, std::uint32_t work, std::uint32_t passes, std::uint32_t search,
-                              std::uint32_t count) {
-  TeamOptimizeHyperParam p;
-  p.mva_step = mva;
-  p.work_space = work;
-  p.max_re_optimize = passes;
-  p.max_search = search;
-  p.count = count;
-  return p;
-}
-
 using TeamIds = std::vector<std::vector<std::uint64_t>>;  // per member, ids by slot (0 for none)
 
 TeamIds ids_of(const TeamSolution& t) {
@@ -115,15 +104,15 @@ TEST(ThreadParity, TeamSearchIsTheSameOnEveryThreadCount) {
   using T = TargetFunctionName;
   const TeamCase cases[] = {
       // The cap falls inside a subtree of the first member's candidates.
-      {"cap inside a subtree", {T::MaxATK, T::MaxHP}, {1.0, 0.5}, params(5, 40, 5, 97, 25), true},
-      {"no cap, equal weights", {T::MaxATK, T::MaxHP}, {1.0, 1.0}, params(5, 30, 5, 1000000, 60), true},
+      {"cap inside a subtree", {T::MaxATK, T::MaxHP}, {1.0, 0.5}, team_params(5, 40, 5, 97, 25), true},
+      {"no cap, equal weights", {T::MaxATK, T::MaxHP}, {1.0, 1.0}, team_params(5, 30, 5, 1000000, 60), true},
       // Two alike members: their best combinations clash in the first passes.
-      {"alike members", {T::MaxATK, T::MaxATK}, {1.0, 1.0}, params(5, 30, 5, 1000000, 60), false},
-      {"all weights zero: every score ties", {T::MaxHP, T::MaxATK}, {0.0, 0.0}, params(5, 20, 5, 1000000, 15), true},
-      {"three members", {T::MaxATK, T::MaxHP, T::MaxDEF}, {1.0, 0.7, 0.3}, params(5, 15, 5, 2000, 40), true},
+      {"alike members", {T::MaxATK, T::MaxATK}, {1.0, 1.0}, team_params(5, 30, 5, 1000000, 60), false},
+      {"all weights zero: every score ties", {T::MaxHP, T::MaxATK}, {0.0, 0.0}, team_params(5, 20, 5, 1000000, 15), true},
+      {"three members", {T::MaxATK, T::MaxHP, T::MaxDEF}, {1.0, 0.7, 0.3}, team_params(5, 15, 5, 2000, 40), true},
       // One candidate each for the same objective: they clash, artifacts are
       // withheld and the lists made again.
-      {"withheld and searched again", {T::MaxATK, T::MaxATK}, {1.0, 1.0}, params(5, 1, 5, 1000, 10), false},
+      {"withheld and searched again", {T::MaxATK, T::MaxATK}, {1.0, 1.0}, team_params(5, 1, 5, 1000, 10), false},
   };
   for (const TeamCase& c : cases) {
     OptimizeTeamInterface2 request;

@@ -1,7 +1,7 @@
 import type { EngineLoader } from "../../../data/engine/loader";
 import { serveEngineWorker } from "../../../data/workers/engineWorkerBody";
-import type { WorkerScopeLike } from "../../../data/workers/workerBody";
-import type { PoolWorkerFactory, WorkerLike } from "../../../data/workers/workerFactory";
+import type { PoolWorkerFactory } from "../../../data/workers/workerFactory";
+import { channelWorker } from "./workerHarness";
 
 export interface PoolLog {
   created: number;
@@ -19,30 +19,7 @@ export function inProcessPoolWorkers(load: EngineLoader): { factory: PoolWorkerF
   const log: PoolLog = { created: 0, terminated: 0, alive: () => log.created - log.terminated };
   const factory: PoolWorkerFactory = () => {
     log.created++;
-    const { port1: page, port2: inner } = new MessageChannel();
-    const scope: WorkerScopeLike = {
-      postMessage: (m) => inner.postMessage(m),
-      addEventListener: (_type, listener) =>
-        inner.addEventListener("message", (e) => listener({ data: (e as MessageEvent).data })),
-    };
-    inner.start();
-    serveEngineWorker(scope, load);
-    let ended = false;
-    const worker: WorkerLike = {
-      onmessage: null,
-      onerror: null,
-      postMessage: (m) => page.postMessage(m),
-      terminate: () => {
-        if (ended) return;
-        ended = true;
-        log.terminated++;
-        page.close();
-        inner.close();
-      },
-    };
-    page.addEventListener("message", (e) => worker.onmessage?.({ data: (e as MessageEvent).data }));
-    page.start();
-    return worker;
+    return channelWorker((scope) => serveEngineWorker(scope, load), () => log.terminated++);
   };
   return { factory, log };
 }

@@ -10,35 +10,43 @@ export interface HarnessLog {
 }
 
 /**
- * Workers in this process: the real worker body on one end of a
- * MessageChannel (structured clone, asynchronous delivery), the launcher's
- * WorkerLike on the other.
+ * A worker body served on one end of a MessageChannel (structured clone,
+ * asynchronous delivery) and the WorkerLike the page holds on the other.
+ * Ending it twice counts once, as with a real worker.
  */
+export function channelWorker(serve: (scope: WorkerScopeLike) => void, onTerminate: () => void): WorkerLike {
+  const { port1: page, port2: inner } = new MessageChannel();
+  const scope: WorkerScopeLike = {
+    postMessage: (m) => inner.postMessage(m),
+    addEventListener: (_type, listener) =>
+      inner.addEventListener("message", (e) => listener({ data: (e as MessageEvent).data })),
+  };
+  inner.start();
+  serve(scope);
+  let ended = false;
+  const worker: WorkerLike = {
+    onmessage: null,
+    onerror: null,
+    postMessage: (m) => page.postMessage(m),
+    terminate: () => {
+      if (ended) return;
+      ended = true;
+      onTerminate();
+      page.close();
+      inner.close();
+    },
+  };
+  page.addEventListener("message", (e) => worker.onmessage?.({ data: (e as MessageEvent).data }));
+  page.start();
+  return worker;
+}
+
+/** Workers in this process, each the real worker body over a channel; the launcher holds their WorkerLike. */
 export function inProcessWorkers(load: EngineLoader): { factory: WorkerFactory; log: HarnessLog } {
   const log: HarnessLog = { created: [], terminated: 0 };
   const factory: WorkerFactory = (kind) => {
     log.created.push(kind);
-    const { port1: page, port2: inner } = new MessageChannel();
-    const scope: WorkerScopeLike = {
-      postMessage: (m) => inner.postMessage(m),
-      addEventListener: (_type, listener) =>
-        inner.addEventListener("message", (e) => listener({ data: (e as MessageEvent).data })),
-    };
-    inner.start();
-    serveWorker(scope, kind, load);
-    const worker: WorkerLike = {
-      onmessage: null,
-      onerror: null,
-      postMessage: (m) => page.postMessage(m),
-      terminate: () => {
-        log.terminated++;
-        page.close();
-        inner.close();
-      },
-    };
-    page.addEventListener("message", (e) => worker.onmessage?.({ data: (e as MessageEvent).data }));
-    page.start();
-    return worker;
+    return channelWorker((scope) => serveWorker(scope, kind, load), () => log.terminated++);
   };
   return { factory, log };
 }
