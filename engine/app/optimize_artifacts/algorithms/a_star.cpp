@@ -6,8 +6,13 @@
 // collector's threshold is not expanded; when every cluster is a single
 // artifact the branch is a real combination and goes to the collector.
 // Bounds are valued from their summed stats with the row's sets (all a bound
-// is); real combinations with their own graph. The family calls are the
-// parts a search on several threads shares out.
+// is); real combinations with their own graph.
+//
+// The work is cut into items, one per family call and main-stat combination
+// (sands, goblet, head), each with one bound over all its rows. Items are
+// searched best bound first (after the cheap four-piece ones): the threshold
+// rises early, and an item whose bound is below it is passed over unopened.
+// The items are the parts a search on several threads shares out.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -28,6 +33,7 @@ namespace {
 
 using RowGroups = std::array<const ArtifactGroup*, kSlotCount>;
 using Branch = std::array<int, kSlotCount>;  // one cluster node per slot
+using SlotMains = std::array<StatName, kSlotCount>;
 
 struct RowHash {
   std::size_t operator()(const RowGroups& r) const {
@@ -37,158 +43,181 @@ struct RowHash {
   }
 };
 
-// What every thread reads: the groups, their cluster trees and the family calls.
+void add(StatTotals& to, const StatTotals& t) {
+  for (int s = 0; s < kStatCount; ++s) to[s] += t[s];
+}
+
+SlotSets sets_of(const Pattern& p, ArtifactSetName first, ArtifactSetName second) {
+  SlotSets sets;
+  for (int k = 0; k < kSlotCount; ++k)
+    sets[k] = p[k] == PatternEntry::First    ? first
+              : p[k] == PatternEntry::Second ? second
+                                             : ArtifactSetName::Empty;
+  return sets;
+}
+
+// Stat by stat, the largest totals of the family's rows whose free slot is
+// one of `frees`: a free slot reaches its any-set bound, the others the
+// bound of the set they hold (for two sets, the larger of the two). In the
+// families whose rows leave two or more slots free the any-set bounds
+// cover the set pieces too. Nothing when no such row has a piece in every
+// slot.
+std::optional<StatTotals> reachable(const GroupIndex& index, std::span<const Pattern> rows, ArtifactSetName first,
+                                    ArtifactSetName second, const SlotMains& mains,
+                                    const std::array<bool, kSlotCount>& frees) {
+  const bool one_free = rows.data() == four_family().data() || rows.data() == two_two_family().data();
+  std::array<const StatTotals*, kSlotCount> any{};
+  std::array<std::optional<StatTotals>, kSlotCount> held;
+  for (int k = 0; k < kSlotCount; ++k) {
+    const ArtifactGroup* g = index.any_set(k, mains[k]);
+    if (g == nullptr) return std::nullopt;
+    any[k] = &g->totals;
+    if (!one_free) {
+      held[k] = g->totals;
+      continue;
+    }
+    for (ArtifactSetName set : {first, second})
+      if (const ArtifactGroup* h = index.with_set(k, set, mains[k])) {
+        if (!held[k]) held[k] = h->totals;
+        for (int s = 0; s < kStatCount; ++s) (*held[k])[s] = std::max((*held[k])[s], h->totals[s]);
+      }
+  }
+  std::optional<StatTotals> reach;
+  for (int f = 0; f < kSlotCount; ++f) {
+    if (!frees[f]) continue;
+    StatTotals row = *any[f];
+    bool complete = true;
+    for (int k = 0; k < kSlotCount && complete; ++k) {
+      if (k == f) continue;
+      complete = held[k].has_value();
+      if (complete) add(row, *held[k]);
+    }
+    if (!complete) continue;
+    if (!reach) reach = row;
+    for (int s = 0; s < kStatCount; ++s) (*reach)[s] = std::max((*reach)[s], row[s]);
+  }
+  return reach;
+}
+
+// The bound of totals under the selected sets, loosened by its rounding;
+// none when they miss a minimum.
+std::optional<double> bound_of(TotalsEvaluator& totals, const StatTotals& t) {
+  const auto v = totals.evaluate(t);
+  if (!v) return std::nullopt;
+  return TotalsEvaluator::loosened(*v);
+}
+
+// One family call on one main-stat combination, with a bound over all its
+// rows: all rows of a family place the same number of pieces of each set,
+// and set bonuses depend on the counts alone, so the largest stat totals any
+// row can reach, valued with the first row's sets, bound every row.
+struct WorkItem {
+  std::uint32_t call;
+  SlotMains mains;
+  double bound;
+};
+
+// What every thread reads: the groups, their cluster trees, the family calls
+// and the work items, best bound first.
 struct AStarIndex {
   explicit AStarIndex(const SearchInput& in)
       : index(in.pool),
         forest(index, probe_stat_weights(in.pool, [&](std::span<const Artifact* const> a) {
                  return in.evaluator.objective_only(a);
                })),
-        calls(family_calls(in.sets, index.candidate_sets(), PairRule::WithItself)) {}
+        calls(family_calls(in.sets, index.candidate_sets(), PairRule::WithItself)) {
+    for (std::size_t c = 0; c < calls.size(); ++c) {
+      const FamilyCall& call = calls[c];
+      in.totals.use_sets(sets_of(call.rows.front(), call.first, call.second));
+      for (StatName sand : index.main_stats(2))
+        for (StatName head : index.main_stats(4))
+          for (StatName goblet : index.main_stats(3)) {
+            const SlotMains mains = {StatName::HPFixed, StatName::ATKFixed, sand, goblet, head};
+            const auto reach = reachable(index, call.rows, call.first, call.second, mains, {true, true, true, true, true});
+            if (!reach) continue;
+            // Combinations that miss a minimum even at these totals hold nothing.
+            if (const auto v = bound_of(in.totals, *reach)) items.push_back({static_cast<std::uint32_t>(c), mains, *v});
+          }
+    }
+    // Four-piece items first: their groups are small, so they fill the list
+    // (and raise the threshold from nothing) for little work, where the
+    // loosest bounds, those of rows with free slots, would search their wide
+    // groups with no threshold yet. Ties keep the order of the calls, so
+    // every thread and every share of the search sees the same list.
+    const auto four = [&](const WorkItem& w) { return calls[w.call].rows.data() == four_family().data(); };
+    std::stable_sort(items.begin(), items.end(), [&](const WorkItem& a, const WorkItem& b) {
+      if (four(a) != four(b)) return four(a);
+      return a.bound > b.bound;
+    });
+  }
 
   GroupIndex index;
   ClusterForest forest;
   std::vector<FamilyCall> calls;
+  std::vector<WorkItem> items;
 };
 
 class AStar {
  public:
   AStar(const AStarIndex& shared, SearchThread& thread)
-      : index_(shared.index), forest_(shared.forest), calls_(shared.calls), thread_(thread) {}
+      : index_(shared.index), forest_(shared.forest), shared_(shared), thread_(thread) {}
 
   void run(std::size_t part) {
-    const FamilyCall& call = calls_[part];
-    family(call.rows, call.first, call.second);
+    const WorkItem& item = shared_.items[part];
+    if (!thread_.reaches(item.bound)) return;
+    const FamilyCall& call = shared_.calls[item.call];
+    rows(call.rows, call.first, call.second, item.mains);
   }
 
  private:
-  void family(std::span<const Pattern> rows, ArtifactSetName first, ArtifactSetName second) {
-    const bool repeats = rows.data() == two_two_family().data() && first == second;
-    const bool remembered = repeats || rows.data() == four_family().data();
-    for (StatName sand : index_.main_stats(2))
-      for (StatName head : index_.main_stats(4))
-        for (StatName goblet : index_.main_stats(3)) {
-          const std::array<StatName, kSlotCount> mains = {StatName::HPFixed, StatName::ATKFixed, sand, goblet, head};
-          if (rows.size() > 1 && !family_promising(rows, first, second, mains)) continue;
-          for (std::size_t r = 0; r < rows.size(); ++r) {
-            const Pattern& p = rows[r];
-            // Two-and-two rows come in blocks of six with one free slot.
-            if (rows.data() == two_two_family().data() && r % 6 == 0 &&
-                !block_promising(rows, p, first, second, mains)) {
-              r += 5;
-              continue;
-            }
-            RowGroups groups{};
-            bool complete = true;
-            for (int k = 0; k < kSlotCount && complete; ++k) {
-              switch (p[k]) {
-                case PatternEntry::Free: groups[k] = index_.any_set(k, mains[k]); break;
-                case PatternEntry::First: groups[k] = index_.with_set(k, first, mains[k]); break;
-                case PatternEntry::Second: groups[k] = index_.with_set(k, second, mains[k]); break;
-              }
-              complete = groups[k] != nullptr;
-            }
-            // A row of the same groups as one searched before can find
-            // nothing new: the threshold has only risen since. Only the
-            // two-and-two rows of one set with itself repeat rows (the
-            // four-piece rows, six times over), so only those are looked up.
-            if (!complete || (repeats && searched_.contains(groups))) continue;
-            thread_.totals.use_sets(sets_of(p, first, second));
-            StatTotals sum{};
-            for (int k = 0; k < kSlotCount; ++k) add(sum, groups[k]->totals);
-            if (!promising(sum)) continue;
-            if (remembered) searched_.insert(groups);
-            Branch b;
-            for (int k = 0; k < kSlotCount; ++k) b[k] = forest_.root(index_, *groups[k]);
-            if (split_slot(b) < 0)
-              offer(b);
-            else
-              descend(b);
-          }
-        }
-  }
-
-  // One optimistic value for every row of a family: all rows of a family
-  // place the same number of pieces of each set, and set bonuses depend on
-  // the counts alone, so the largest stat totals any row can reach, valued
-  // with the first row's sets, bound every row. When they cannot beat the
-  // threshold, no row can.
-  bool family_promising(std::span<const Pattern> rows, ArtifactSetName first, ArtifactSetName second,
-                        const std::array<StatName, kSlotCount>& mains) {
-    const auto reach = reachable(rows, first, second, mains, {true, true, true, true, true});
-    return reach && totals_promising(*reach, rows.front(), first, second);
-  }
-
-  // The same for the six two-and-two rows that share the free slot of `p`.
-  bool block_promising(std::span<const Pattern> rows, const Pattern& p, ArtifactSetName first,
-                       ArtifactSetName second, const std::array<StatName, kSlotCount>& mains) {
-    std::array<bool, kSlotCount> free{};
-    for (int k = 0; k < kSlotCount; ++k) free[k] = p[k] == PatternEntry::Free;
-    const auto reach = reachable(rows, first, second, mains, free);
-    return reach && totals_promising(*reach, p, first, second);
-  }
-
-  // Stat by stat, the largest totals of the family's rows whose free slot is
-  // one of `frees`: a free slot reaches its any-set bound, the others the
-  // bound of the set they hold (for two sets, the larger of the two). In the
-  // families whose rows leave two or more slots free the any-set bounds
-  // cover the set pieces too. Nothing when no such row has a piece in every
-  // slot.
-  std::optional<StatTotals> reachable(std::span<const Pattern> rows, ArtifactSetName first, ArtifactSetName second,
-                                      const std::array<StatName, kSlotCount>& mains,
-                                      const std::array<bool, kSlotCount>& frees) const {
-    const bool one_free = rows.data() == four_family().data() || rows.data() == two_two_family().data();
-    std::array<const StatTotals*, kSlotCount> any{};
-    std::array<std::optional<StatTotals>, kSlotCount> held;
-    for (int k = 0; k < kSlotCount; ++k) {
-      const ArtifactGroup* g = index_.any_set(k, mains[k]);
-      if (g == nullptr) return std::nullopt;
-      any[k] = &g->totals;
-      if (!one_free) {
-        held[k] = g->totals;
+  void rows(std::span<const Pattern> rows, ArtifactSetName first, ArtifactSetName second, const SlotMains& mains) {
+    const bool remembered =
+        (rows.data() == two_two_family().data() && first == second) || rows.data() == four_family().data();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      const Pattern& p = rows[r];
+      // Two-and-two rows come in blocks of six with one free slot.
+      if (rows.data() == two_two_family().data() && r % 6 == 0 && !block_promising(rows, p, first, second, mains)) {
+        r += 5;
         continue;
       }
-      for (ArtifactSetName set : {first, second})
-        if (const ArtifactGroup* h = index_.with_set(k, set, mains[k])) {
-          if (!held[k]) held[k] = h->totals;
-          for (int s = 0; s < kStatCount; ++s) (*held[k])[s] = std::max((*held[k])[s], h->totals[s]);
-        }
-    }
-    std::optional<StatTotals> reach;
-    for (int f = 0; f < kSlotCount; ++f) {
-      if (!frees[f]) continue;
-      StatTotals row = *any[f];
+      RowGroups groups{};
       bool complete = true;
       for (int k = 0; k < kSlotCount && complete; ++k) {
-        if (k == f) continue;
-        complete = held[k].has_value();
-        if (complete)
-          for (int s = 0; s < kStatCount; ++s) row[s] += (*held[k])[s];
+        switch (p[k]) {
+          case PatternEntry::Free: groups[k] = index_.any_set(k, mains[k]); break;
+          case PatternEntry::First: groups[k] = index_.with_set(k, first, mains[k]); break;
+          case PatternEntry::Second: groups[k] = index_.with_set(k, second, mains[k]); break;
+        }
+        complete = groups[k] != nullptr;
       }
-      if (!complete) continue;
-      if (!reach) reach = row;
-      for (int s = 0; s < kStatCount; ++s) (*reach)[s] = std::max((*reach)[s], row[s]);
+      // A row of the same groups as one searched before can find nothing
+      // new: the threshold has only risen since. Only the two-and-two rows
+      // of one set with itself repeat rows (the four-piece rows, six times
+      // over, in whichever order the items come), so only those are looked up.
+      if (!complete || (remembered && searched_.contains(groups))) continue;
+      thread_.totals.use_sets(sets_of(p, first, second));
+      StatTotals sum{};
+      for (int k = 0; k < kSlotCount; ++k) add(sum, groups[k]->totals);
+      if (!promising(sum)) continue;
+      if (remembered) searched_.insert(groups);
+      Branch b;
+      for (int k = 0; k < kSlotCount; ++k) b[k] = forest_.root(index_, *groups[k]);
+      if (split_slot(b) < 0)
+        offer(b);
+      else
+        descend(b);
     }
-    return reach;
   }
 
-  // Values `totals` with the sets `p` places.
-  bool totals_promising(const StatTotals& totals, const Pattern& p, ArtifactSetName first, ArtifactSetName second) {
+  // The family bound for the six two-and-two rows that share the free slot of `p`.
+  bool block_promising(std::span<const Pattern> rows, const Pattern& p, ArtifactSetName first,
+                       ArtifactSetName second, const SlotMains& mains) {
+    std::array<bool, kSlotCount> free{};
+    for (int k = 0; k < kSlotCount; ++k) free[k] = p[k] == PatternEntry::Free;
+    const auto reach = reachable(index_, rows, first, second, mains, free);
+    if (!reach) return false;
     thread_.totals.use_sets(sets_of(p, first, second));
-    return promising(totals);
-  }
-
-  static SlotSets sets_of(const Pattern& p, ArtifactSetName first, ArtifactSetName second) {
-    SlotSets sets;
-    for (int k = 0; k < kSlotCount; ++k)
-      sets[k] = p[k] == PatternEntry::First    ? first
-                : p[k] == PatternEntry::Second ? second
-                                               : ArtifactSetName::Empty;
-    return sets;
-  }
-
-  static void add(StatTotals& to, const StatTotals& t) {
-    for (int s = 0; s < kStatCount; ++s) to[s] += t[s];
+    return promising(*reach);
   }
 
   // The summed stats of a branch's stand-ins, added in slot order as an
@@ -199,13 +228,7 @@ class AStar {
     return sum;
   }
 
-  // The bound of totals under the selected sets, loosened by its rounding;
-  // none when they miss a minimum.
-  std::optional<double> bound(const StatTotals& totals) {
-    const auto v = thread_.totals.evaluate(totals);
-    if (!v) return std::nullopt;
-    return TotalsEvaluator::loosened(*v);
-  }
+  std::optional<double> bound(const StatTotals& totals) { return bound_of(thread_.totals, totals); }
 
   // The slot whose cluster gains most from a split, or -1 when all are
   // single artifacts.
@@ -257,7 +280,7 @@ class AStar {
 
   const GroupIndex& index_;
   const ClusterForest& forest_;
-  const std::vector<FamilyCall>& calls_;
+  const AStarIndex& shared_;
   SearchThread& thread_;
   // Rows this thread searched (a row another thread searched may be searched
   // again: it finds nothing the merge does not drop).
@@ -278,7 +301,7 @@ std::vector<ScoredCombination> a_star_search(const SearchInput& in) {
   if (some_slot_empty(in.pool)) return exhaustive_search(in);
   const AStarIndex shared(in);
   return run_split<AStar>(
-      in, shared.calls.size(), [&](SearchThread& t) { return std::make_unique<AStar>(shared, t); },
+      in, shared.items.size(), [&](SearchThread& t) { return std::make_unique<AStar>(shared, t); },
       [](AStar& a, std::size_t part) { a.run(part); });
 }
 
