@@ -4,6 +4,7 @@ import { catalogueFromJson } from "../../../data/preset/catalogue";
 import { MAX_FORMULA_BYTES, presetFileProblem } from "../../../data/preset/presetCheck";
 import { importPresetFile } from "../../../data/preset/presetFile";
 import { createPresetStore } from "../../../data/preset/presetStore";
+import { generator, mutate } from "../helpers/mutate";
 import { recordNotifications } from "../helpers/recordingNotifier";
 
 const catalogue = catalogueFromJson(catalogueJson);
@@ -83,43 +84,13 @@ describe("preset file checks", () => {
   });
 });
 
-// A small seeded generator, so that a failure is reproducible from its seed.
-function generator(seed: number): () => number {
-  let s = seed >>> 0 || 1;
-  return () => {
-    s ^= s << 13;
-    s ^= s >>> 17;
-    s ^= s << 5;
-    return (s >>> 0) / 2 ** 32;
-  };
-}
-
-const JUNK: unknown[] = [null, true, false, 0, -1, 1.5, 91, 1e308, -1e308, "", "x", "NoConfig", [], [1], {}, { a: 1 }, "__proto__"];
-
-/** Every path to a value inside `v` (objects and lists). */
-function paths(v: unknown, at: (string | number)[] = [], out: (string | number)[][] = []): (string | number)[][] {
-  out.push(at);
-  if (Array.isArray(v)) v.forEach((x, i) => paths(x, [...at, i], out));
-  else if (typeof v === "object" && v !== null) for (const [k, x] of Object.entries(v)) paths(x, [...at, k], out);
-  return out;
-}
-
 describe("preset file import over random malformed files", () => {
   it("either takes every entry or refuses the file with a reason, never throwing or half-importing", () => {
     const outcomes = { taken: 0, refused: 0 };
     for (let seed = 1; seed <= 400; seed++) {
       const next = generator(seed);
       const file: any = soundFile();
-      // One to three changes: replace a value with junk, or delete a member.
-      for (let n = 1 + Math.floor(next() * 3); n > 0; n--) {
-        const all = paths(file).filter((p) => p.length > 0);
-        const path = all[Math.floor(next() * all.length)]!;
-        let parent: any = file;
-        for (const k of path.slice(0, -1)) parent = parent[k];
-        const last = path[path.length - 1]!;
-        if (next() < 0.2 && !Array.isArray(parent)) delete parent[last];
-        else parent[last] = JSON.parse(JSON.stringify(JUNK[Math.floor(next() * JUNK.length)]));
-      }
+      mutate(file, next);
       const text = JSON.stringify(file);
       const rec = recordNotifications();
       const store = createPresetStore(() => catalogue);
