@@ -29,7 +29,9 @@ Json optimize(const Json& args) {
       decode_optimize_artifact_interface(required_arg(args, 0, "OptimizeArtifactInterface"));
   const std::vector<Artifact> pool = decode_artifacts(required_arg(args, 1, "artifacts"));
   Json out = Json::array();
-  for (const OptimizationEntry& e : optimize_single(request, artifact_refs(pool)).results) {
+  const SingleOptimization ranked =
+      optimize_single(request, artifact_refs(pool), kSingleResultCount, FormulaUse::Honour, current_run_control());
+  for (const OptimizationEntry& e : ranked.results) {
     Json o = encode_slots(e.artifacts);
     o["value"] = e.value;
     o["ratio"] = e.ratio;

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "app/common/run_control.h"
 #include "core/common/error.h"
 #include "dsl/compiler.h"
 #include "dsl/engine_catalog.h"
@@ -17,8 +18,9 @@ namespace {
 
 class FormulaTargetFunction final : public TargetFunction {
  public:
-  FormulaTargetFunction(std::shared_ptr<const CompiledProgram> program, std::uint64_t budget)
-      : cost_(evaluation_cost(*program)), budget_(budget), env_(std::move(program)) {}
+  FormulaTargetFunction(std::shared_ptr<const CompiledProgram> program, std::uint64_t budget,
+                        const CancelFlag* cancel)
+      : cost_(evaluation_cost(*program)), budget_(budget), cancel_(cancel), env_(std::move(program)) {}
 
   // Optimization hints are not provided (the base class fails) and the
   // set-effect configuration is the all-default one (the base class's).
@@ -61,6 +63,9 @@ class FormulaTargetFunction final : public TargetFunction {
   }
 
   void spend_budget() const {
+    // A heavy formula can keep one part of a search busy for long: it answers
+    // a cancel itself rather than wait for the search's next check.
+    if (cancel_ != nullptr && cancel_->cancelled()) throw EngineError(kCancelledMessage);
     spent_ += cost_;
     if (spent_ > budget_)
       throw EngineError(fmt::format(
@@ -72,6 +77,7 @@ class FormulaTargetFunction final : public TargetFunction {
   }
 
   const std::uint64_t cost_, budget_;
+  const CancelFlag* cancel_;
   mutable std::uint64_t spent_ = 0;
   mutable std::uint64_t evaluations_ = 0;
   mutable std::mutex mutex_;
@@ -81,12 +87,13 @@ class FormulaTargetFunction final : public TargetFunction {
 }  // namespace
 
 std::unique_ptr<TargetFunction> create_formula_target_function(const std::optional<std::string>& source,
-                                                               std::uint64_t work_budget) {
+                                                               std::uint64_t work_budget,
+                                                               const CancelFlag* cancel) {
   if (!source) throw EngineError("the formula target function needs `dsl_source`");
   auto compiled = compile(*source, engine_catalog());
   if (auto* err = std::get_if<CompileError>(&compiled)) throw EngineError(err->shown());
   return std::make_unique<FormulaTargetFunction>(
-      std::make_shared<const CompiledProgram>(std::move(std::get<CompiledProgram>(compiled))), work_budget);
+      std::make_shared<const CompiledProgram>(std::move(std::get<CompiledProgram>(compiled))), work_budget, cancel);
 }
 
 }  // namespace zelo::dsl

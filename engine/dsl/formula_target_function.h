@@ -9,6 +9,10 @@
 
 #include "core/target_function/target_function.h"
 
+namespace zelo {
+class CancelFlag;
+}
+
 namespace zelo::dsl {
 
 // The work one request may spend in a formula objective, in units of one
@@ -22,8 +26,10 @@ inline constexpr std::uint64_t kFormulaWorkBudget = 5'000'000'000;
 
 // Compiles `source` once. A missing source or a compile error fails with
 // EngineError carrying the error's text ("at {}:{}: {}").
-// Past `work_budget` an evaluation fails with EngineError saying what to narrow.
+// Past `work_budget` an evaluation fails with EngineError saying what to narrow;
+// once `cancel` is set, the next evaluation fails with the cancelled message.
 std::unique_ptr<TargetFunction> create_formula_target_function(const std::optional<std::string>& source,
-                                                               std::uint64_t work_budget = kFormulaWorkBudget);
+                                                               std::uint64_t work_budget = kFormulaWorkBudget,
+                                                               const CancelFlag* cancel = nullptr);
 
 }  // namespace zelo::dsl

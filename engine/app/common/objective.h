@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "api/records.h"
+#include "app/common/run_control.h"
 #include "core/target_function/target_function.h"
 
 namespace zelo {
@@ -13,8 +14,9 @@ enum class FormulaUse { Honour, Ignore };
 
 // The target function of a request. With `use_dsl` and FormulaUse::Honour the
 // formula in `dsl_source` becomes the objective; otherwise the built-in one
-// named by `name` with `params`.
+// named by `name` with `params`. A formula objective stops once `cancel` is set.
 std::unique_ptr<TargetFunction> make_objective(const TargetFunctionInterface& t, const CharacterCommon& c,
-                                               const WeaponCommon& w, FormulaUse formula);
+                                               const WeaponCommon& w, FormulaUse formula,
+                                               const CancelFlag* cancel = nullptr);
 
 }  // namespace zelo

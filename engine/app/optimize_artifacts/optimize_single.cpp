@@ -47,11 +47,11 @@ std::vector<const Artifact*> apply_main_stat_filter(std::span<const Artifact* co
 }
 
 SingleOptimization optimize_single(const OptimizeArtifactInterface& request, std::span<const Artifact* const> pool,
-                                   std::size_t keep, FormulaUse formula) {
+                                   std::size_t keep, FormulaUse formula, const RunControl& control) {
   const CharacterCommon character = build_character(request.character);
   const WeaponCommon weapon = build_weapon(request.weapon);
   const std::unique_ptr<TargetFunction> objective =
-      make_objective(request.target_function, character, weapon, formula);
+      make_objective(request.target_function, character, weapon, formula, control.cancel);
   const std::vector<const Artifact*> filtered = apply_main_stat_filter(pool, request.filter);
   const ArtifactEffectConfig config = request.artifact_config ? *request.artifact_config
                                                               : objective->default_artifact_config();
@@ -62,16 +62,17 @@ SingleOptimization optimize_single(const OptimizeArtifactInterface& request, std
   TotalsEvaluator totals(setup, *objective, minimums);
   std::uint64_t other_evaluations = 0;
   SearchInput in{filtered, evaluator, totals, SetRequirement::from(request.constraint), keep};
-  in.threads = thread_count(request.threads.value_or(0));
+  in.threads = thread_count(request.threads.value_or(control.threads));
   in.more_evaluators = [&] {
     ThreadEvaluators e;
-    e.objective = make_objective(request.target_function, character, weapon, formula);
+    e.objective = make_objective(request.target_function, character, weapon, formula, control.cancel);
     e.evaluator = std::make_unique<CandidateEvaluator>(setup, *e.objective, minimums);
     e.totals = std::make_unique<TotalsEvaluator>(setup, *e.objective, minimums);
     return e;
   };
   if (request.part) in.share = {request.part->index, request.part->count};
   in.other_evaluations = &other_evaluations;
+  in.control = &control;
   std::vector<ScoredCombination> ranked;
   switch (request.algorithm) {
     case SingleOptimizeAlgorithm::AStar: ranked = a_star_search(in); break;

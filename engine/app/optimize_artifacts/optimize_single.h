@@ -10,6 +10,7 @@
 
 #include "api/records.h"
 #include "app/common/objective.h"
+#include "app/common/run_control.h"
 
 namespace zelo {
 
@@ -27,9 +28,11 @@ struct SingleOptimization {
 inline constexpr std::size_t kSingleResultCount = 100;
 
 // `pool` holds pointers into the caller's artifacts, which the results point
-// into as well.
+// into as well. `control` may cancel the search (it then fails) and receives
+// its progress.
 SingleOptimization optimize_single(const OptimizeArtifactInterface& request, std::span<const Artifact* const> pool,
-                                   std::size_t keep = kSingleResultCount, FormulaUse formula = FormulaUse::Honour);
+                                   std::size_t keep = kSingleResultCount, FormulaUse formula = FormulaUse::Honour,
+                                   const RunControl& control = {});
 
 // The request's main-stat filter: sands, goblets and heads whose slot list is
 // absent, empty or names their main stat; every flower and feather.

@@ -11,6 +11,7 @@
 
 #include "app/common/constraint.h"
 #include "app/common/evaluator.h"
+#include "app/common/run_control.h"
 #include "core/artifact/artifact.h"
 
 namespace zelo {
@@ -58,6 +59,8 @@ struct SearchInput {
   SearchShare share = {};
   // The evaluations of the other threads' evaluators are added here.
   std::uint64_t* other_evaluations = nullptr;
+  // Cancellation and progress (none: never cancelled, nothing reported).
+  const RunControl* control = nullptr;
 };
 
 inline int slot_index(const Artifact& a) { return static_cast<int>(a.slot); }

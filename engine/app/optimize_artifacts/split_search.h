@@ -8,11 +8,13 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "app/common/parallel_parts.h"
+#include "app/common/progress_reporter.h"
 #include "app/common/shared_threshold.h"
 #include "app/optimize_artifacts/collector.h"
 #include "app/optimize_artifacts/search_input.h"
@@ -30,6 +32,7 @@ struct SearchThread {
   TotalsEvaluator& totals;
   ResultCollector collector;
   SharedThreshold& shared;
+  double best = -std::numeric_limits<double>::infinity();  // for progress reports
 
   // The value a branch must reach: the higher of this thread's N-th value
   // and the best N-th value of any thread (both at most the final N-th).
@@ -37,12 +40,14 @@ struct SearchThread {
   bool reaches(double v) const { return !(v < threshold()); }
   void offer(const Combination& c, double v) {
     collector.offer(c, v);
+    best = std::max(best, v);
     if (collector.full()) shared.raise(collector.threshold());
   }
 };
 
 // Runs `run(searcher, part)` for every part of the share on the input's
 // threads; `make(thread)` builds a thread's searcher. Returns the merged N best.
+// Progress counts the share's parts; a cancelled search fails (it has no result).
 template <class Searcher, class Make, class Run>
 std::vector<ScoredCombination> run_split(const SearchInput& in, std::size_t parts, Make&& make, Run&& run) {
   const std::vector<std::size_t> mine = parts_of_share(parts, in.share);
@@ -58,7 +63,22 @@ std::vector<ScoredCombination> run_split(const SearchInput& in, std::size_t part
     state.push_back(std::make_unique<SearchThread>(SearchThread{e, b, ResultCollector(in.keep), shared}));
     searchers.push_back(make(*state.back()));
   }
-  run_parts(mine.size(), threads, [&](std::size_t i, int worker) { run(*searchers[worker], mine[i]); });
+  const RunControl none;
+  const RunControl& control = in.control ? *in.control : none;
+  ProgressReporter progress(control.on_progress, mine.size());
+  run_parts(
+      mine.size(), threads,
+      [&](std::size_t i, int worker) {
+        SearchThread& s = *state[worker];
+        const auto spent = [&] { return s.evaluator.evaluations() + s.totals.evaluations(); };
+        const std::uint64_t before = spent();
+        run(*searchers[worker], mine[i]);
+        if (s.best > -std::numeric_limits<double>::infinity()) progress.offer_best(s.best);
+        progress.advance(1, spent() - before);
+      },
+      control.cancel);
+  throw_if_cancelled(control);
+  progress.finish();
   ResultCollector merged(in.keep);
   for (const auto& s : state)
     for (const ScoredCombination& r : s->collector.sorted()) merged.offer(r.artifacts, r.value);

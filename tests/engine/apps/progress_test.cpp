@@ -9,6 +9,7 @@
 
 #include "api/operations.h"
 #include "app/best_set/best_set.h"
+#include "app/optimize_artifacts/optimize_single.h"
 #include "app/potential/artifact_eff.h"
 #include "app/potential/potential.h"
 #include "app/team/team_optimizer.h"
@@ -62,6 +63,17 @@ TEST(Progress, EveryLongComputationReachesTheEndOnceOnAnyThreadCount) {
   const auto refs = artifact_refs(pool);
   for (int threads : {1, 2, 4}) {
     const std::string on = " on " + std::to_string(threads) + " threads";
+    {
+      Recorder r;
+      const SingleOptimization got = optimize_single(hu_tao_request(TargetFunctionName::MaxATK, {}), refs,
+                                                     kSingleResultCount, FormulaUse::Honour, r.control(threads));
+      r.expect_sound("single" + on);
+      ASSERT_FALSE(got.results.empty());
+      EXPECT_EQ(r.reports.back().best, got.results.front().value) << on;
+      // Bounds taken while the search is set up fall outside its parts.
+      EXPECT_GT(r.reports.back().evaluations, got.evaluations * 9 / 10) << on;
+      EXPECT_LE(r.reports.back().evaluations, got.evaluations) << on;
+    }
     {
       Recorder r;
       OptimizeTeamInterface2 team;
@@ -122,6 +134,9 @@ TEST(Progress, ACancelledComputationEndsWithoutAnAnswerOrAReport) {
   b.weapon = team.single_interfaces[0].weapon;
   b.target_function = team.single_interfaces[0].target_function;
   const std::pair<const char*, std::function<void(const RunControl&)>> runs[] = {
+      {"single", [&](const RunControl& c) {
+         optimize_single(team.single_interfaces[0], refs, kSingleResultCount, FormulaUse::Honour, c);
+       }},
       {"team", [&](const RunControl& c) { optimize_team(team, refs, c); }},
       {"best set", [&](const RunControl& c) { calc_artifact_best_set(b, BestSetOptions{4, 100, {}}, std::uint64_t{1}, c); }},
       {"potential", [&](const RunControl& c) { get_potential(pool, ArtifactEff(p), c); }},

@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "app/common/run_control.h"
 #include "app/optimize_artifacts/search_input.h"
 #include "app/optimize_artifacts/totals_evaluator.h"
 #include "core/common/error.h"
@@ -79,6 +80,32 @@ TEST(WorkBudget, FormulaObjectiveStopsAtItsBudget) {
                   " instructions: shorten the formula, or narrow the artifacts (a set requirement, main-stat "
                   "filters or fewer artifacts)");
   }
+}
+
+TEST(WorkBudget, RunawayWorkStopsWhenCancelled) {
+  // The search over every combination is one long walk and a formula can make
+  // each evaluation slow: both look at the cancel flag themselves.
+  SearchFixture run({12, 12, 12, 12, 0});
+  CancelFlag cancel;
+  RunControl control;
+  control.cancel = &cancel;
+  const std::unique_ptr<TargetFunction> objective = build_target_function(
+      run.request.target_function, run.setup.character, run.setup.weapon);
+  CandidateEvaluator evaluator(run.setup, *objective, StatMinimums{});
+  TotalsEvaluator totals(run.setup, *objective, StatMinimums{});
+  SearchInput in{run.refs, evaluator, totals, SetRequirement{}, 10};
+  in.control = &control;
+  EXPECT_EQ(exhaustive_search(in).size(), 10u) << "not cancelled: it runs to the end";
+  cancel.cancel();
+  EXPECT_EQ(failure([&] { exhaustive_search(in); }), kCancelledMessage);
+
+  CancelFlag formula_cancel;
+  const auto f = dsl::create_formula_target_function("prop h = HuTao.hp\nresult = h", dsl::kFormulaWorkBudget, &formula_cancel);
+  CandidateEvaluator e(run.setup, *f, StatMinimums{});
+  SearchFixture one({1, 1, 1, 1, 1});
+  EXPECT_GT(e.objective_only(one.refs), 0);
+  formula_cancel.cancel();
+  EXPECT_EQ(failure([&] { e.objective_only(one.refs); }), kCancelledMessage);
 }
 
 }  // namespace

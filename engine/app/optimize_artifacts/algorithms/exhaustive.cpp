@@ -33,6 +33,8 @@ class Exhaustive {
           "the search over every combination passed {} combinations: narrow the artifacts (a set requirement, "
           "main-stat filters or fewer artifacts), or give each slot at least one artifact",
           budget_));
+    // The walk is one part: look at the cancel flag every few thousand steps.
+    if ((visited_ & 0xfff) == 0 && in_.control) throw_if_cancelled(*in_.control);
     if (in_.sets.missing(pieces_) > fillable_from_[k]) return;
     if (k == kSlotCount) {
       if (const auto v = in_.evaluator.evaluate(current_)) collector_.offer(current_, *v);
