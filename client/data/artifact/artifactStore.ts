@@ -47,9 +47,14 @@ export function createArtifactStore() {
     state.revision++;
   }
 
+  // Every change bumps the revision: the lists depend on it alone, not on
+  // thousands of records' fields read through their proxies (a large import
+  // would otherwise spend its redraw tracking them). The entries stay the
+  // records' reactive forms, so that a card still follows its record.
   const artifactsByPosition = computed<ArtifactsBySlot>(() => {
+    void state.revision;
     const out = emptyBySlot();
-    for (const a of state.artifacts.values()) out[a.position]?.push(a);
+    for (const a of toRaw(state.artifacts).values()) out[a.position]?.push(reactive(a));
     return out;
   });
 
@@ -58,8 +63,9 @@ export function createArtifactStore() {
     artifactsByPosition,
     artifactsCount: computed(() => state.artifacts.size),
     artifacts20Count: computed(() => {
+      void state.revision;
       let n = 0;
-      for (const a of state.artifacts.values()) if (a.level === 20) n++;
+      for (const a of toRaw(state.artifacts).values()) if (a.level === 20) n++;
       return n;
     }),
 
@@ -125,10 +131,19 @@ export function createArtifactStore() {
      */
     addMany(records: ArtifactRecord[]): void {
       for (const r of records) assertUsable(r);
+      for (const r of records) r.contentHash = fullHash(r);
+      store.addChecked(records);
+    },
+
+    /**
+     * `addMany` for records already checked (`artifactProblemOf`) and hashed
+     * (`contentHash` is `fullHash` of the content), as an import makes them
+     * away from the page: nothing left but the one change of the collection.
+     */
+    addChecked(records: ArtifactRecord[]): void {
       const artifacts = new Map(toRaw(state.artifacts));
       const hashes = new Map(toRaw(state.hashCounts));
       for (const r of records) {
-        r.contentHash = fullHash(r);
         artifacts.set(r.id, r);
         hashes.set(r.contentHash, (hashes.get(r.contentHash) ?? 0) + 1);
       }
@@ -145,8 +160,11 @@ export function createArtifactStore() {
       state.revision++;
     },
 
-    /** Copy `fields` onto the record; its identity stays. Throws, changing nothing, when the result is no valid artifact. */
-    updateArtifact(id: number, fields: Partial<ArtifactRecord>): void {
+    /**
+     * Copy `fields` onto the record; its identity stays. Throws, changing nothing, when the result is no valid artifact.
+     * `contentHash`: the result's content hash, when the caller has it already.
+     */
+    updateArtifact(id: number, fields: Partial<ArtifactRecord>, contentHash?: string): void {
       const a = state.artifacts.get(id);
       if (!a) return;
       const { id: _ignored, ...rest } = plainCopy(fields);
@@ -154,7 +172,7 @@ export function createArtifactStore() {
       assertUsable(next);
       uncount(a.contentHash);
       Object.assign(a, rest);
-      a.contentHash = fullHash(a);
+      a.contentHash = contentHash ?? fullHash(a);
       count(a.contentHash);
       state.revision++;
     },

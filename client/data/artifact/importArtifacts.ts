@@ -4,13 +4,15 @@ import { diag } from "../log";
 import { PAGE_PACE, pacer, type Pace } from "../pace";
 import { plainCopy } from "../plainCopy";
 import type { ArtifactStore } from "./artifactStore";
+import type { SkipCount } from "../transfer/goodFormat";
 import { fullHash, fullKey, looseKey } from "./hash";
 import { newId } from "./identity";
+import { prepareEntry, type PreparedEntry, type PreparedFile } from "./prepareImport";
+import { browserPrepareWorker, prepareOffPage, type PrepareWorkerFactory } from "./prepareOffPage";
+import { readBatch } from "./readBatch";
 import type { ArtifactRecord } from "./record";
 import { isSetKey } from "./setTable";
-import { SLOT_KEYS, slotIndex } from "./slots";
-import { FormatProblemError, type FormatProblem } from "../transfer/formatProblem";
-import { artifactProblemOf } from "./validate";
+import { slotIndex } from "./slots";
 
 // The page pace is shared with the save; kept here too for the importers that use it.
 export { PAGE_PACE, type Pace } from "../pace";
@@ -24,37 +26,7 @@ export interface ImportResult {
   unknownSet: number;
 }
 
-/** The batch is not an artifact file; nothing was changed. `problem` says where and why. */
-export class WrongFormatError extends FormatProblemError {
-  constructor(problem: FormatProblem) {
-    super(problem);
-    this.name = "WrongFormatError";
-  }
-}
-
-/**
- * Checks the whole batch before anything is merged, so that a broken file
- * changes nothing. Returns the entries in the order flower, feather, sand, cup, head.
- */
-export function readBatch(batch: unknown): ArtifactRecord[] {
-  if (typeof batch !== "object" || batch === null || Array.isArray(batch)) {
-    throw new WrongFormatError({ entry: "", field: "the file", code: "notObject" });
-  }
-  const lists = batch as Record<string, unknown>;
-  if (!SLOT_KEYS.some((s) => s in lists)) throw new WrongFormatError({ entry: "", field: "", code: "noSlotLists" });
-  const out: ArtifactRecord[] = [];
-  for (const slot of SLOT_KEYS) {
-    const list = lists[slot];
-    if (list === undefined || list === null) continue;
-    if (!Array.isArray(list)) throw new WrongFormatError({ entry: "", field: slot, code: "notList" });
-    list.forEach((entry, i) => {
-      const problem = artifactProblemOf(entry);
-      if (problem) throw new WrongFormatError({ entry: `${slot}[${i}]`, ...problem });
-      out.push(entry as ArtifactRecord);
-    });
-  }
-  return out;
-}
+export { readBatch, WrongFormatError } from "./readBatch";
 
 export interface ImportDeps {
   artifacts: ArtifactStore;
@@ -72,24 +44,30 @@ function indexRecord(index: StoreIndex, a: ArtifactRecord): void {
   index.byLoose.set(looseKey(a), a);
 }
 
-interface Keyed {
-  entry: ArtifactRecord;
-  full: string;
-  loose: string;
-  /** The record to store if the entry is new: a copy, made ahead in the sliced import. */
-  copy?: ArtifactRecord;
+function indexNow(store: ArtifactStore): StoreIndex {
+  const index: StoreIndex = { byFull: new Map(), byLoose: new Map() };
+  for (const a of store.allRecords()) indexRecord(index, a);
+  return index;
 }
 
-function keyEntry(entry: ArtifactRecord): Keyed {
-  return { entry, full: fullKey(entry), loose: looseKey(entry) };
+/**
+ * The index made between frames. It is current when this resolves: the
+ * collection may change during a pause, and is then indexed again.
+ */
+async function indexInSlices(store: ArtifactStore, step: () => Promise<void>): Promise<StoreIndex> {
+  for (;;) {
+    const revision = store.state.revision;
+    const index: StoreIndex = { byFull: new Map(), byLoose: new Map() };
+    for (const a of store.allRecords()) {
+      indexRecord(index, a);
+      await step();
+    }
+    if (store.state.revision === revision) return index;
+  }
 }
 
-/** The stored form of a new entry: a copy with its flag and no identity yet. */
-function newRecord(entry: ArtifactRecord): ArtifactRecord {
-  const copy = plainCopy(entry);
-  copy.omit = entry.omit === true;
-  return copy;
-}
+/** The stored form of a caller's entry: a deep copy, the caller keeps its objects. */
+const newRecord = (entry: ArtifactRecord): ArtifactRecord => plainCopy(entry);
 
 /**
  * Merge a batch (the saved form) into the collection: skip, upgrade, add, remove unseen, group by wearer.
@@ -97,13 +75,13 @@ function newRecord(entry: ArtifactRecord): ArtifactRecord {
  */
 export function importArtifacts(deps: ImportDeps, batch: unknown, deleteUnseen: boolean, backupImportFolder: boolean): ImportResult {
   const entries = readBatch(batch);
-  const index: StoreIndex = { byFull: new Map(), byLoose: new Map() };
-  for (const a of deps.artifacts.allRecords()) indexRecord(index, a);
-  return merge(deps, index, entries.map(keyEntry), deleteUnseen, backupImportFolder);
+  const index = indexNow(deps.artifacts);
+  const prepared = entries.map((e) => prepareEntry(e, index.byFull, newRecord));
+  return merge(deps, index, prepared, deleteUnseen, backupImportFolder);
 }
 
 /**
- * The same merge for large files: checking, indexing and hashing run in slices
+ * The same merge for large batches: checking, indexing and hashing run in slices
  * between which the page draws (its overlay animates) and answers input; the
  * stores change in one step at the end, so the page redraws and saves once.
  */
@@ -116,30 +94,44 @@ export async function importArtifactsInSlices(
 ): Promise<ImportResult> {
   const entries = readBatch(batch);
   const step = pacer(pace);
-  const index: StoreIndex = { byFull: new Map(), byLoose: new Map() };
-  for (const a of deps.artifacts.allRecords()) {
-    indexRecord(index, a);
-    await step();
-  }
-  const keyed: Keyed[] = [];
+  const known = await indexInSlices(deps.artifacts, step);
+  const prepared: PreparedEntry[] = [];
   for (const entry of entries) {
-    const k = keyEntry(entry);
-    keyed.push(k);
-    // The copy and the digest are the slow part: made here, the merge finds them ready.
-    if (isSetKey(entry.setName) && !index.byFull.has(k.full)) {
-      k.copy = newRecord(entry);
-      fullHash(k.copy);
-    }
+    prepared.push(prepareEntry(entry, known.byFull, newRecord));
     await step();
   }
-  // The collection may have changed while this one waited: index it again (cheap, no digests).
-  index.byFull.clear();
-  index.byLoose.clear();
-  for (const a of deps.artifacts.allRecords()) indexRecord(index, a);
-  return merge(deps, index, keyed, deleteUnseen, backupImportFolder);
+  return merge(deps, await indexInSlices(deps.artifacts, step), prepared, deleteUnseen, backupImportFolder);
 }
 
-function merge(deps: ImportDeps, index: StoreIndex, entries: Keyed[], deleteUnseen: boolean, backupImportFolder: boolean): ImportResult {
+/** What an artifact file brought, once merged. */
+export interface FileImport {
+  format: PreparedFile["format"];
+  result: ImportResult;
+  skipped: SkipCount[];
+}
+
+/**
+ * Import an artifact file's text (the program's own format or the scanners'):
+ * it is read, checked and hashed in a worker while the page draws, then merged
+ * as `importArtifactsInSlices` merges. A refused file throws a
+ * `FormatProblemError` and changes nothing.
+ */
+export async function importArtifactText(
+  deps: ImportDeps,
+  text: string,
+  deleteUnseen: boolean,
+  backupImportFolder: boolean,
+  pace: Pace = PAGE_PACE,
+  worker: PrepareWorkerFactory = browserPrepareWorker,
+): Promise<FileImport> {
+  const step = pacer(pace);
+  const known = await indexInSlices(deps.artifacts, step);
+  const file = await prepareOffPage(text, [...known.byFull.keys()], worker);
+  const result = merge(deps, await indexInSlices(deps.artifacts, step), file.entries, deleteUnseen, backupImportFolder);
+  return { format: file.format, result, skipped: file.skipped };
+}
+
+function merge(deps: ImportDeps, index: StoreIndex, entries: PreparedEntry[], deleteUnseen: boolean, backupImportFolder: boolean): ImportResult {
   const { artifacts: store, kumi } = deps;
   const { byFull, byLoose } = index;
   const result: ImportResult = { skip: 0, upgrade: 0, add: 0, remove: 0, unknownSet: 0 };
@@ -148,7 +140,7 @@ function merge(deps: ImportDeps, index: StoreIndex, entries: Keyed[], deleteUnse
   // New records go in together after the loop: one change of the collection.
   const added: ArtifactRecord[] = [];
 
-  for (const { entry, full, loose, copy } of entries) {
+  for (const { entry, full, loose, record: prepared, hash } of entries) {
     // Such entries would vanish at the next load; they are left out and counted instead.
     if (!isSetKey(entry.setName)) {
       result.unknownSet++;
@@ -166,12 +158,15 @@ function merge(deps: ImportDeps, index: StoreIndex, entries: Keyed[], deleteUnse
       const { id: _id, omit, ...rest } = plainCopy(entry);
       // The stored flag stays unless the file brings one.
       const fields: Partial<ArtifactRecord> = typeof omit === "boolean" ? { ...rest, omit } : rest;
-      store.updateArtifact(id, fields);
+      // The result's hashed fields are all the entry's: its digest, when made ahead, is the result's.
+      store.updateArtifact(id, fields, hash);
       seen.add(id);
       result.upgrade++;
     } else {
-      const record = copy ?? newRecord(entry);
+      // Prepared while an equal record was stored, which has gone since: made here.
+      const record = prepared ?? { ...newRecord(entry), omit: entry.omit === true };
       record.id = id = newId();
+      record.contentHash = prepared && hash !== undefined ? hash : fullHash(record);
       added.push(record);
       result.add++;
     }
@@ -182,7 +177,7 @@ function merge(deps: ImportDeps, index: StoreIndex, entries: Keyed[], deleteUnse
     }
   }
 
-  store.addMany(added);
+  store.addChecked(added);
 
   if (deleteUnseen) {
     for (const a of byFull.values()) {

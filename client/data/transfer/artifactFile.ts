@@ -1,11 +1,11 @@
 import type { ArtifactStore } from "../artifact/artifactStore";
-import { importArtifactsInSlices, type ImportDeps, type ImportResult } from "../artifact/importArtifacts";
+import { importArtifactText, type ImportDeps, type ImportResult } from "../artifact/importArtifacts";
 import { IMPORT_DIR_ID, type KumiStore } from "../kumi/kumiStore";
 import { diag } from "../log";
 import { notifier } from "../notifier";
 import { offerDownload } from "./download";
 import { FormatProblemError, problemLine, type FormatProblem } from "./formatProblem";
-import { goodFile, goodToBatchInSlices, looksLikeGood, type SkipCount } from "./goodFormat";
+import { goodFile, type SkipCount } from "./goodFormat";
 
 export const ARTIFACT_FILE_NAME = "artifacts_zelo";
 export const GOOD_FILE_NAME = "artifacts_good";
@@ -90,22 +90,12 @@ export async function readAndImport(
   } catch (e) {
     return { kind: "unreadable", message: e instanceof Error ? e.message : String(e) };
   }
-  let parsed: unknown;
   try {
-    parsed = JSON.parse(text);
-  } catch (e) {
-    diag().error("artifact import failed:", e);
-    return { kind: "wrongFormat", problem: { entry: "", field: "", code: "notJson" } };
-  }
-  try {
-    if (looksLikeGood(parsed)) {
-      const { batch, skipped } = await goodToBatchInSlices(parsed);
-      const result = await importArtifactsInSlices(deps, batch, options.deleteUnseen, options.backupImportFolder);
-      return { kind: "imported", format: "good", result, skipped };
-    }
-    const result = await importArtifactsInSlices(deps, parsed, options.deleteUnseen, options.backupImportFolder);
-    const skipped: SkipCount[] = result.unknownSet > 0 ? [{ reason: "unknownSet", key: "", count: result.unknownSet }] : [];
-    return { kind: "imported", format: "zelo", result, skipped };
+    // Read, checked and hashed in a worker; only the merge runs in the page.
+    const { format, result, skipped } = await importArtifactText(deps, text, options.deleteUnseen, options.backupImportFolder);
+    if (format === "good") return { kind: "imported", format, result, skipped };
+    const unknown: SkipCount[] = result.unknownSet > 0 ? [{ reason: "unknownSet", key: "", count: result.unknownSet }] : [];
+    return { kind: "imported", format, result, skipped: unknown };
   } catch (e) {
     diag().error("artifact import failed:", e);
     if (e instanceof FormatProblemError) return { kind: "wrongFormat", problem: e.problem };

@@ -2,7 +2,7 @@
 // both ways. The facts of the mapping (keys, units, main-stat values) live in
 // one table that the command line reads too; see engine/data/good_format.json.
 import table from "../../../engine/data/good_format.json";
-import { PAGE_PACE, type Pace } from "../artifact/importArtifacts";
+import { PAGE_PACE, type Pace } from "../pace";
 import type { ArtifactInput, ArtifactRecord, StatValue } from "../artifact/record";
 import type { SlotKey } from "../artifact/slots";
 import { FormatProblemError, quoted, type FormatProblem } from "./formatProblem";
