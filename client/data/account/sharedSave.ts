@@ -86,6 +86,8 @@ export function saveShared(ctx: DataContext, kind: AccountDataKind): Promise<voi
       if (kind === "artifacts" && ctx.artifacts.artifactsCount.value >= SLICED_SAVE_FROM) {
         const revision = ctx.artifacts.state.revision;
         const sliced = await serialiseInSlices(ctx.artifacts.storedForm());
+        // The comparison and the write below take a task of their own.
+        await PAGE_PACE.pause();
         if (void_()) return undefined;
         if (revision === ctx.artifacts.state.revision) early = sliced;
       }
