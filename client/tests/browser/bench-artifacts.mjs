@@ -3,13 +3,17 @@
 // with about 600 artifacts in a slot. Prints figures; asserts nothing.
 //   node bench-artifacts.mjs <zelo binary> <repository root>
 //   ZELO_BROWSER_DIST=<built interface folder> node bench-artifacts.mjs
+// ZELO_BENCH_TRACE=<folder> also prints what each long task of the imports is
+// made of, and writes the imports' traces there (trace-<n>.json, which the
+// browser's Performance panel opens).
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { collectionFile } from "./collection.mjs";
 import { freshBrowser, startHost, startStatic } from "./harness.mjs";
 import { artifactCount, startInEnglish } from "./cases/helpers.mjs";
-import { collectLongTasks, recordLongTasks, timedImport, timedSlotSwitch } from "./cases/responsiveness.mjs";
+import { collectLongTasks, IMPORT_MARK, recordLongTasks, timedImport, timedSlotSwitch, waitForSavedCount } from "./cases/responsiveness.mjs";
+import { describeLongTasks, longTasks, startTrace } from "./taskTrace.mjs";
 
 const [binary] = process.argv.slice(2);
 if (!process.env.ZELO_BROWSER_DIST && !binary) {
@@ -18,6 +22,7 @@ if (!process.env.ZELO_BROWSER_DIST && !binary) {
 }
 const host = process.env.ZELO_BROWSER_DIST ? startStatic(process.env.ZELO_BROWSER_DIST) : startHost(binary);
 const scratch = mkdtempSync(join(tmpdir(), "zelo-bench-"));
+const traceDir = process.env.ZELO_BENCH_TRACE;
 const fmt = (ms) => `${ms.toFixed(0)} ms`;
 const summary = ({ tasks, frames }) =>
   `longest task ${fmt(Math.max(0, ...tasks))}, ${tasks.length} tasks over 50 ms, ${frames} frames drawn`;
@@ -32,9 +37,19 @@ try {
     try {
       const { page } = b;
       await startInEnglish(page, base, "/artifacts");
-      await recordLongTasks(page);
+      // Started before the import: starting the sampler is itself a long task.
+      const trace = traceDir ? await startTrace(page) : null;
       const ms = await timedImport(page, path, n);
-      console.log(`import of ${n} artifacts: count shown after ${fmt(ms)}; ${summary(await collectLongTasks(page))}`);
+      const saved = Date.now();
+      // The save is part of the import's work: long tasks are counted until it has landed.
+      await waitForSavedCount(page, "zelo_account_artifacts_1", n);
+      const savedAfter = Date.now() - saved;
+      console.log(`import of ${n} artifacts: count shown after ${fmt(ms)}, saved ${fmt(savedAfter)} later (within 250 ms); ${summary(await collectLongTasks(page))}`);
+      if (trace) {
+        const events = await trace.stop();
+        writeFileSync(join(traceDir, `trace-${n}.json`), JSON.stringify({ traceEvents: events }));
+        console.log(describeLongTasks(longTasks(events, { after: IMPORT_MARK })));
+      }
 
       if (n === 3000) {
         // Every level shown: the whole slot is the list.

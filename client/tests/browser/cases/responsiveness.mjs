@@ -31,9 +31,14 @@ export async function collectLongTasks(page) {
   });
 }
 
+/** The mark at the start of the import's work in the page's timeline (traces show it). */
+export const IMPORT_MARK = "zelo-import";
+
 /**
  * Import `path` through the import dialog; resolves with the milliseconds from
- * the confirm click until the breadcrumb shows `count`.
+ * the confirm click until the breadcrumb shows `count`. Long tasks are
+ * recorded from the click on (`collectLongTasks` returns them): opening the
+ * dialog is not the import's work.
  */
 export async function timedImport(page, path, count) {
   await page.locator('[data-test="tool-import"]').click();
@@ -41,7 +46,11 @@ export async function timedImport(page, path, count) {
   await dialog.waitFor();
   await dialog.locator('[data-test="import-file"]').setInputFiles(path);
   await dialog.getByText(path.split("/").pop()).waitFor();
-  const start = await page.evaluate(() => performance.now());
+  // The test driver installs its script in the page at its first wait for a
+  // condition: done here, before recording, as it would be a long task of its own.
+  await page.waitForFunction(() => true);
+  await recordLongTasks(page);
+  const start = await page.evaluate((mark) => performance.mark(mark).startTime, IMPORT_MARK);
   await dialog.locator('[data-test="import-confirm"]').click();
   const end = await page.waitForFunction(
     (n) => {
@@ -69,4 +78,40 @@ export async function timedSlotSwitch(page, slot) {
     await new Promise((r) => requestAnimationFrame(r));
     return performance.now() - start;
   }, slot);
+}
+
+/**
+ * Wait until the key-value store holds `count` artifacts under `key`: the
+ * import's save belongs to its work. Checked every quarter second by counting
+ * records in the stored text, without parsing it, so that the waiting itself
+ * adds no long task to the page.
+ */
+export async function waitForSavedCount(page, key, count, timeoutMs = 120_000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const stored = await page.evaluate(async (key) => {
+      const db = await new Promise((resolve, reject) => {
+        const r = indexedDB.open("zelo");
+        r.onsuccess = () => resolve(r.result);
+        r.onerror = () => reject(r.error);
+      });
+      try {
+        if (!db.objectStoreNames.contains("keyval")) return -1;
+        const value = await new Promise((resolve, reject) => {
+          const r = db.transaction("keyval").objectStore("keyval").get(key);
+          r.onsuccess = () => resolve(r.result);
+          r.onerror = () => reject(r.error);
+        });
+        if (typeof value !== "string") return -1;
+        let n = 0;
+        for (let at = value.indexOf('"setName"'); at >= 0; at = value.indexOf('"setName"', at + 1)) n++;
+        return n;
+      } finally {
+        db.close();
+      }
+    }, key);
+    if (stored === count) return;
+    if (Date.now() > end) throw new Error(`the store holds ${stored} artifacts, not ${count}`);
+    await new Promise((r) => setTimeout(r, 250));
+  }
 }

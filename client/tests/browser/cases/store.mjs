@@ -4,7 +4,7 @@ import { collectionFile } from "../collection.mjs";
 import { check, equal, freshBrowser } from "../harness.mjs";
 import { addDefaultArtifact } from "./artifacts.mjs";
 import { artifactCount, open, waitForCount, waitForStored } from "./helpers.mjs";
-import { collectLongTasks, recordLongTasks, timedImport } from "./responsiveness.mjs";
+import { collectLongTasks, timedImport } from "./responsiveness.mjs";
 import { startInEnglish } from "./helpers.mjs";
 
 /**
@@ -25,7 +25,6 @@ export const storeCases = [
       writeFileSync(path, JSON.stringify(await collectionFile(1500, 21)));
       try {
         await startInEnglish(page, base, "/artifacts");
-        await recordLongTasks(page);
         await timedImport(page, path, 1500);
         const { tasks, frames } = await collectLongTasks(page);
         const longest = Math.max(0, ...tasks);
