@@ -100,7 +100,7 @@ export async function importArtifactsInSlices(
     prepared.push(prepareEntry(entry, known.byFull, newRecord));
     await step();
   }
-  return merge(deps, await indexInSlices(deps.artifacts, step), prepared, deleteUnseen, backupImportFolder);
+  return mergeBetweenFrames(deps, prepared, deleteUnseen, backupImportFolder, pace);
 }
 
 /** What an artifact file brought, once merged. */
@@ -127,18 +127,27 @@ export async function importArtifactText(
   const step = pacer(pace);
   const known = await indexInSlices(deps.artifacts, step);
   const file = await prepareOffPage(text, [...known.byFull.keys()], worker);
-  const result = merge(deps, await indexInSlices(deps.artifacts, step), file.entries, deleteUnseen, backupImportFolder);
+  const result = await mergeBetweenFrames(deps, file.entries, deleteUnseen, backupImportFolder, pace);
   return { format: file.format, result, skipped: file.skipped };
 }
 
-function merge(deps: ImportDeps, index: StoreIndex, entries: PreparedEntry[], deleteUnseen: boolean, backupImportFolder: boolean): ImportResult {
-  const { artifacts: store, kumi } = deps;
+/** The merge decided, nothing changed yet. */
+interface MergePlan {
+  result: ImportResult;
+  /** Stored records the file holds (skipped or upgraded). */
+  seen: Set<number>;
+  upgrades: { id: number; fields: Partial<ArtifactRecord>; hash?: string }[];
+  /** New records with their ids and hashes, added together: one change of the collection. */
+  added: ArtifactRecord[];
+  wearers: Map<string, number[]>;
+}
+
+function planMerge(index: StoreIndex, entries: PreparedEntry[]): MergePlan {
   const { byFull, byLoose } = index;
-  const result: ImportResult = { skip: 0, upgrade: 0, add: 0, remove: 0, unknownSet: 0 };
-  const seen = new Set<number>();
-  const wearers = new Map<string, number[]>();
-  // New records go in together after the loop: one change of the collection.
-  const added: ArtifactRecord[] = [];
+  const plan: MergePlan = { result: { skip: 0, upgrade: 0, add: 0, remove: 0, unknownSet: 0 }, seen: new Set(), upgrades: [], added: [], wearers: new Map() };
+  const { result, seen, wearers } = plan;
+  // A record upgraded by an earlier entry compares at its new level.
+  const levels = new Map<number, number>();
 
   for (const { entry, full, loose, record: prepared, hash } of entries) {
     // Such entries would vanish at the next load; they are left out and counted instead.
@@ -153,13 +162,14 @@ function merge(deps: ImportDeps, index: StoreIndex, entries: PreparedEntry[], de
       id = same.id;
       seen.add(id);
       result.skip++;
-    } else if (earlier && entry.level > earlier.level) {
+    } else if (earlier && entry.level > (levels.get(earlier.id) ?? earlier.level)) {
       id = earlier.id;
       const { id: _id, omit, ...rest } = plainCopy(entry);
       // The stored flag stays unless the file brings one.
       const fields: Partial<ArtifactRecord> = typeof omit === "boolean" ? { ...rest, omit } : rest;
       // The result's hashed fields are all the entry's: its digest, when made ahead, is the result's.
-      store.updateArtifact(id, fields, hash);
+      plan.upgrades.push({ id, fields, hash });
+      levels.set(id, entry.level);
       seen.add(id);
       result.upgrade++;
     } else {
@@ -167,7 +177,7 @@ function merge(deps: ImportDeps, index: StoreIndex, entries: PreparedEntry[], de
       const record = prepared ?? { ...newRecord(entry), omit: entry.omit === true };
       record.id = id = newId();
       record.contentHash = prepared && hash !== undefined ? hash : fullHash(record);
-      added.push(record);
+      plan.added.push(record);
       result.add++;
     }
     if (typeof entry.equip === "string" && entry.equip !== "") {
@@ -176,11 +186,18 @@ function merge(deps: ImportDeps, index: StoreIndex, entries: PreparedEntry[], de
       wearers.set(entry.equip, list);
     }
   }
+  return plan;
+}
 
-  store.addChecked(added);
+/** Carry out a plan made on `index`, which must still describe the collection. */
+function applyMerge(deps: ImportDeps, index: StoreIndex, plan: MergePlan, deleteUnseen: boolean, backupImportFolder: boolean): ImportResult {
+  const { artifacts: store, kumi } = deps;
+  const { result, seen } = plan;
+  for (const u of plan.upgrades) store.updateArtifact(u.id, u.fields, u.hash);
+  store.addChecked(plan.added);
 
   if (deleteUnseen) {
-    for (const a of byFull.values()) {
+    for (const a of index.byFull.values()) {
       if (!seen.has(a.id)) {
         store.removeArtifact(a.id);
         result.remove++;
@@ -191,13 +208,39 @@ function merge(deps: ImportDeps, index: StoreIndex, entries: PreparedEntry[], de
   if (kumi.itemById(IMPORT_DIR_ID)?.dir) {
     if (backupImportFolder) kumi.backupImportDir();
     else kumi.clearDir(IMPORT_DIR_ID);
-    for (const [wearer, ids] of wearers) kumi.addKumi(IMPORT_DIR_ID, wearer, bySlot(store, ids));
+    for (const [wearer, ids] of plan.wearers) kumi.addKumi(IMPORT_DIR_ID, wearer, bySlot(store, ids));
   }
 
   diag().info(
     `import result: skip ${result.skip}, upgrade ${result.upgrade}, new ${result.add}, remove ${result.remove}`,
   );
   return result;
+}
+
+function merge(deps: ImportDeps, index: StoreIndex, entries: PreparedEntry[], deleteUnseen: boolean, backupImportFolder: boolean): ImportResult {
+  return applyMerge(deps, index, planMerge(index, entries), deleteUnseen, backupImportFolder);
+}
+
+/**
+ * The merge with the deciding and the changing in tasks of their own: the
+ * change, and the redraw that follows it, is the one long step left. A
+ * collection changed in between is indexed and decided on again.
+ */
+async function mergeBetweenFrames(
+  deps: ImportDeps,
+  entries: PreparedEntry[],
+  deleteUnseen: boolean,
+  backupImportFolder: boolean,
+  pace: Pace,
+): Promise<ImportResult> {
+  const step = pacer(pace);
+  for (;;) {
+    const index = await indexInSlices(deps.artifacts, step);
+    const revision = deps.artifacts.state.revision;
+    const plan = planMerge(index, entries);
+    await pace.pause();
+    if (deps.artifacts.state.revision === revision) return applyMerge(deps, index, plan, deleteUnseen, backupImportFolder);
+  }
 }
 
 /** One entry per slot, so that applying the group puts every piece in its own slot. */

@@ -4,7 +4,7 @@ import { collectionFile } from "../collection.mjs";
 import { check, equal, freshBrowser } from "../harness.mjs";
 import { addDefaultArtifact } from "./artifacts.mjs";
 import { artifactCount, open, waitForCount, waitForStored } from "./helpers.mjs";
-import { collectLongTasks, timedImport } from "./responsiveness.mjs";
+import { collectLongTasks, timedImport, waitForSavedCount } from "./responsiveness.mjs";
 import { startInEnglish } from "./helpers.mjs";
 
 /**
@@ -26,6 +26,8 @@ export const storeCases = [
       try {
         await startInEnglish(page, base, "/artifacts");
         await timedImport(page, path, 1500);
+        // Its save is part of the import's work.
+        await waitForSavedCount(page, "zelo_account_artifacts_1", 1500);
         const { tasks, frames } = await collectLongTasks(page);
         const longest = Math.max(0, ...tasks);
         console.log(`1,500-artifact import: longest task ${longest.toFixed(0)} ms, ${frames} frames drawn`);

@@ -165,4 +165,17 @@ describe("importArtifactText", () => {
     expect(result.result.skip).toBe(1);
     expect(d.artifacts.allRecords().filter((a) => a.level === 12 && a.setName === twin.setName && a.position === twin.position)).toHaveLength(1);
   });
+
+  it("decides again when the collection changes between deciding and changing it", async () => {
+    // An empty collection takes no pause to index: the first pause is the one before the change.
+    const d = stores();
+    const twin = artifact({ level: 12 });
+    let pauses = 0;
+    const pace = quickPace(() => {
+      if (pauses++ === 0) d.artifacts.addArtifact(twin);
+    });
+    const imported = await importArtifactText(d, zeloText([...collection(30, 4), twin]), true, false, pace, inPlaceWorker());
+    expect(imported.result).toMatchObject({ skip: 1, add: 30, remove: 0 });
+    expect(d.artifacts.artifactsCount.value).toBe(31);
+  });
 });

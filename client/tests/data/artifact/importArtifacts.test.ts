@@ -125,4 +125,16 @@ describe("importArtifacts", () => {
     const d = stores();
     expect(importArtifacts(d, batch(artifact(), artifact()), false, false)).toMatchObject({ add: 2 });
   });
+
+  it.each<[string, number[], { skip: number; upgrade: number; add: number }, number[]]>([
+    ["rising", [16, 20], { skip: 0, upgrade: 2, add: 0 }, [20]],
+    ["falling: the lower state is another artifact", [20, 16], { skip: 0, upgrade: 1, add: 1 }, [16, 20]],
+    ["the stored state again, then higher", [12, 20], { skip: 1, upgrade: 1, add: 0 }, [20]],
+  ])("compares later states of one artifact with the level an earlier entry upgraded it to (%s)", (_what, levels, counts, stored) => {
+    const d = stores();
+    const at = (level: number) => artifact({ level, normalTags: [{ name: "critical", value: 0.001 * level }] });
+    d.artifacts.addArtifact(at(12));
+    expect(importArtifacts(d, batch(...levels.map(at)), false, false)).toMatchObject(counts);
+    expect(d.artifacts.allRecords().map((a) => a.level).sort((x, y) => x - y)).toEqual(stored);
+  });
 });

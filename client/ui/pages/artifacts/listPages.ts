@@ -5,7 +5,7 @@
 export const ARTIFACTS_PAGE_SIZE = 40;
 
 /** Cards added to the page per frame while it fills. */
-export const CARDS_PER_FRAME = 4;
+export const CARDS_PER_FRAME = 2;
 
 /** The page to show once the list has `total` entries: the same one, or the last that still exists. */
 export function clampPage(page: number, total: number, size: number = ARTIFACTS_PAGE_SIZE): number {
