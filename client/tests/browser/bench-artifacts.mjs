@@ -3,6 +3,8 @@
 // with about 600 artifacts in a slot. Prints figures; asserts nothing.
 //   node bench-artifacts.mjs <zelo binary> <repository root>
 //   ZELO_BROWSER_DIST=<built interface folder> node bench-artifacts.mjs
+// Every import is traced for its tasks' time on the processor, which a busy
+// machine does not stretch as it stretches their length.
 // ZELO_BENCH_TRACE=<folder> also prints what each long task of the imports is
 // made of, and writes the imports' traces there (trace-<n>.json, which the
 // browser's Performance panel opens).
@@ -13,7 +15,7 @@ import { collectionFile } from "./collection.mjs";
 import { freshBrowser, startHost, startStatic } from "./harness.mjs";
 import { artifactCount, startInEnglish } from "./cases/helpers.mjs";
 import { collectLongTasks, IMPORT_MARK, recordLongTasks, timedImport, timedSlotSwitch, waitForSavedCount } from "./cases/responsiveness.mjs";
-import { describeLongTasks, longTasks, startTrace } from "./taskTrace.mjs";
+import { describeLongTasks, longestTaskCpu, longTasks, startTrace } from "./taskTrace.mjs";
 
 const [binary] = process.argv.slice(2);
 if (!process.env.ZELO_BROWSER_DIST && !binary) {
@@ -38,15 +40,20 @@ try {
       const { page } = b;
       await startInEnglish(page, base, "/artifacts");
       // Started before the import: starting the sampler is itself a long task.
-      const trace = traceDir ? await startTrace(page) : null;
+      // Without a folder, the trace has only the tasks: their time on the processor.
+      const trace = await startTrace(page, { samples: Boolean(traceDir) });
       const ms = await timedImport(page, path, n);
       const saved = Date.now();
       // The save is part of the import's work: long tasks are counted until it has landed.
       await waitForSavedCount(page, "zelo_account_artifacts_1", n);
       const savedAfter = Date.now() - saved;
-      console.log(`import of ${n} artifacts: count shown after ${fmt(ms)}, saved ${fmt(savedAfter)} later (within 250 ms); ${summary(await collectLongTasks(page))}`);
-      if (trace) {
-        const events = await trace.stop();
+      const tasks = await collectLongTasks(page);
+      const events = await trace.stop();
+      console.log(
+        `import of ${n} artifacts: count shown after ${fmt(ms)}, saved ${fmt(savedAfter)} later (within 250 ms); ${summary(tasks)}; ` +
+          `longest task's time on the processor ${fmt(longestTaskCpu(events, IMPORT_MARK))}`,
+      );
+      if (traceDir) {
         writeFileSync(join(traceDir, `trace-${n}.json`), JSON.stringify({ traceEvents: events }));
         console.log(describeLongTasks(longTasks(events, { after: IMPORT_MARK })));
       }

@@ -10,16 +10,20 @@ const CATEGORIES = [
   "v8.execute",
   "disabled-by-default-v8.cpu_profiler",
   "blink.user_timing",
-].join(",");
+];
 
 const LONG_US = 50_000;
 
-/** Start recording a trace of `page`; `stop()` resolves with the trace's events. */
-export async function startTrace(page) {
+/**
+ * Start recording a trace of `page`; `stop()` resolves with the trace's events.
+ * Without `samples`, the trace holds the tasks alone and costs the page little.
+ */
+export async function startTrace(page, { samples = true } = {}) {
   const cdp = await page.context().newCDPSession(page);
   const events = [];
   cdp.on("Tracing.dataCollected", ({ value }) => events.push(...value));
-  await cdp.send("Tracing.start", { traceConfig: { includedCategories: CATEGORIES.split(",") }, transferMode: "ReportEvents" });
+  const categories = samples ? CATEGORIES : CATEGORIES.filter((c) => !c.includes("cpu_profiler"));
+  await cdp.send("Tracing.start", { traceConfig: { includedCategories: categories }, transferMode: "ReportEvents" });
   return {
     async stop() {
       const done = new Promise((resolve) => cdp.once("Tracing.tracingComplete", resolve));
@@ -112,6 +116,23 @@ export function longTasks(events, { functions = 8, after } = {}) {
     // The thread's own time in the task: on a loaded machine, far less than its length.
     return { ms: task.dur / 1000, cpuMs: (task.tdur ?? task.dur) / 1000, kinds: top(kinds, 6), self: top(self, functions), total: top(total, functions * 2) };
   });
+}
+
+/**
+ * The main thread's time on the processor in its longest task from the mark
+ * `after` on (ms). Unlike a task's length, it does not grow while the machine
+ * is busy with other work and the page waits for a processor.
+ */
+export function longestTaskCpu(events, after) {
+  const threads = mainThreads(events);
+  const mark = events.find((e) => e.name === after && threads.has(`${e.pid}:${e.tid}`));
+  const from = mark?.ts ?? -Infinity;
+  let longest = 0;
+  for (const e of events) {
+    if (e.name !== "RunTask" || e.ph !== "X" || !threads.has(`${e.pid}:${e.tid}`) || e.ts + e.dur < from) continue;
+    longest = Math.max(longest, (e.tdur ?? e.dur) / 1000);
+  }
+  return longest;
 }
 
 /** The long tasks in readable lines. */

@@ -4,16 +4,20 @@ import { collectionFile } from "../collection.mjs";
 import { check, equal, freshBrowser } from "../harness.mjs";
 import { addDefaultArtifact } from "./artifacts.mjs";
 import { artifactCount, open, waitForCount, waitForStored } from "./helpers.mjs";
-import { collectLongTasks, timedImport, waitForSavedCount } from "./responsiveness.mjs";
+import { collectLongTasks, IMPORT_MARK, timedImport, waitForSavedCount } from "./responsiveness.mjs";
+import { longestTaskCpu, startTrace } from "../taskTrace.mjs";
 import { startInEnglish } from "./helpers.mjs";
 
 /**
- * A bound on the longest task of the import that no machine's load can reach
- * while the work is sliced, yet far below the single multi-second task of an
- * import that blocks. The figure itself is printed; its 100 ms goal is for the
- * benchmark script, which runs on a quiet machine.
+ * The longest task of the import, as the page's PerformanceObserver measures
+ * it, stays under this on any machine load: far below the single multi-second
+ * task of an import that blocks. A task's length grows while the machine's
+ * processors are busy elsewhere (five times on a machine loaded five times
+ * over), so the 100 ms goal is checked on its time on the processor, taken
+ * from a trace of the page, which that does not stretch.
  */
 const LONGEST_TASK_MS = 1000;
+const LONGEST_TASK_CPU_MS = 100;
 
 export const storeCases = [
   {
@@ -25,13 +29,16 @@ export const storeCases = [
       writeFileSync(path, JSON.stringify(await collectionFile(1500, 21)));
       try {
         await startInEnglish(page, base, "/artifacts");
+        const trace = await startTrace(page, { samples: false });
         await timedImport(page, path, 1500);
         // Its save is part of the import's work.
         await waitForSavedCount(page, "zelo_account_artifacts_1", 1500);
         const { tasks, frames } = await collectLongTasks(page);
+        const cpu = longestTaskCpu(await trace.stop(), IMPORT_MARK);
         const longest = Math.max(0, ...tasks);
-        console.log(`1,500-artifact import: longest task ${longest.toFixed(0)} ms, ${frames} frames drawn`);
+        console.log(`1,500-artifact import: longest task ${longest.toFixed(0)} ms (${cpu.toFixed(0)} ms on the processor), ${frames} frames drawn`);
         check(longest < LONGEST_TASK_MS, `longest task ${longest.toFixed(0)} ms (long tasks: ${tasks.map((t) => t.toFixed(0)).join(", ")})`);
+        check(cpu > 0 && cpu < LONGEST_TASK_CPU_MS, `longest task ${cpu.toFixed(0)} ms on the processor`);
         check(frames > 2, `only ${frames} frames drawn during the import`);
         // One page of cards is drawn, not the whole slot.
         const cards = await page.locator('[data-test="artifact-card"]').count();
