@@ -14,7 +14,15 @@ import { join } from "node:path";
 import { collectionFile } from "./collection.mjs";
 import { freshBrowser, startHost, startStatic } from "./harness.mjs";
 import { artifactCount, startInEnglish } from "./cases/helpers.mjs";
-import { collectLongTasks, IMPORT_MARK, recordLongTasks, timedImport, timedSlotSwitch, waitForSavedCount } from "./cases/responsiveness.mjs";
+import {
+  collectLongTasks,
+  IMPORT_MARK,
+  recordLongTasks,
+  SLOT_SWITCH_MARK,
+  timedImport,
+  timedSlotSwitch,
+  waitForSavedCount,
+} from "./cases/responsiveness.mjs";
 import { describeLongTasks, longestTaskCpu, longTasks, startTrace } from "./taskTrace.mjs";
 
 const [binary] = process.argv.slice(2);
@@ -63,9 +71,12 @@ try {
         await page.locator('[data-test="filter-level"]').click();
         const slots = Object.entries(file).filter(([k]) => k !== "version");
         for (const [slot, list] of [...slots.slice(1), slots[0]]) {
+          const trace = await startTrace(page, { samples: false });
           await recordLongTasks(page);
           const switched = await timedSlotSwitch(page, slot);
-          console.log(`slot switch to ${slot} (${list.length} artifacts): ${fmt(switched)}; ${summary(await collectLongTasks(page))}`);
+          const tasks = await collectLongTasks(page);
+          const cpu = longestTaskCpu(await trace.stop(), SLOT_SWITCH_MARK);
+          console.log(`slot switch to ${slot} (${list.length} artifacts): ${fmt(switched)}; ${summary(tasks)}; longest task's time on the processor ${fmt(cpu)}`);
         }
         console.log(`count shown at the end: ${await artifactCount(page)}`);
       }

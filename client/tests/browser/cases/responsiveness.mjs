@@ -63,11 +63,14 @@ export async function timedImport(page, path, count) {
   return (await end.jsonValue()) - start;
 }
 
+/** The mark at a slot switch's click in the page's timeline. */
+export const SLOT_SWITCH_MARK = "zelo-slot-switch";
+
 /** Click a slot tab and wait until its cards are drawn; the milliseconds to the next frame after. */
 export async function timedSlotSwitch(page, slot) {
-  return page.evaluate(async (slot) => {
+  return page.evaluate(async ([slot, mark]) => {
     const tab = document.querySelector(`[data-test="slot-tab-${slot}"]`);
-    const start = performance.now();
+    const start = performance.mark(mark).startTime;
     tab.click();
     for (;;) {
       await new Promise((r) => requestAnimationFrame(r));
@@ -77,7 +80,7 @@ export async function timedSlotSwitch(page, slot) {
     // The frame after the change is the one the user sees.
     await new Promise((r) => requestAnimationFrame(r));
     return performance.now() - start;
-  }, slot);
+  }, [slot, SLOT_SWITCH_MARK]);
 }
 
 /**
