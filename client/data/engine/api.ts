@@ -112,6 +112,8 @@ export interface OptimizeArtifactInterface {
   constraint?: ConstraintConfig | null;
   filter?: ArtifactFilterConfig | null;
   algorithm?: SingleOptimizeAlgorithmName | null;
+  /** Only this share of the search; the shares' answers merge into the whole. */
+  part?: RunPart | null;
 }
 
 export interface CalculatorConfigInterface {

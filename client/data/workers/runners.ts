@@ -18,7 +18,7 @@ import {
 import { computePool, computeWorkers, type EnginePool } from "./pool";
 import type { RunProgress } from "./progress";
 import type { BestSetArgs } from "./protocol";
-import { mergeBestSets, mergeRankings, randomSeed, sliceEvenly } from "./shares";
+import { mergeBestSets, mergeOptimizations, mergeRankings, randomSeed, sliceEvenly } from "./shares";
 
 // The long computations on the page's kept workers, with progress. Each has
 // the time limit and failure texts of its one-worker launcher; the answers
@@ -36,22 +36,35 @@ export interface RunOptions {
 const poolOf = (o: RunOptions) => o.pool ?? computePool();
 const workersOf = (o: RunOptions) => Math.max(1, o.workers ?? computeWorkers());
 
-/** On one worker: the search is not shared out yet. */
+/**
+ * Share i of N on worker i (N = the workers asked for); the shares' answers
+ * merged are the answer of the whole search on one worker.
+ */
 export async function runSingleOptimization(
   optimizeConfig: OptimizeArtifactInterface,
   artifacts: EngineArtifact[],
   options: RunOptions = {},
 ): Promise<OptimizationResult[]> {
-  const [results] = await poolOf(options).run([{ operation: "OptimizeSingleWasm.optimize", args: [optimizeConfig, artifacts] }], {
+  const count = workersOf(options);
+  const jobs = Array.from({ length: count }, (_, index) => ({
+    operation: "OptimizeSingleWasm.optimize",
+    args: [count === 1 ? optimizeConfig : { ...optimizeConfig, part: { index, count } }, artifacts],
+  }));
+  const answers = await poolOf(options).run(jobs, {
     signal: options.signal,
     onProgress: options.onProgress,
     timeLimitMs: options.timeLimitMs ?? SINGLE_TIME_LIMIT_MS,
     failure: () => new Error(SINGLE_FAILURE_TEXT),
   });
-  return results as OptimizationResult[];
+  return count === 1 ? (answers[0] as OptimizationResult[]) : mergeOptimizations(answers as OptimizationResult[][]);
 }
 
-/** On one worker (its passes depend on each other); no time limit. */
+/**
+ * On one worker, with the engine's progress; no time limit. The members'
+ * searches run inside the engine's team operation, which keeps each member's
+ * best thousand and withholds contested artifacts from the next pass by the
+ * conflicts of the last: no share of it stands alone, so it is not split.
+ */
 export async function runTeamOptimization(
   input: OptimizeTeamInterface2,
   artifacts: EngineArtifact[],

@@ -1,4 +1,4 @@
-import type { BestSetEntry, ScoredArtifact } from "../engine/api";
+import type { BestSetEntry, OptimizationResult, ScoredArtifact } from "../engine/api";
 
 /** At most this many workers, whatever the machine says. */
 export const MAX_WORKERS = 8;
@@ -26,6 +26,45 @@ export function mergeRankings(shares: readonly (readonly ScoredArtifact[])[]): S
   const all = shares.flatMap((share, s) => share.map((entry, rank) => ({ entry, s, rank })));
   all.sort((a, b) => b.entry[1] - a.entry[1] || a.s - b.s || a.rank - b.rank);
   return all.map((x) => x.entry);
+}
+
+/** The single search answers this many combinations. */
+export const SINGLE_RESULT_COUNT = 100;
+
+const SLOTS = ["flower", "feather", "sand", "goblet", "head"] as const;
+
+/** Flower to head; an empty slot ranks after every artifact, as in the engine (not as an id of 0). */
+function idTuple(r: OptimizationResult): number[] {
+  return SLOTS.map((s) => r[s] ?? Infinity);
+}
+
+function compareTuples(a: readonly number[], b: readonly number[]): number {
+  for (let i = 0; i < a.length; i++) if (a[i] !== b[i]) return a[i]! < b[i]! ? -1 : 1;
+  return 0;
+}
+
+/**
+ * The answers of the shares of one search as the whole search's answer: the
+ * best `keep`, ranked as the engine ranks them (higher value first, equal
+ * values by their id tuples, smaller first), each combination once, and the
+ * ratios taken again to the best of all shares.
+ */
+export function mergeOptimizations(shares: readonly (readonly OptimizationResult[])[], keep = SINGLE_RESULT_COUNT): OptimizationResult[] {
+  const seen = new Set<string>();
+  const all: { entry: OptimizationResult; key: number[] }[] = [];
+  for (const share of shares)
+    for (const entry of share) {
+      const key = idTuple(entry);
+      const text = key.join(",");
+      if (seen.has(text)) continue;
+      seen.add(text);
+      all.push({ entry, key });
+    }
+  all.sort((a, b) => b.entry.value - a.entry.value || compareTuples(a.key, b.key));
+  const kept = all.slice(0, keep).map((x) => x.entry);
+  const best = kept[0]?.value ?? 0;
+  // The best (and its equals) is exactly 1, even when it is 0.
+  return kept.map((e) => ({ ...e, ratio: e.value === best ? 1 : e.value / best }));
 }
 
 /** The engine keeps this many best-set entries. */

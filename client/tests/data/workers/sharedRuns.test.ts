@@ -56,9 +56,29 @@ describe("runs shared among workers", () => {
     expect(log.created).toBe(4);
   }, SLOW);
 
-  it("single and team searches answer on one worker of the pool", async () => {
+  it.each(["AStar", "Naive"] as const)("single search (%s): the shares merged are the search on one worker", async (algorithm) => {
+    // Every piece twice under two ids: every value is shared by 32
+    // combinations, so the top 100 is decided among ties by the id tuples.
+    const once = artifactPool(3);
+    const artifacts = [...once, ...once.map((a) => ({ ...structuredClone(a), id: a.id + 1000 }))];
+    const request = { ...optimizeRequest(), algorithm };
+    const answers = [];
+    for (const workers of WORKERS) {
+      const seen: RunProgress[] = [];
+      answers.push(await runSingleOptimization(request, artifacts, { workers, pool, onProgress: (p) => seen.push(p) }));
+      expectSoundProgress(seen);
+      expect(seen.at(-1)!.best).toBe(answers.at(-1)![0]!.value);
+    }
+    expect(pool.size).toBeGreaterThanOrEqual(4);
+    expect(answers[0]).toHaveLength(100);
+    expect(answers[0]![0]!.ratio).toBe(1);
+    expect(answers[0]![99]!.ratio).toBeLessThan(1);
+    for (const a of answers.slice(1)) expect(a).toEqual(answers[0]);
+  }, SLOW);
+
+  it("team search answers on one worker of the pool", async () => {
     const artifacts = artifactPool(2);
-    const single = await runSingleOptimization(optimizeRequest(), artifacts, { pool });
+    const single = await runSingleOptimization(optimizeRequest(), artifacts, { pool, workers: 1 });
     expect(single[0]!.ratio).toBe(1);
     const member = optimizeRequest();
     const seen: RunProgress[] = [];

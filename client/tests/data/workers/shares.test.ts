@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
-import type { BestSetEntry, ScoredArtifact } from "../../../data/engine/api";
+import type { BestSetEntry, OptimizationResult, ScoredArtifact } from "../../../data/engine/api";
 import { ShareProgress } from "../../../data/workers/progress";
-import { mergeBestSets, mergeRankings, randomSeed, sliceEvenly, workerCount } from "../../../data/workers/shares";
+import { mergeBestSets, mergeOptimizations, mergeRankings, randomSeed, sliceEvenly, workerCount } from "../../../data/workers/shares";
 
 /** A small deterministic generator, so failures repeat. */
 function numbers(seed: number) {
@@ -78,6 +78,40 @@ describe("merging the shares' answers gives the whole's", () => {
     })) as never;
     const whole = bestSetAnswer(entries, keep);
     expect(mergeBestSets(sliceEvenly(entries, count).map((s) => bestSetAnswer(s, keep)), keep)).toEqual(whole);
+  });
+
+  // Combinations as [flower, feather, sand, goblet, head] ids (null: empty
+  // slot) and a value; each share's answer ranked best first, ratios to that
+  // share's own best, as a share's engine call answers.
+  const combo = (ids: (number | null)[], value: number, ratio = 0): OptimizationResult => ({
+    flower: ids[0] ?? null, feather: ids[1] ?? null, sand: ids[2] ?? null, goblet: ids[3] ?? null, head: ids[4] ?? null, value, ratio,
+  }) as never;
+
+  it.each([
+    {
+      what: "equal values rank by id tuple, an empty slot after every id, across shares",
+      shares: [
+        [combo([1, 2, 3, 4, 9], 8, 1), combo([1, 2, 3, 4, null], 5, 0.625)],
+        [combo([1, 2, 3, 4, 10], 8, 1), combo([1, 2, 3, 4, 5], 5, 0.625), combo([0, 9, 9, 9, 9], 4, 0.5)],
+      ],
+      keep: 100,
+      expected: [combo([1, 2, 3, 4, 9], 8, 1), combo([1, 2, 3, 4, 10], 8, 1), combo([1, 2, 3, 4, 5], 5, 0.625), combo([1, 2, 3, 4, null], 5, 0.625), combo([0, 9, 9, 9, 9], 4, 0.5)],
+    },
+    {
+      what: "the ratios are taken again to the best of every share, the best's equals exactly 1",
+      shares: [[combo([7, 1, 1, 1, 1], 8, 1)], [combo([3, 1, 1, 1, 1], 4, 1), combo([2, 1, 1, 1, 1], 4, 1), combo([4, 1, 1, 1, 1], 3, 0.75)]],
+      keep: 3,
+      expected: [combo([7, 1, 1, 1, 1], 8, 1), combo([2, 1, 1, 1, 1], 4, 0.5), combo([3, 1, 1, 1, 1], 4, 0.5)],
+    },
+    {
+      what: "a combination two shares both answer is kept once; a best of 0 still has ratio 1",
+      shares: [[combo([1, 1, 1, 1, 1], 0, 1)], [combo([1, 1, 1, 1, 1], 0, 1), combo([1, 1, 1, 1, 2], 0, 1)]],
+      keep: 100,
+      expected: [combo([1, 1, 1, 1, 1], 0, 1), combo([1, 1, 1, 1, 2], 0, 1)],
+    },
+    { what: "no share found anything", shares: [[], []], keep: 100, expected: [] },
+  ])("single search: $what", ({ shares, keep, expected }) => {
+    expect(mergeOptimizations(shares, keep)).toEqual(expected);
   });
 
   it("draws seeds that are whole numbers below 2^53", () => {
