@@ -211,19 +211,6 @@ int decode_thread_count(const Json& j) {
   return static_cast<int>(n);
 }
 
-OptimizePart decode_optimize_part(const Json& j) {
-  FieldReader r(j, "OptimizePart");
-  OptimizePart p;
-  const std::uint32_t index = decode_u32(r.required("index"));
-  const std::uint32_t count = decode_u32(r.required("count"));
-  if (count < 1 || count > static_cast<std::uint32_t>(kMaxThreads) || index >= count)
-    throw DecodeError(fmt::format("part index {} of count {}: the count must be from 1 to {} and the index below it",
-                                  index, count, kMaxThreads));
-  p.index = static_cast<int>(index);
-  p.count = static_cast<int>(count);
-  return p;
-}
-
 }  // namespace
 
 OptimizeArtifactInterface decode_optimize_artifact_interface(const Json& j) {
@@ -240,7 +227,7 @@ OptimizeArtifactInterface decode_optimize_artifact_interface(const Json& j) {
     o.algorithm = static_cast<SingleOptimizeAlgorithm>(decode_unit_variant(
         *a, std::array<std::string_view, 3>{"AStar", "Naive", "Heuristic"}, "SingleOptimizeAlgorithmName"));
   if (const Json* t = r.optional("threads")) o.threads = decode_thread_count(*t);
-  if (const Json* p = r.optional("part")) o.part = decode_optimize_part(*p);
+  o.part = opt<RunPart>(r, "part", decode_run_part);
   return o;
 }
 
@@ -274,9 +261,10 @@ RunPart decode_run_part(const Json& j) {
   RunPart p;
   p.index = decode_u32(r.required("index"));
   p.count = decode_u32(r.required("count"));
-  if (p.count == 0 || p.index >= p.count)
-    throw DecodeError(fmt::format("invalid part {} of {}, expected an index below a count of at least 1", p.index,
-                                  p.count));
+  // A share per runner: more shares than the most threads split nothing further.
+  if (p.count < 1 || p.count > static_cast<std::uint32_t>(kMaxThreads) || p.index >= p.count)
+    throw DecodeError(fmt::format("part index {} of count {}: the count must be from 1 to {} and the index below it",
+                                  p.index, p.count, kMaxThreads));
   return p;
 }
 

@@ -58,14 +58,14 @@ struct ArtifactFilterConfig {
   std::optional<std::vector<StatName>> sand_main_stat, goblet_main_stat, head_main_stat;
 };
 
-enum class SingleOptimizeAlgorithm { AStar, Naive, Heuristic };
-
-// One share of a search split across workers: the worker numbered `index`
-// of `count` (each runs its share; their results merge into the whole).
-struct OptimizePart {
-  int index = 0;
-  int count = 1;
+// One share of a computation split among independent runners (the
+// interface's workers): share `index` of `count`, their answers merged into
+// the whole. The single search and the best set read it alike.
+struct RunPart {
+  std::uint32_t index = 0, count = 1;
 };
+
+enum class SingleOptimizeAlgorithm { AStar, Naive, Heuristic };
 
 struct OptimizeArtifactInterface {
   CharacterInterface character;
@@ -77,7 +77,7 @@ struct OptimizeArtifactInterface {
   std::optional<ArtifactFilterConfig> filter;
   SingleOptimizeAlgorithm algorithm = SingleOptimizeAlgorithm::AStar;
   std::optional<int> threads;  // none: ZELO_THREADS, else every core
-  std::optional<OptimizePart> part;
+  std::optional<RunPart> part;  // only this share of the search
 };
 
 struct CalculatorConfigInterface {
@@ -96,12 +96,6 @@ struct GetAttributeInterface {
   std::vector<BuffRequest> buffs;
   std::vector<Artifact> artifacts;
   std::optional<ArtifactEffectConfig> artifact_config;
-};
-
-// One share of a computation split among independent runners (the
-// interface's workers): share `index` of `count`, their answers merged.
-struct RunPart {
-  std::uint32_t index = 0, count = 1;
 };
 
 struct CalcArtifactBestSetInterface {

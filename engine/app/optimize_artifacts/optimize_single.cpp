@@ -70,7 +70,7 @@ SingleOptimization optimize_single(const OptimizeArtifactInterface& request, std
     e.totals = std::make_unique<TotalsEvaluator>(setup, *e.objective, minimums);
     return e;
   };
-  if (request.part) in.share = {request.part->index, request.part->count};
+  if (request.part) in.share = {static_cast<int>(request.part->index), static_cast<int>(request.part->count)};
   in.other_evaluations = &other_evaluations;
   in.control = &control;
   std::vector<ScoredCombination> ranked;

@@ -27,8 +27,8 @@ TEST(OptimizeRequestFields, ThreadsAndPartAreRead) {
   const OptimizeArtifactInterface part =
       decode_optimize_artifact_interface(request_with("part", {{"index", 2}, {"count", 4}}));
   ASSERT_TRUE(part.part.has_value());
-  EXPECT_EQ(part.part->index, 2);
-  EXPECT_EQ(part.part->count, 4);
+  EXPECT_EQ(part.part->index, 2u);
+  EXPECT_EQ(part.part->count, 4u);
 }
 
 TEST(OptimizeRequestFields, OutOfRangeValuesFailWithTheirReason) {

@@ -79,8 +79,8 @@ TEST(OptimizerThreads, SharesMergeIntoTheWholeResult) {
     r.threads = 1;
     const Ranked whole = ranked(optimize_single(r, artifact_refs(pool)));
     Ranked merged;
-    for (int index = 0; index < 3; ++index) {
-      r.part = OptimizePart{index, 3};
+    for (std::uint32_t index = 0; index < 3; ++index) {
+      r.part = RunPart{index, 3};
       const Ranked share = ranked(optimize_single(r, artifact_refs(pool)));
       EXPECT_LE(share.size(), kSingleResultCount);
       merged.insert(merged.end(), share.begin(), share.end());

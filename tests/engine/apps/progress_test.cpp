@@ -204,8 +204,9 @@ TEST(Progress, BestSetRequestCarriesSeedSharesAndThreads) {
   const struct {
     Json part;
     const char* message;
-  } bad[] = {{{{"index", 2}, {"count", 2}}, "invalid part 2 of 2, expected an index below a count of at least 1"},
-             {{{"index", 0}, {"count", 0}}, "invalid part 0 of 0, expected an index below a count of at least 1"},
+  } bad[] = {{{{"index", 2}, {"count", 2}}, "part index 2 of count 2: the count must be from 1 to 256 and the index below it"},
+             {{{"index", 0}, {"count", 0}}, "part index 0 of count 0: the count must be from 1 to 256 and the index below it"},
+             {{{"index", 0}, {"count", 257}}, "part index 0 of count 257: the count must be from 1 to 256 and the index below it"},
              {{{"index", 0}}, "missing field `count`"}};
   for (const auto& b : bad) {
     try {
