@@ -20,6 +20,8 @@ export interface PoolRunOptions {
   onProgress?: (progress: RunProgress) => void;
   /** The rejection for an engine failure with this message. */
   failure(message: string): Error;
+  /** The best value in a share's answer, counted in the progress when the share ends. */
+  bestOf?: (result: unknown) => number | null;
 }
 
 interface Slot {
@@ -137,6 +139,8 @@ export class EnginePool {
           else if (m.type === "error") fail(options.failure(m.message));
           else if (m.type === "answer") {
             results[share] = m.result;
+            const ended = progress.finish(share, options.bestOf?.(m.result) ?? null);
+            if (ended) options.onProgress?.(ended);
             if (--left === 0) {
               finish();
               resolve(results);

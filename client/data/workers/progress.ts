@@ -43,6 +43,19 @@ export class ShareProgress {
     return this.snapshot();
   }
 
+  /**
+   * A share has answered: it counts as finished even when its engine call
+   * reports nothing on the way (the answer may still raise the best). Null
+   * when the share had already reported its end, so that no end is told twice.
+   */
+  finish(share: number, best: number | null = null): RunProgress | null {
+    if (share < 0 || share >= this.fractions.length) return null;
+    const wasDone = this.fractions[share] === 1;
+    this.fractions[share] = 1;
+    if (best !== null && Number.isFinite(best) && (this.best === null || best > this.best)) this.best = best;
+    return wasDone ? null : this.snapshot();
+  }
+
   snapshot(): RunProgress {
     const mean = this.fractions.reduce((a, b) => a + b, 0) / this.fractions.length;
     // Every share at its end makes exactly 1, not a sum that rounds below it.

@@ -55,6 +55,8 @@ export async function runSingleOptimization(
     onProgress: options.onProgress,
     timeLimitMs: options.timeLimitMs ?? SINGLE_TIME_LIMIT_MS,
     failure: () => new Error(SINGLE_FAILURE_TEXT),
+    // A share that ends with little reported still counts as done, its best seen.
+    bestOf: (r) => (r as OptimizationResult[])[0]?.value ?? null,
   });
   return count === 1 ? (answers[0] as OptimizationResult[]) : mergeOptimizations(answers as OptimizationResult[][]);
 }

@@ -145,4 +145,16 @@ describe("share progress", () => {
     expect(last.best).toBe(6);
     expect(last.elapsedSeconds).toBe(1.5);
   });
+
+  it("counts an answered share as finished, once, and takes the best of its answer", () => {
+    const p = new ShareProgress(3, () => 0);
+    // Shares 0 and 2 report nothing on their way; share 1 reports its end itself.
+    expect(p.finish(2, 7)).toMatchObject({ fraction: 1 / 3, best: 7 });
+    expect(p.update(1, { done: 5, planned: 5, evaluations: 9, best: 8, elapsedSeconds: 0 })).toMatchObject({ fraction: 2 / 3, best: 8 });
+    expect(p.finish(1, 8)).toBeNull();
+    expect(p.finish(2, 9)).toBeNull();
+    expect(p.finish(0, null)).toMatchObject({ fraction: 1, best: 9, evaluations: 9 });
+    expect(p.finish(0, 10)).toBeNull();
+    expect(p.finish(5, 10)).toBeNull();
+  });
 });
