@@ -36,7 +36,7 @@ function collection(perSlot) {
   return file;
 }
 
-async function importCollection(page, scratch, perSlot) {
+export async function importCollection(page, scratch, perSlot) {
   const path = join(scratch, `plan-${perSlot}.json`);
   writeFileSync(path, JSON.stringify(collection(perSlot)));
   await gotoInApp(page, "/artifacts");
@@ -55,7 +55,7 @@ async function panelValue(page, field) {
 }
 
 /** Wait until the engine has answered once (the panel shows numbers). */
-async function waitForLive(page) {
+export async function waitForLive(page) {
   await page.waitForFunction(() => {
     const el = document.querySelector('[data-test="attribute-panel"] [data-field="atk"] [data-test="panel-value"]');
     return el && /^\d+$/.test(el.textContent.trim());
@@ -263,7 +263,7 @@ export const planCases = [
         // Cancelled while the worker is still on its way: nothing changes, no error shows.
         let release;
         const held = new Promise((r) => (release = r));
-        await b.context.route(/singleOptimize\.worker-[^/]*\.js$/, async (route) => {
+        await b.context.route(/engine\.worker-[^/]*\.js$/, async (route) => {
           await held;
           await route.continue().catch(() => {});
         });

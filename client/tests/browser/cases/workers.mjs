@@ -1,5 +1,6 @@
 import { check, equal, freshBrowser } from "../harness.mjs";
-import { shoot } from "./helpers.mjs";
+import { gotoInApp, shoot, startInEnglish } from "./helpers.mjs";
+import { importCollection, waitForLive } from "./plan.mjs";
 import { choose, presetEntry, seeded } from "./presets.mjs";
 
 const overlay = (page) => page.locator(".cancellable-overlay");
@@ -14,7 +15,62 @@ async function waitForWorkers(page, test, what) {
   }
 }
 
+/** The optimisation's results as shown, one line per result number: its artifact ids and its bar. */
+async function shownResults(page, count) {
+  const lines = [];
+  let ids = null;
+  for (let n = 1; n <= count; n++) {
+    await page.locator('[data-test="result-number"] input').fill(String(n));
+    await page.locator('[data-test="result-number"] input').press("Enter");
+    // Every result is another combination: its ids differ from the last one's.
+    await page.waitForFunction(
+      ({ n, ids }) =>
+        document.querySelector('[data-test="result-number"] input')?.getAttribute("aria-valuenow") === String(n) &&
+        document.querySelector('[data-test="slot-boxes"]')?.dataset.ids !== ids,
+      { n, ids },
+    );
+    ids = await page.locator('[data-test="slot-boxes"]').getAttribute("data-ids");
+    lines.push(`${ids} ${(await page.locator('[data-test="result-bar"]').innerText()).trim()}`);
+  }
+  return lines;
+}
+
+/** Runs the plan page's optimisation and waits for its results line. */
+async function optimizeOnPlan(page) {
+  await page.locator('[data-test="optimize"]').click();
+  await overlay(page).waitFor();
+  await overlay(page).waitFor({ state: "detached", timeout: 120_000 });
+  return (await page.locator('[data-test="results-count"]').innerText()).trim();
+}
+
 export const workerCases = [
+  {
+    name: "compute workers: the plan page's search shared by three workers shows the results of one",
+    async run({ base, scratch }) {
+      const b = await freshBrowser();
+      const { page } = b;
+      try {
+        // The page reads the core count at every run: this test sets it between runs.
+        await page.addInitScript(() => Object.defineProperty(navigator, "hardwareConcurrency", { get: () => globalThis.testCores ?? 1 }));
+        await startInEnglish(page, base, "/artifacts");
+        await importCollection(page, scratch, 6);
+        await gotoInApp(page, "/calculate");
+        await waitForLive(page);
+
+        const one = await optimizeOnPlan(page);
+        equal(page.workers().length, 1, "one worker for a one-core run");
+        const first = await shownResults(page, 12);
+        await page.evaluate(() => (globalThis.testCores = 3));
+        const three = await optimizeOnPlan(page);
+        equal(page.workers().length, 3, "three workers share the run");
+        equal(three, one, "results line");
+        equal(await shownResults(page, 12), first, "results 1 to 12");
+        equal(b.errors, [], "page errors");
+      } finally {
+        await b.close();
+      }
+    },
+  },
   {
     name: "compute workers: a best-set run shared by three kept workers shows its progress; Cancel mid-run ends every worker",
     async run({ base, shots }) {
