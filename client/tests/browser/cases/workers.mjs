@@ -37,9 +37,10 @@ async function shownResults(page, count) {
 
 /** Runs the plan page's optimisation and waits for its results line. */
 async function optimizeOnPlan(page) {
+  // The overlay comes with the click and goes with the run: a quick run may be over already.
   await page.locator('[data-test="optimize"]').click();
-  await overlay(page).waitFor();
   await overlay(page).waitFor({ state: "detached", timeout: 120_000 });
+  await page.locator('[data-test="results-count"]').waitFor();
   return (await page.locator('[data-test="results-count"]').innerText()).trim();
 }
 
