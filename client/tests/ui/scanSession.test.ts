@@ -56,7 +56,7 @@ function fakeClient() {
   return { c, calls };
 }
 
-function session(over: Partial<{ importResult: (r: unknown, d: boolean, b: boolean) => void }> = {}) {
+function session(over: Partial<{ importResult: (r: unknown, d: boolean, b: boolean) => void | Promise<void> }> = {}) {
   const { c, calls } = fakeClient();
   const logs: string[] = [];
   const imported: unknown[][] = [];
@@ -243,5 +243,21 @@ describe("scanning", () => {
     u.c.events.emit("Nimbra", "exit");
     await vi.advanceTimersByTimeAsync(0);
     expect(u.s.state.output.at(-1)).toBe(SCAN_TEXTS.importFailed + "Wrong format: x");
+  });
+
+  it("waits for a merge made between frames: done once it ends, its failure told", async () => {
+    let finish: (failure?: Error) => void = () => undefined;
+    const u = session({ importResult: () => new Promise<void>((resolve, reject) => (finish = (f) => (f ? reject(f) : resolve()))) });
+    u.s.open();
+    await vi.advanceTimersByTimeAsync(UPGRADE_POLL_MS * 3);
+    for (const failure of [undefined, new Error("Wrong format: y")]) {
+      await u.s.startScan();
+      u.c.events.emit("Nimbra", "exit");
+      await vi.advanceTimersByTimeAsync(0);
+      expect(u.s.state.output.at(-1)).not.toBe(SCAN_TEXTS.done);
+      finish(failure);
+      await vi.advanceTimersByTimeAsync(0);
+      expect(u.s.state.output.at(-1)).toBe(failure ? SCAN_TEXTS.importFailed + failure.message : SCAN_TEXTS.done);
+    }
   });
 });

@@ -11,8 +11,8 @@ export type ConnectDisplay = "connecting" | "notFound" | "needUpdate" | "refused
 
 export interface SessionDeps {
   client: ScannerControlClient;
-  /** Merge a scan result into the collection. */
-  importResult(result: unknown, deleteUnseen: boolean, backupImportFolder: boolean): void;
+  /** Merge a scan result into the collection (a large one between frames: then a promise). */
+  importResult(result: unknown, deleteUnseen: boolean, backupImportFolder: boolean): void | Promise<void>;
   gameTitles: { zh: string; en: string };
   log(line: string): void;
   setTimer(fn: () => void, ms: number): unknown;
@@ -173,7 +173,7 @@ export function createScanSession(deps: SessionDeps) {
       return;
     }
     try {
-      deps.importResult(result, state.deleteUnseen, state.backupImportFolder);
+      await deps.importResult(result, state.deleteUnseen, state.backupImportFolder);
     } catch (e) {
       state.output.push(SCAN_TEXTS.importFailed + errorText(e));
       return;

@@ -1,4 +1,4 @@
-import { importArtifacts } from "../../../../data/artifact/importArtifacts";
+import { importArtifactsInSlices } from "../../../../data/artifact/importArtifacts";
 import { data } from "../../../../data/dataLayer";
 import { uiSettings } from "../../../settings";
 import { browserRuntime, ScannerControlClient } from "./controlClient";
@@ -7,7 +7,8 @@ import { createScanSession } from "./scanSession";
 /** The interface's one scanner session: its authorised connection outlives the dialog. */
 export const scanSession = createScanSession({
   client: new ScannerControlClient(browserRuntime(() => uiSettings.pluginSigningService)),
-  importResult: (result, deleteUnseen, backup) => void importArtifacts(data, result, deleteUnseen, backup),
+  // A scan holds thousands of artifacts: merged between frames, as a file is.
+  importResult: async (result, deleteUnseen, backup) => void (await importArtifactsInSlices(data, result, deleteUnseen, backup)),
   gameTitles: { zh: uiSettings.gameTitleZh, en: uiSettings.gameTitleEn },
   log: (line) => console.log(line),
   setTimer: (fn, ms) => setTimeout(fn, ms),
