@@ -73,6 +73,11 @@ SingleOptimization optimize_single(const OptimizeArtifactInterface& request, std
   if (request.part) in.share = {static_cast<int>(request.part->index), static_cast<int>(request.part->count)};
   in.other_evaluations = &other_evaluations;
   in.control = &control;
+  if (!(request.target_function.use_dsl && formula == FormulaUse::Honour)) {
+    in.setup = &setup;
+    in.objective = objective.get();
+    in.minimums = minimums;
+  }
   std::vector<ScoredCombination> ranked;
   switch (request.algorithm) {
     case SingleOptimizeAlgorithm::AStar: ranked = a_star_search(in); break;

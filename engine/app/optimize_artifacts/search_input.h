@@ -13,6 +13,8 @@
 #include "app/common/evaluator.h"
 #include "app/common/run_control.h"
 #include "core/artifact/artifact.h"
+#include "core/setup/character_setup.h"
+#include "core/target_function/target_function.h"
 
 namespace zelo {
 
@@ -61,6 +63,12 @@ struct SearchInput {
   std::uint64_t* other_evaluations = nullptr;
   // Cancellation and progress (none: never cancelled, nothing reported).
   const RunControl* control = nullptr;
+  // The request itself, to judge which set bonuses can matter; without it
+  // every set is searched. Left out for formulas, whose reads may change
+  // with the values.
+  const CharacterSetup* setup = nullptr;
+  const TargetFunction* objective = nullptr;
+  StatMinimums minimums = {};
 };
 
 inline int slot_index(const Artifact& a) { return static_cast<int>(a.slot); }

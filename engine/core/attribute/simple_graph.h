@@ -22,6 +22,10 @@ class SimpleGraph final : public Attribute {
   void add_edge2(AttributeName source1, AttributeName source2, AttributeName target, EdgeFn f,
                  Label label) override;
 
+  // The node's value was worked out since the last rewind: something read it
+  // or a node computed from it.
+  bool settled(AttributeName a) const { return settled_in_[static_cast<std::size_t>(a)] == round_; }
+
   // Unsettles a node and everything depending on it.
   void invalidate(AttributeName a);
   // While on, every added value invalidates its node (used to probe a built graph).

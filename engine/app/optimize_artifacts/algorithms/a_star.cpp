@@ -24,6 +24,7 @@
 #include "app/optimize_artifacts/collector.h"
 #include "app/optimize_artifacts/group_index.h"
 #include "app/optimize_artifacts/patterns.h"
+#include "app/optimize_artifacts/set_relevance.h"
 #include "app/optimize_artifacts/split_search.h"
 #include "app/optimize_artifacts/totals_evaluator.h"
 
@@ -117,6 +118,47 @@ struct WorkItem {
   double bound;
 };
 
+// Five-piece totals to judge the set bonuses on: half and all of a typical
+// combination of the pool, and every slot's largest values.
+std::vector<StatTotals> probes(std::span<const Artifact* const> pool) {
+  StatTotals typical{}, largest{};
+  std::array<StatTotals, kSlotCount> slot_largest{};
+  for (const Artifact* a : pool) {
+    const StatTotals t = stat_totals(*a);
+    for (int s = 0; s < kStatCount; ++s) {
+      typical[s] += t[s];
+      slot_largest[slot_index(*a)][s] = std::max(slot_largest[slot_index(*a)][s], t[s]);
+    }
+  }
+  StatTotals half{};
+  for (int s = 0; s < kStatCount; ++s) {
+    typical[s] = pool.empty() ? 0.0 : typical[s] * kSlotCount / static_cast<double>(pool.size());
+    half[s] = typical[s] / 2;
+    for (const StatTotals& l : slot_largest) largest[s] += l[s];
+  }
+  return {half, typical, largest};
+}
+
+// A family call whose combinations other calls find with the same values:
+// the bonus it adds for a set is inert, so the rows without that set (down
+// to the all-free row) bound those combinations just as well. Only where
+// those rows are searched: with no set requirement, or for the partners of
+// a required two-piece set.
+bool found_elsewhere(const FamilyCall& call, const SetRequirement& sets, const InertSets& inert) {
+  const auto two = [&](ArtifactSetName x) { return inert.two[static_cast<int>(x)]; };
+  const auto four = [&](ArtifactSetName x) { return inert.four[static_cast<int>(x)]; };
+  const bool pair = call.rows.data() == two_two_family().data();
+  if (sets.none()) {
+    if (call.rows.data() == four_family().data()) return four(call.first);
+    if (pair) return call.first == call.second ? four(call.first) : two(call.first) || two(call.second);
+    if (call.rows.data() == two_family().data()) return two(call.first);
+    return false;
+  }
+  // Set2 X pairs every partner Y (first) with X (second): the rows of X
+  // alone cover an inert partner.
+  return sets.count == 1 && sets.needs[0].pieces == 2 && pair && call.first != call.second && two(call.first);
+}
+
 // What every thread reads: the groups, their cluster trees, the family calls
 // and the work items, best bound first.
 struct AStarIndex {
@@ -126,8 +168,14 @@ struct AStarIndex {
                  return in.evaluator.objective_only(a);
                })),
         calls(family_calls(in.sets, index.candidate_sets(), PairRule::WithItself)) {
+    const bool two_required = in.sets.count == 1 && in.sets.needs[0].pieces == 2;
+    const bool judged = in.setup && in.objective && (in.sets.none() || two_required);
+    const InertSets inert =
+        judged ? find_inert_sets(*in.setup, *in.objective, in.minimums, index.candidate_sets(), probes(in.pool))
+               : InertSets{};
     for (std::size_t c = 0; c < calls.size(); ++c) {
       const FamilyCall& call = calls[c];
+      if (found_elsewhere(call, in.sets, inert)) continue;
       in.totals.use_sets(sets_of(call.rows.front(), call.first, call.second));
       for (StatName sand : index.main_stats(2))
         for (StatName head : index.main_stats(4))
