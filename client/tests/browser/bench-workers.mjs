@@ -128,6 +128,20 @@ try {
         writeFileSync(request, JSON.stringify([{ ...config, threads: workers }, artifacts]));
         const native = Array.from({ length: repeat }, () => nativeRun(request));
         const nativeMs = Math.min(...native.map((r) => r.ms));
+        if (workers > 1) {
+          // Without a threshold shared between them, shares do more work than
+          // the whole: natively, one after another on one thread each.
+          const shares = Array.from({ length: workers }, (_, index) => {
+            const share = join(scratch, `share-${character}-${index}.json`);
+            writeFileSync(share, JSON.stringify([{ ...config, threads: 1, part: { index, count: workers } }, artifacts]));
+            return Math.min(...Array.from({ length: repeat }, () => nativeRun(share).ms));
+          });
+          const whole = figures[0].nativeMs;
+          console.log(
+            `${character.padEnd(6)} native shares of ${workers}, one after another on 1 thread: ${shares.map(fmt).join(" + ")} = ` +
+              `${fmt(shares.reduce((x, y) => x + y, 0))} against ${fmt(whole)} for the whole`,
+          );
+        }
         figures.push({ pageMs, nativeMs });
         console.log(
           `${character.padEnd(6)} ${artifacts.length} artifacts, ${workers} worker(s): page ${fmt(pageMs)}, workers ${fmt(workerMs)}; ` +
