@@ -66,6 +66,10 @@ std::vector<ScoredCombination> run_split(const SearchInput& in, std::size_t part
   const RunControl none;
   const RunControl& control = in.control ? *in.control : none;
   ProgressReporter progress(control.on_progress, mine.size());
+  // Bounds taken while the search was set up count from the start.
+  std::uint64_t set_up = 0;
+  for (const auto& s : state) set_up += s->evaluator.evaluations() + s->totals.evaluations();
+  progress.advance(0, set_up);
   run_parts(
       mine.size(), threads,
       [&](std::size_t i, int worker) {

@@ -70,9 +70,7 @@ TEST(Progress, EveryLongComputationReachesTheEndOnceOnAnyThreadCount) {
       r.expect_sound("single" + on);
       ASSERT_FALSE(got.results.empty());
       EXPECT_EQ(r.reports.back().best, got.results.front().value) << on;
-      // Bounds taken while the search is set up fall outside its parts.
-      EXPECT_GT(r.reports.back().evaluations, got.evaluations * 9 / 10) << on;
-      EXPECT_LE(r.reports.back().evaluations, got.evaluations) << on;
+      EXPECT_EQ(r.reports.back().evaluations, got.evaluations) << on;
     }
     {
       Recorder r;
