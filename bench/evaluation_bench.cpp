@@ -4,7 +4,9 @@
 // HuTaoDefault. The second figure assembles the whole graph every time, for
 // comparison. BM_SuiteEvaluation does the same for the speed suite's set-ups
 // (catalogue defaults), cycling through 256 combinations of a generated
-// collection.
+// collection; BM_SuiteBound values their summed stats as a bound does (the
+// compiled program of the totals evaluator), BM_SuiteCombinationFromTotals
+// whole combinations the same way.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -128,36 +130,81 @@ void BM_SuiteEvaluation(benchmark::State& state) {
 }
 BENCHMARK(BM_SuiteEvaluation)->DenseRange(0, 8);
 
+// The combinations' sets and summed stats, as a bound sees them.
+struct SummedCombinations {
+  std::vector<SlotSets> sets;
+  std::vector<StatTotals> sums;
+
+  explicit SummedCombinations(const SuiteCase& k) {
+    for (const auto& c : k.combinations) {
+      SlotSets s;
+      StatTotals sum{};
+      for (int j = 0; j < 5; ++j) {
+        s[j] = c[j]->set_name;
+        const StatTotals t = stat_totals(*c[j]);
+        for (int x = 0; x < kStatCount; ++x) sum[x] += t[x];
+      }
+      sets.push_back(s);
+      sums.push_back(sum);
+    }
+  }
+};
+
 // A bound as the searches value it: the same combinations' summed stats and
-// sets through the totals evaluator.
+// sets through the totals evaluator. Also prints the size of the compiled
+// program of the last sets: nodes and edges computed per evaluation, out of
+// the nodes depending on the totals.
 void BM_SuiteBound(benchmark::State& state) {
   const SuiteCase k(static_cast<int>(state.range(0)));
   TotalsEvaluator evaluator(*k.setup, *k.objective, StatMinimums::from(k.request.constraint));
-  std::vector<SlotSets> sets;
-  std::vector<StatTotals> sums;
-  for (const auto& c : k.combinations) {
-    SlotSets s;
-    StatTotals sum{};
-    for (int j = 0; j < 5; ++j) {
-      s[j] = c[j]->set_name;
-      const StatTotals t = stat_totals(*c[j]);
-      for (int x = 0; x < kStatCount; ++x) sum[x] += t[x];
-    }
-    sets.push_back(s);
-    sums.push_back(sum);
-  }
+  const SummedCombinations c(k);
   // A search values many bounds per set signature: keep one per 16 bounds.
   std::size_t i = 0;
   for (auto _ : state) {
-    if ((i & 15) == 0) evaluator.use_sets(sets[(i >> 4) & 255]);
-    benchmark::DoNotOptimize(evaluator.evaluate(sums[i & 255]));
+    if ((i & 15) == 0) evaluator.use_sets(c.sets[(i >> 4) & 255]);
+    benchmark::DoNotOptimize(evaluator.evaluate(c.sums[i & 255]));
+    ++i;
+  }
+  state.SetLabel(apps_testing::suite_setups()[state.range(0)].name);
+  state.counters["evaluations_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  const TotalsEvaluator::ProgramSize size = evaluator.program_size();
+  state.counters["program_nodes"] = size.nodes;
+  state.counters["program_edges"] = size.edges;
+  state.counters["dependent_nodes"] = size.dependent_nodes;
+}
+BENCHMARK(BM_SuiteBound)->DenseRange(0, 8);
+
+// A whole combination valued from its pieces' stats through the totals
+// evaluator: summing five stat vectors and selecting its sets (a different
+// signature nearly every time) come on top of the bound.
+void BM_SuiteCombinationFromTotals(benchmark::State& state) {
+  const SuiteCase k(static_cast<int>(state.range(0)));
+  TotalsEvaluator evaluator(*k.setup, *k.objective, StatMinimums::from(k.request.constraint));
+  std::vector<std::array<StatTotals, 5>> pieces;
+  for (const auto& c : k.combinations) {
+    std::array<StatTotals, 5> p;
+    for (int j = 0; j < 5; ++j) p[j] = stat_totals(*c[j]);
+    pieces.push_back(p);
+  }
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const auto& c = k.combinations[i & 255];
+    const auto& p = pieces[i & 255];
+    SlotSets sets;
+    StatTotals sum = p[0];
+    for (int j = 0; j < 5; ++j) sets[j] = c[j]->set_name;
+    for (int j = 1; j < 5; ++j)
+      for (int x = 0; x < kStatCount; ++x) sum[x] += p[j][x];
+    evaluator.use_sets(sets);
+    benchmark::DoNotOptimize(evaluator.evaluate(sum));
     ++i;
   }
   state.SetLabel(apps_testing::suite_setups()[state.range(0)].name);
   state.counters["evaluations_per_second"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SuiteBound)->DenseRange(0, 8);
+BENCHMARK(BM_SuiteCombinationFromTotals)->DenseRange(0, 8);
 
 }  // namespace
 }  // namespace zelo

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "core/attribute/graph_tape.h"
 
 namespace zelo {
 
@@ -12,7 +15,7 @@ namespace {
 constexpr int kFirstParameter = kAttributeSlots - 1 - kStatCount;
 static_assert(kFirstParameter > static_cast<int>(AttributeName::ExtraDmgSwirl), "parameter nodes overlap attributes");
 
-AttributeName parameter(int stat) { return static_cast<AttributeName>(kFirstParameter + stat); }
+constexpr AttributeName parameter(int stat) { return static_cast<AttributeName>(kFirstParameter + stat); }
 
 // Where each stat goes, as Attribute::add_stat routes it: a percentage is an
 // edge from the base node (here the same product of base and parameter), a
@@ -55,10 +58,41 @@ void route_parameters(Attribute& g) {
   for (const Route& r : kRoutes) {
     const AttributeName p = parameter(static_cast<int>(r.stat));
     if (r.base != r.node)
-      g.add_edge2(r.base, p, r.node, [](double base, double v) { return base * v; }, "圣遗物词条");
+      g.add_edge2(r.base, p, r.node, EdgeFn::product(), "圣遗物词条");
     else
-      g.add_edge1(p, r.node, [](double v) { return v; }, "圣遗物词条");
+      g.add_edge1(p, r.node, EdgeFn::identity(), "圣遗物词条");
   }
+}
+
+constexpr std::array<AttributeName, kStatCount> parameters() {
+  std::array<AttributeName, kStatCount> out{};
+  for (int s = 0; s < kStatCount; ++s) out[s] = parameter(s);
+  return out;
+}
+
+// Totals the graph is read with once per set signature to find what the
+// objective reads: a plausible candidate's and a strong one's, so that an
+// objective reading more past some threshold is likely seen doing it. A read
+// missed here is still exact, computed by the graph itself.
+std::array<StatTotals, 2> probe_totals() {
+  StatTotals typical{};
+  for (int s = 0; s < kStatCount; ++s) typical[s] = 0.3;
+  typical[static_cast<int>(StatName::HPFixed)] = 5300;
+  typical[static_cast<int>(StatName::ATKFixed)] = 360;
+  typical[static_cast<int>(StatName::DEFFixed)] = 40;
+  typical[static_cast<int>(StatName::ElementalMastery)] = 120;
+  StatTotals strong = typical;
+  for (double& v : strong) v *= 3;
+  return {typical, strong};
+}
+
+// Minimums every candidate passes, read in full (no early exit).
+StatMinimums reading_every_minimum() {
+  const double low = -std::numeric_limits<double>::infinity();
+  StatMinimums m;
+  m.hp = m.atk = m.def = m.recharge = m.em = m.crit_dmg = low;
+  m.crit = low;
+  return m;
 }
 
 // Minimums lowered by the rounding a bound may carry, so that a combination
@@ -80,8 +114,8 @@ std::uint64_t signature(const SlotSets& sets) {
 }  // namespace
 
 struct TotalsEvaluator::Prepared {
-  SimpleGraph base;  // never read, so that rewinding to it stays cheap
-  SimpleGraph work;
+  SimpleGraph graph;
+  std::optional<GraphTape> tape;            // recomputes what depends on the totals
   std::array<Artifact, kSlotCount> pieces;  // the sets alone, for objectives that count pieces
   std::array<const Artifact*, kSlotCount> refs;
 };
@@ -111,25 +145,39 @@ TotalsEvaluator::Prepared& TotalsEvaluator::prepare(const SlotSets& sets) {
   }
   // The order of an assembled graph: everything before the artifacts, the
   // artifact stats (here their parameters), then set effects and buffs.
-  build_attribute_before_artifacts(p->base, setup_);
-  route_parameters(p->base);
-  build_attribute_from_artifacts(p->base, setup_, p->refs);
-  p->work = p->base;
-  p->work.checkpoint();
+  build_attribute_before_artifacts(p->graph, setup_);
+  route_parameters(p->graph);
+  build_attribute_from_artifacts(p->graph, setup_, p->refs);
+  constexpr std::array<AttributeName, kStatCount> inputs = parameters();
+  p->tape.emplace(p->graph, inputs);
+  const StatMinimums every = reading_every_minimum();
+  for (const StatTotals& probe : probe_totals()) {
+    p->tape->run(p->graph, probe);
+    if (check_minimums_) every.passes(p->graph);
+    objective_.objective(p->graph, TargetFunctionContext{setup_.character, setup_.weapon, p->refs, enemy_});
+    p->tape->keep_read(p->graph);
+  }
   return *p;
 }
 
-void TotalsEvaluator::use_sets(const SlotSets& sets) { current_ = &prepare(sets); }
+void TotalsEvaluator::use_sets(const SlotSets& sets) {
+  // Searches select the same sets for many bounds in a row.
+  if (current_ && sets == current_sets_) return;
+  current_ = &prepare(sets);
+  current_sets_ = sets;
+}
 
 std::optional<double> TotalsEvaluator::evaluate(const StatTotals& totals) {
   ++evaluations_;
   Prepared& p = *current_;
-  p.work.rewind_to(p.base);
-  // The parameters rewind to 0: only the stats present need writing.
-  for (int s = 0; s < kStatCount; ++s)
-    if (totals[s] != 0) p.work.set_value(parameter(s), totals[s]);
-  if (check_minimums_ && !minimums_.passes(p.work)) return std::nullopt;
-  return objective_.objective(p.work, TargetFunctionContext{setup_.character, setup_.weapon, p.refs, enemy_});
+  p.tape->run(p.graph, totals);
+  if (check_minimums_ && !minimums_.passes(p.graph)) return std::nullopt;
+  return objective_.objective(p.graph, TargetFunctionContext{setup_.character, setup_.weapon, p.refs, enemy_});
+}
+
+TotalsEvaluator::ProgramSize TotalsEvaluator::program_size() const {
+  if (!current_) return {};
+  return {current_->tape->nodes(), current_->tape->edges(), current_->tape->dependent_nodes()};
 }
 
 }  // namespace zelo

@@ -1,9 +1,12 @@
 // Values a candidate given only its summed stats and the sets of its five
 // pieces, which is all a bound of the search is. For every set signature the
 // graph is assembled once with each artifact stat routed through a parameter
-// node; a candidate then only writes its nineteen totals into those nodes and
-// runs the objective, instead of assembling the graph again (stat by stat,
-// set effect by set effect, buff by buff) for every bound.
+// node, and compiled (GraphTape): whatever does not depend on the parameters
+// is computed once, and the nodes the objective and the minimums read are
+// recomputed from the nineteen totals by a straight-line program. A bound is
+// then that program and the objective's reads of settled values, instead of
+// assembling the graph again (stat by stat, set effect by set effect, buff by
+// buff) for every bound.
 //
 // The value equals the assembled graph's up to rounding (a stat added as a
 // plain value lands beside the set effects' additions instead of before
@@ -44,6 +47,13 @@ class TotalsEvaluator {
 
   std::uint64_t evaluations() const { return evaluations_; }
 
+  // The compiled program of the selected sets: nodes and edges computed per
+  // evaluation, and the nodes depending on the totals at all.
+  struct ProgramSize {
+    int nodes = 0, edges = 0, dependent_nodes = 0;
+  };
+  ProgramSize program_size() const;
+
   // A bound raised by the rounding its value may carry.
   static double loosened(double v) { return v + 1e-12 * (v < 0 ? -v : v); }
 
@@ -58,6 +68,7 @@ class TotalsEvaluator {
   Enemy enemy_;
   std::unordered_map<std::uint64_t, std::unique_ptr<Prepared>> prepared_;
   Prepared* current_ = nullptr;
+  SlotSets current_sets_{};
   std::uint64_t evaluations_ = 0;
 };
 

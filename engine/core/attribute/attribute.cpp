@@ -6,13 +6,13 @@ namespace zelo {
 
 namespace {
 void add_percentage(Attribute& g, AttributeName base, AttributeName pct, Label label, double v) {
-  g.add_edge1(base, pct, [v](double x) { return x * v; }, label);
+  g.add_edge1(base, pct, EdgeFn::scale(v), label);
 }
 }  // namespace
 
 void Attribute::add_total_edges() {
   using A = AttributeName;
-  const auto identity = [](double x) { return x; };
+  const EdgeFn identity = EdgeFn::identity();
   add_edge1(A::ATKBase, A::ATK, identity, "atk_base");
   add_edge1(A::ATKPercentage, A::ATK, identity, "atk_percentage");
   add_edge1(A::ATKFixed, A::ATK, identity, "atk_fixed");

@@ -11,22 +11,26 @@ SimpleGraph::SimpleGraph() {
   tail_.fill(kNone);
 }
 
-double SimpleGraph::get_value(AttributeName a) {
-  const auto n = static_cast<std::size_t>(a);
-  if (settled_in_[n] != round_) {
-    double sum = 0.0;
-    for (std::uint16_t i = head_[n]; i != kNone;) {
-      Edge& e = edge(i);
-      const double x = get_value(static_cast<AttributeName>(e.source1));
-      const double y = e.source2 == kNoSource ? 0.0 : get_value(static_cast<AttributeName>(e.source2));
-      sum += e.fn(x, y);
-      i = e.next;
-    }
-    derived_[n] = sum;
-    settled_in_[n] = round_;
-    any_settled_ = true;
+void SimpleGraph::settle(std::size_t n) {
+  double sum = 0.0;
+  for (std::uint16_t i = head_[n]; i != kNone;) {
+    Edge& e = edge(i);
+    const double x = get_value(static_cast<AttributeName>(e.source1));
+    const double y = e.source2 == kNoSource ? 0.0 : get_value(static_cast<AttributeName>(e.source2));
+    sum += e.fn(x, y);
+    i = e.next;
   }
-  return derived_[n] + own_[n];
+  derived_[n] = sum;
+  settled_in_[n] = round_;
+  any_settled_ = true;
+}
+
+void SimpleGraph::next_round() {
+  if (++round_ == kAlways) {
+    for (std::uint32_t& r : settled_in_)
+      if (r != kAlways) r = 0;
+    round_ = 1;
+  }
 }
 
 void SimpleGraph::add_value(AttributeName a, Label, double v) {
@@ -73,7 +77,7 @@ void SimpleGraph::invalidate(AttributeName a) {
   settled_in_[n] = 0;
   for (std::uint16_t i = 0; i < edge_count_; ++i) {
     const Edge& e = edge(i);
-    if ((e.source1 == n || e.source2 == n) && settled_in_[e.target] == round_)
+    if ((e.source1 == n || e.source2 == n) && settled_in_[e.target] >= round_)
       invalidate(static_cast<AttributeName>(e.target));
   }
 }
@@ -96,10 +100,7 @@ void SimpleGraph::rewind_to(const SimpleGraph& origin) {
     own_[n] = origin.own_[n];
   }
   // The origin has no settled node: starting a new round unsettles them all.
-  if (++round_ == 0) {
-    settled_in_.fill(0);
-    round_ = 1;
-  }
+  next_round();
   any_settled_ = false;
   // Edges are only ever appended: drop the new ones and unlink them from
   // their targets' lists (the origin's last edge into a target ends its list).

@@ -15,7 +15,13 @@ class SimpleGraph final : public Attribute {
  public:
   SimpleGraph();
 
-  double get_value(AttributeName a) override;
+  // Inline: objectives read a few dozen settled values per candidate.
+  double get_value(AttributeName a) override {
+    const auto n = static_cast<std::size_t>(a);
+    if (settled_in_[n] < round_) [[unlikely]]
+      settle(n);
+    return derived_[n] + own_[n];
+  }
   void add_value(AttributeName a, Label label, double v) override;
   void set_value(AttributeName a, double v) override;
   void add_edge1(AttributeName source, AttributeName target, EdgeFn f, Label label) override;
@@ -41,7 +47,10 @@ class SimpleGraph final : public Attribute {
   void rewind_to(const SimpleGraph& origin);
 
  private:
+  friend class GraphTape;
   static constexpr std::uint16_t kNone = 0xFFFF;
+  // The round of a node that stays settled whatever round it is (see GraphTape).
+  static constexpr std::uint32_t kAlways = 0xFFFFFFFF;
   static constexpr int kInlineEdges = 30;
 
   struct Edge {
@@ -56,6 +65,9 @@ class SimpleGraph final : public Attribute {
   Edge* inline_edges() { return std::launder(reinterpret_cast<Edge*>(inline_storage_)); }
   Edge& edge(std::uint16_t i) { return i < kInlineEdges ? inline_edges()[i] : overflow_[i - kInlineEdges]; }
   void push_edge(const Edge& e);
+  void settle(std::size_t n);
+  // Unsettles every node not settled for good.
+  void next_round();
 
   // What changed since the checkpoint: node numbers, repeats allowed. A
   // list that fills up makes rewind_to copy everything instead.
@@ -74,8 +86,9 @@ class SimpleGraph final : public Attribute {
 
   std::array<double, kAttributeSlots> own_;
   std::array<double, kAttributeSlots> derived_;
-  // A node's derived value holds while settled_in_ equals round_; a new
-  // round unsettles every node at once.
+  // A node's derived value holds while settled_in_ is at least round_ (it
+  // is never above it, except kAlways); a new round unsettles every node
+  // at once.
   std::array<std::uint32_t, kAttributeSlots> settled_in_;
   std::uint32_t round_ = 1;
   bool any_settled_ = false;  // some node was settled since construction or the last rewind

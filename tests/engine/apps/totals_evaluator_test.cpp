@@ -1,5 +1,6 @@
-// The bound evaluator (summed stats and set signature) against the assembled
-// graph, over every target function of the catalogue with its defaults.
+// The bound evaluator (summed stats and set signature, valued by the compiled
+// program of its graph) against the assembled graph, over every target
+// function of the catalogue with its defaults: values and minimum decisions.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -89,6 +90,12 @@ bool close(double a, double b) { return std::abs(a - b) <= 1e-12 * std::max(std:
 TEST(TotalsEvaluator, EqualsTheGraphForEveryTargetFunction) {
   ASSERT_EQ(all_target_functions().size(), 105u);
   std::mt19937_64 rng(20261215);
+  ConstraintConfig limits;
+  limits.recharge_min = 1.2;
+  limits.crit_min = 0.3;
+  limits.hp_min = 15000;
+  const StatMinimums minimums = StatMinimums::from(limits);
+  int passed = 0, dropped = 0;
   for (const TargetFunctionStatic& t : all_target_functions()) {
     SCOPED_TRACE(std::string(t.id));
     ASSERT_TRUE(target_function_implemented(t.name));
@@ -102,6 +109,8 @@ TEST(TotalsEvaluator, EqualsTheGraphForEveryTargetFunction) {
     const CharacterSetup setup = build_setup(p.character, p.weapon, {}, tf->default_artifact_config());
     CandidateEvaluator graph(setup, *tf, StatMinimums::none());
     TotalsEvaluator totals(setup, *tf, StatMinimums::none());
+    CandidateEvaluator graph_with_minimums(setup, *tf, minimums);
+    TotalsEvaluator totals_with_minimums(setup, *tf, minimums);
     for (int i = 0; i < 12; ++i) {
       const std::array<Artifact, 5> pieces = random_combination(rng);
       std::array<const Artifact*, 5> refs;
@@ -118,8 +127,19 @@ TEST(TotalsEvaluator, EqualsTheGraphForEveryTargetFunction) {
       const auto got = totals.evaluate(sum);
       ASSERT_TRUE(expected && got);
       EXPECT_TRUE(close(*got, *expected)) << "combination " << i << ": " << *got << " against " << *expected;
+      // The value comes from the program, not from the graph computing
+      // everything on its own.
+      EXPECT_GT(totals.program_size().edges, 0) << "combination " << i;
+
+      totals_with_minimums.use_sets(sets);
+      const auto kept = graph_with_minimums.evaluate(refs);
+      ASSERT_EQ(totals_with_minimums.evaluate(sum).has_value(), kept.has_value()) << "combination " << i;
+      ++(kept ? passed : dropped);
     }
   }
+  // The minimums are set so that both decisions occur.
+  EXPECT_GT(passed, 100);
+  EXPECT_GT(dropped, 100);
 }
 
 // With minimums, both evaluators drop the same candidates.
