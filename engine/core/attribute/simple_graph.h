@@ -30,7 +30,7 @@ class SimpleGraph final : public Attribute {
 
   // The node's value was worked out since the last rewind: something read it
   // or a node computed from it.
-  bool settled(AttributeName a) const { return settled_in_[static_cast<std::size_t>(a)] == round_; }
+  bool settled(AttributeName a) const { return settled_in_[static_cast<std::size_t>(a)] >= round_; }
 
   // Unsettles a node and everything depending on it.
   void invalidate(AttributeName a);
