@@ -47,14 +47,16 @@ struct SearchThread {
 
 // Runs `run(searcher, part)` for every part of the share on the input's
 // threads; `make(thread)` builds a thread's searcher. Returns the merged N best.
+// `own` may bring the other threads' evaluators, already used to set the
+// search up (their evaluations are counted).
 // Progress counts the share's parts; a cancelled search fails (it has no result).
 template <class Searcher, class Make, class Run>
-std::vector<ScoredCombination> run_split(const SearchInput& in, std::size_t parts, Make&& make, Run&& run) {
+std::vector<ScoredCombination> run_split(const SearchInput& in, std::size_t parts, Make&& make, Run&& run,
+                                         std::vector<ThreadEvaluators> own = {}) {
   const std::vector<std::size_t> mine = parts_of_share(parts, in.share);
   const int threads = in.more_evaluators ? std::clamp<int>(in.threads, 1, std::max<int>(1, static_cast<int>(mine.size()))) : 1;
   SharedThreshold shared;
-  std::vector<ThreadEvaluators> own(static_cast<std::size_t>(threads - 1));
-  for (ThreadEvaluators& e : own) e = in.more_evaluators();
+  while (own.size() + 1 < static_cast<std::size_t>(threads)) own.push_back(in.more_evaluators());
   std::vector<std::unique_ptr<SearchThread>> state;
   std::vector<std::unique_ptr<Searcher>> searchers;
   for (int t = 0; t < threads; ++t) {
@@ -67,8 +69,8 @@ std::vector<ScoredCombination> run_split(const SearchInput& in, std::size_t part
   const RunControl& control = in.control ? *in.control : none;
   ProgressReporter progress(control.on_progress, mine.size());
   // Bounds taken while the search was set up count from the start.
-  std::uint64_t set_up = 0;
-  for (const auto& s : state) set_up += s->evaluator.evaluations() + s->totals.evaluations();
+  std::uint64_t set_up = in.evaluator.evaluations() + in.totals.evaluations();
+  for (const ThreadEvaluators& e : own) set_up += e.evaluator->evaluations() + e.totals->evaluations();
   progress.advance(0, set_up);
   run_parts(
       mine.size(), threads,

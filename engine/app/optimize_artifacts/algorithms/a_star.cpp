@@ -17,7 +17,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <unordered_set>
+#include <vector>
 
 #include "app/optimize_artifacts/bound_artifact.h"
 #include "app/optimize_artifacts/cluster_tree.h"
@@ -160,9 +162,13 @@ bool found_elsewhere(const FamilyCall& call, const SetRequirement& sets, const I
 }
 
 // What every thread reads: the groups, their cluster trees, the family calls
-// and the work items, best bound first.
+// and the work items, best bound first. The items' bounds are taken on every
+// thread (`totals` holds one evaluator per thread), call by call, and kept in
+// call order, so the list is the same whatever the number of threads. A share
+// of the search takes the calls whose number leaves its index when divided by
+// its count, and bounds only those.
 struct AStarIndex {
-  explicit AStarIndex(const SearchInput& in)
+  AStarIndex(const SearchInput& in, std::span<TotalsEvaluator* const> totals)
       : index(in.pool),
         forest(index, probe_stat_weights(in.pool, [&](std::span<const Artifact* const> a) {
                  return in.evaluator.objective_only(a);
@@ -173,10 +179,12 @@ struct AStarIndex {
     const InertSets inert =
         judged ? find_inert_sets(*in.setup, *in.objective, in.minimums, index.candidate_sets(), probes(in.pool))
                : InertSets{};
-    for (std::size_t c = 0; c < calls.size(); ++c) {
+    std::vector<std::vector<WorkItem>> by_call(calls.size());
+    const auto bound_call = [&](std::size_t c, int worker) {
       const FamilyCall& call = calls[c];
-      if (found_elsewhere(call, in.sets, inert)) continue;
-      in.totals.use_sets(sets_of(call.rows.front(), call.first, call.second));
+      if (found_elsewhere(call, in.sets, inert)) return;
+      TotalsEvaluator& t = *totals[static_cast<std::size_t>(worker)];
+      t.use_sets(sets_of(call.rows.front(), call.first, call.second));
       for (StatName sand : index.main_stats(2))
         for (StatName head : index.main_stats(4))
           for (StatName goblet : index.main_stats(3)) {
@@ -184,9 +192,17 @@ struct AStarIndex {
             const auto reach = reachable(index, call.rows, call.first, call.second, mains, {true, true, true, true, true});
             if (!reach) continue;
             // Combinations that miss a minimum even at these totals hold nothing.
-            if (const auto v = bound_of(in.totals, *reach)) items.push_back({static_cast<std::uint32_t>(c), mains, *v});
+            if (const auto v = bound_of(t, *reach)) by_call[c].push_back({static_cast<std::uint32_t>(c), mains, *v});
           }
-    }
+    };
+    const std::vector<std::size_t> mine = parts_of_share(calls.size(), in.share);
+    const RunControl none;
+    const RunControl& control = in.control ? *in.control : none;
+    run_parts(
+        mine.size(), static_cast<int>(totals.size()), [&](std::size_t i, int worker) { bound_call(mine[i], worker); },
+        control.cancel);
+    throw_if_cancelled(control);
+    for (const auto& found : by_call) items.insert(items.end(), found.begin(), found.end());
     // Four-piece items first: their groups are small, so they fill the list
     // (and raise the threshold from nothing) for little work, where the
     // loosest bounds, those of rows with free slots, would search their wide
@@ -347,10 +363,21 @@ bool some_slot_empty(std::span<const Artifact* const> pool) {
 
 std::vector<ScoredCombination> a_star_search(const SearchInput& in) {
   if (some_slot_empty(in.pool)) return exhaustive_search(in);
-  const AStarIndex shared(in);
+  // The other threads' evaluators bound the items first, then search.
+  std::vector<ThreadEvaluators> own;
+  std::vector<TotalsEvaluator*> totals{&in.totals};
+  if (in.more_evaluators)
+    for (int t = 1; t < in.threads; ++t) {
+      own.push_back(in.more_evaluators());
+      totals.push_back(own.back().totals.get());
+    }
+  const AStarIndex shared(in, totals);
+  // The index holds the share's items only: the search runs all of them.
+  SearchInput whole = in;
+  whole.share = {};
   return run_split<AStar>(
-      in, shared.items.size(), [&](SearchThread& t) { return std::make_unique<AStar>(shared, t); },
-      [](AStar& a, std::size_t part) { a.run(part); });
+      whole, shared.items.size(), [&](SearchThread& t) { return std::make_unique<AStar>(shared, t); },
+      [](AStar& a, std::size_t part) { a.run(part); }, std::move(own));
 }
 
 }  // namespace zelo
