@@ -113,6 +113,20 @@ inline void roll(Artifact& a, std::mt19937_64& rng) {
 
 }  // namespace detail
 
+// Four distinct sub stats other than the main stat, each a random tier times
+// one to six rolls: wider than drawn pieces, for checks that want variety
+// rather than realism.
+inline void add_random_sub_stats(Artifact& a, std::mt19937_64& rng) {
+  while (a.sub_stats.size() < 4) {
+    const StatName s = kSubStatPool[rng() % kSubStatPool.size()];
+    bool taken = s == a.main_stat.first;
+    for (const StatValue& v : a.sub_stats) taken |= v.first == s;
+    if (!taken)
+      a.sub_stats.emplace_back(s, sub_stat_roll_value(s, static_cast<int>(rng() % 4), RarityColumn::FiveStar) *
+                                      static_cast<double>(1 + rng() % 6));
+  }
+}
+
 // One 5-star piece of `slot` at `level` (0 to 20).
 inline Artifact generate_artifact(ArtifactSlotName slot, int level, ArtifactSetName set, std::uint64_t id,
                                   std::mt19937_64& rng) {

@@ -9,7 +9,6 @@
 #include "app/common/evaluator.h"
 #include "app/common/objective.h"
 #include "app/optimize_artifacts/set_relevance.h"
-#include "core/artifact/sub_stats.h"
 #include "core/catalog/static_data.h"
 #include "engine/apps/collection_generator.h"
 #include "engine/apps/suite_setups.h"
@@ -91,36 +90,8 @@ Artifact random_piece(std::mt19937_64& rng, int slot, ArtifactSetName set) {
   a.level = 20;
   a.star = 5;
   a.main_stat = {mains[slot], slot == 0 ? 4780.0 : slot == 1 ? 311.0 : 0.466};
-  while (a.sub_stats.size() < 4) {
-    const StatName s = kSubStatPool[rng() % kSubStatPool.size()];
-    bool taken = s == a.main_stat.first;
-    for (const StatValue& v : a.sub_stats) taken |= v.first == s;
-    if (!taken)
-      a.sub_stats.emplace_back(s, sub_stat_roll_value(s, static_cast<int>(rng() % 4), RarityColumn::FiveStar) *
-                                      static_cast<double>(1 + rng() % 6));
-  }
+  bench::add_random_sub_stats(a, rng);
   return a;
-}
-
-// The owner of the target function (else HuTao), the first weapon of its
-// type, every option at its catalogue default.
-OptimizeArtifactInterface request_for(const TargetFunctionStatic& t) {
-  OptimizeArtifactInterface r;
-  const CharacterStatic& c = static_data(t.owner.value_or(CharacterName::HuTao));
-  r.character.name = c.name;
-  r.character.level = 90;
-  r.character.skill1 = r.character.skill2 = r.character.skill3 = 9;
-  r.character.params = catalog_defaults(c.id, c.config);
-  for (const WeaponStatic& w : all_weapons())
-    if (w.weapon_type == c.weapon_type) {
-      r.weapon.name = w.name;
-      r.weapon.params = catalog_defaults(w.id, w.config);
-      break;
-    }
-  r.weapon.level = 90;
-  r.target_function.name = t.name;
-  r.target_function.params = catalog_defaults(t.id, t.config);
-  return r;
 }
 
 TEST(SetRelevance, InertBonusesNeverChangeAValue) {
@@ -133,7 +104,7 @@ TEST(SetRelevance, InertBonusesNeverChangeAValue) {
   int judged_inert = 0;
   for (const TargetFunctionStatic& t : all_target_functions()) {
     SCOPED_TRACE(std::string(t.id));
-    const Judged j = prepare(request_for(t));
+    const Judged j = prepare(catalogue_request(t));
     const InertSets inert = find_inert_sets(*j.setup, *j.objective, j.minimums, sets, probes);
     CandidateEvaluator graph(*j.setup, *j.objective, StatMinimums::none());
     for (int i = 0; i < 40; ++i) {

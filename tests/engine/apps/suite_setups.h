@@ -28,6 +28,28 @@ inline ConfigValue catalog_defaults(std::string_view variant, OptionList list) {
   return c;
 }
 
+// The owner of the target function (else HuTao) at level 90 with talents at
+// 9, the first weapon of its type at level 90, every option at its catalogue
+// default.
+inline OptimizeArtifactInterface catalogue_request(const TargetFunctionStatic& t) {
+  OptimizeArtifactInterface r;
+  const CharacterStatic& c = static_data(t.owner.value_or(CharacterName::HuTao));
+  r.character.name = c.name;
+  r.character.level = 90;
+  r.character.skill1 = r.character.skill2 = r.character.skill3 = 9;
+  r.character.params = catalog_defaults(c.id, c.config);
+  for (const WeaponStatic& w : all_weapons())
+    if (w.weapon_type == c.weapon_type) {
+      r.weapon.name = w.name;
+      r.weapon.params = catalog_defaults(w.id, w.config);
+      break;
+    }
+  r.weapon.level = 90;
+  r.target_function.name = t.name;
+  r.target_function.params = catalog_defaults(t.id, t.config);
+  return r;
+}
+
 struct SuiteSetup {
   const char* name;  // short, for tables
   CharacterName character;

@@ -9,14 +9,13 @@
 #include "api/prepare.h"
 #include "app/common/evaluator.h"
 #include "app/optimize_artifacts/totals_evaluator.h"
-#include "core/artifact/sub_stats.h"
+#include "engine/apps/collection_generator.h"
 #include "core/catalog/static_data.h"
 #include "engine/apps/suite_setups.h"
 
 namespace zelo {
 namespace {
 
-using apps_testing::catalog_defaults;
 
 // Main stats a piece of each slot can carry.
 const std::array<std::vector<StatName>, 5> kMains = {{
@@ -49,40 +48,9 @@ std::array<Artifact, 5> random_combination(std::mt19937_64& rng) {
                          : main == StatName::ATKFixed ? 311.0
                          : main == StatName::ElementalMastery ? 187.0
                                                               : 0.466};
-    while (a.sub_stats.size() < 4) {
-      const StatName s = kSubStatPool[rng() % kSubStatPool.size()];
-      bool taken = s == main;
-      for (const StatValue& v : a.sub_stats) taken |= v.first == s;
-      if (!taken)
-        a.sub_stats.emplace_back(s, sub_stat_roll_value(s, static_cast<int>(rng() % 4), RarityColumn::FiveStar) *
-                                        static_cast<double>(1 + rng() % 6));
-    }
+    bench::add_random_sub_stats(a, rng);
   }
   return out;
-}
-
-// The owner of a character's target function, else HuTao; the first weapon
-// of the character's weapon type; every option at its catalogue default.
-struct Prepared {
-  CharacterInterface character;
-  WeaponInterface weapon;
-};
-
-Prepared set_up_for(const TargetFunctionStatic& tf) {
-  Prepared p;
-  const CharacterStatic& c = static_data(tf.owner.value_or(CharacterName::HuTao));
-  p.character.name = c.name;
-  p.character.level = 90;
-  p.character.skill1 = p.character.skill2 = p.character.skill3 = 9;
-  p.character.params = catalog_defaults(c.id, c.config);
-  for (const WeaponStatic& w : all_weapons())
-    if (w.weapon_type == c.weapon_type) {
-      p.weapon.name = w.name;
-      p.weapon.params = catalog_defaults(w.id, w.config);
-      break;
-    }
-  p.weapon.level = 90;
-  return p;
 }
 
 bool close(double a, double b) { return std::abs(a - b) <= 1e-12 * std::max(std::abs(a), std::abs(b)); }
@@ -99,14 +67,11 @@ TEST(TotalsEvaluator, EqualsTheGraphForEveryTargetFunction) {
   for (const TargetFunctionStatic& t : all_target_functions()) {
     SCOPED_TRACE(std::string(t.id));
     ASSERT_TRUE(target_function_implemented(t.name));
-    const Prepared p = set_up_for(t);
-    const CharacterCommon c = build_character(p.character);
-    const WeaponCommon w = build_weapon(p.weapon);
-    TargetFunctionInterface record;
-    record.name = t.name;
-    record.params = catalog_defaults(t.id, t.config);
-    const auto tf = build_target_function(record, c, w);
-    const CharacterSetup setup = build_setup(p.character, p.weapon, {}, tf->default_artifact_config());
+    const OptimizeArtifactInterface r = apps_testing::catalogue_request(t);
+    const CharacterCommon c = build_character(r.character);
+    const WeaponCommon w = build_weapon(r.weapon);
+    const auto tf = build_target_function(r.target_function, c, w);
+    const CharacterSetup setup = build_setup(r.character, r.weapon, {}, tf->default_artifact_config());
     CandidateEvaluator graph(setup, *tf, StatMinimums::none());
     TotalsEvaluator totals(setup, *tf, StatMinimums::none());
     CandidateEvaluator graph_with_minimums(setup, *tf, minimums);

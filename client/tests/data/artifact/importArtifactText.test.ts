@@ -1,25 +1,21 @@
-import { describe, expect, it } from "vitest";
-import { createArtifactStore, emptyBySlot } from "../../../data/artifact/artifactStore";
+import { beforeEach, describe, expect, it } from "vitest";
+import { emptyBySlot } from "../../../data/artifact/artifactStore";
 import { setIdRandom } from "../../../data/artifact/identity";
 import { importArtifacts, importArtifactText, type Pace } from "../../../data/artifact/importArtifacts";
 import { answerPrepare, ENTRIES_PER_MESSAGE, type PrepareAnswer, type PrepareRequest } from "../../../data/artifact/importWorkerBody";
 import type { PrepareWorker, PrepareWorkerFactory } from "../../../data/artifact/prepareOffPage";
 import type { ArtifactInput } from "../../../data/artifact/record";
-import { createKumiStore } from "../../../data/kumi/kumiStore";
 import { plainCopy } from "../../../data/plainCopy";
 import { FormatProblemError } from "../../../data/transfer/formatProblem";
 import { goodFile, goodToBatch } from "../../../data/transfer/goodFormat";
 import { artifact, collection, seeded } from "../helpers/artifacts";
 import { recordNotifications } from "../helpers/recordingNotifier";
+import { stores } from "../helpers/stores";
 
-function stores(initial: ArtifactInput[] = []) {
+// Keeps the imports' diagnostics out of the output.
+beforeEach(() => {
   recordNotifications();
-  const artifacts = createArtifactStore();
-  const kumi = createKumiStore((id) => artifacts.getArtifact(id)?.position);
-  kumi.init(null);
-  for (const a of initial) artifacts.addArtifact(a, a.omit === true);
-  return { artifacts, kumi };
-}
+});
 
 function zeloText(entries: ArtifactInput[]): string {
   const b = { version: "1", ...emptyBySlot() } as Record<string, unknown>;

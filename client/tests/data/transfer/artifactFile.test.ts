@@ -9,11 +9,7 @@ const file = (text: string) => ({ text: async () => text });
 const options = { deleteUnseen: false, backupImportFolder: false };
 const withoutId = ({ id: _id, ...rest }: ArtifactRecord) => rest;
 
-function filled(n: number) {
-  const d = stores();
-  for (const a of collection(n)) d.artifacts.addArtifact(a, a.omit === true);
-  return d;
-}
+const filled = (n: number) => stores(collection(n));
 
 describe("artifact file", () => {
   it("writes version 1 and the slot lists in file order, records as stored", () => {

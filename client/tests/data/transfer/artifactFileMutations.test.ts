@@ -17,9 +17,7 @@ const file = (text: string) => ({ text: async () => text });
 const options = { deleteUnseen: false, backupImportFolder: false };
 
 function zeloFile(): unknown {
-  const d = stores();
-  for (const a of collection(12, 5)) d.artifacts.addArtifact(a, false);
-  return JSON.parse(artifactFileText(d.artifacts));
+  return JSON.parse(artifactFileText(stores(collection(12, 5)).artifacts));
 }
 
 function goodFile(): unknown {
@@ -38,8 +36,7 @@ describe.each([
       const damaged = sound();
       mutate(damaged, next);
       recordNotifications(); // keeps the refusals' diagnostics out of the output
-      const d = stores();
-      for (const a of collection(5, 9)) d.artifacts.addArtifact(a, false);
+      const d = stores(collection(5, 9));
       const before = artifactFileText(d.artifacts);
       const outcome = await readAndImport(d, file(JSON.stringify(damaged)), options);
       const at = `seed ${seed}`;
