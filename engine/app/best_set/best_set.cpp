@@ -4,10 +4,11 @@
 #include <memory>
 
 #include "api/prepare.h"
-#include "app/best_set/simulated_artifact.h"
+#include "app/best_set/sample_bank.h"
 #include "app/common/parallel_parts.h"
 #include "app/common/evaluator.h"
 #include "app/common/objective.h"
+#include "app/optimize_artifacts/totals_evaluator.h"
 #include "core/artifact/sub_stats.h"
 
 namespace zelo {
@@ -60,7 +61,8 @@ struct Bench {
         objective(make_objective(request.target_function, character, weapon, FormulaUse::Ignore)),
         setup(build_setup(request.character, request.weapon, request.buffs,
                           request.artifact_config ? *request.artifact_config : objective->default_artifact_config())),
-        evaluator(setup, *objective, StatMinimums::none(), request.enemy.value_or(Enemy::default_enemy())) {}
+        evaluator(setup, *objective, StatMinimums::none(), request.enemy.value_or(Enemy::default_enemy())),
+        totals(setup, *objective, StatMinimums::none(), request.enemy.value_or(Enemy::default_enemy())) {}
 
   double value_of(const std::vector<Artifact>& artifacts) {
     std::vector<const Artifact*> refs = artifact_refs(artifacts);
@@ -72,26 +74,19 @@ struct Bench {
   std::unique_ptr<TargetFunction> objective;
   CharacterSetup setup;
   CandidateEvaluator evaluator;
-  std::array<Artifact, 5> pieces;
+  // The samples: all an estimate needs of five pieces is their summed stats
+  // and their sets, valued without assembling a graph per sample.
+  TotalsEvaluator totals;
 };
 
 // One estimate to make: the entry without its value.
 using Estimate = BestSetEntry;
 
-// The generator of estimate `index`: a mix of the seed and the index, so
-// neighbouring estimates draw unrelated sequences.
-std::uint64_t estimate_seed(std::uint64_t seed, std::uint64_t index) {
-  std::uint64_t z = seed + 0x9e3779b97f4a7c15ULL * (index + 1);
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-  return z ^ (z >> 31);
-}
-
 class BestSet {
  public:
   BestSet(const CalcArtifactBestSetInterface& request, const BestSetOptions& options, std::uint64_t seed,
           const RunControl& control)
-      : request_(request), options_(options), seed_(seed), control_(control), first_(request) {}
+      : request_(request), options_(options), control_(control), first_(request), bank_(seed, options.samples) {}
 
   std::vector<BestSetEntry> run() {
     const std::vector<Estimate> all = estimates();
@@ -101,6 +96,11 @@ class BestSet {
       begin = all.size() * options_.part->index / options_.part->count;
       end = all.size() * (options_.part->index + 1) / options_.part->count;
     }
+    // The pieces of the share's estimates, drawn before they run.
+    bank_.draw(0, StatName::HPFixed);
+    bank_.draw(1, StatName::ATKFixed);
+    for (std::size_t k = begin; k < end; ++k)
+      for (int j = 0; j < 3; ++j) bank_.draw(2 + j, all[k].stats[static_cast<std::size_t>(j)]);
     std::vector<double> values(end - begin);
     std::optional<ProgressReporter> progress;
     if (control_.on_progress) progress.emplace(control_.on_progress, values.size());
@@ -110,7 +110,7 @@ class BestSet {
         values.size(), static_cast<int>(benches.size()),
         [&](std::size_t k, int worker) {
           Bench& bench = bench_for(worker, benches);
-          values[k] = estimate(bench, all[begin + k], begin + k);
+          values[k] = estimate(bench, all[begin + k]);
           if (progress) {
             progress->offer_best(values[k]);
             progress->advance(1, static_cast<std::uint64_t>(options_.samples));
@@ -190,29 +190,30 @@ class BestSet {
     return out;
   }
 
-  double estimate(Bench& bench, const Estimate& e, std::size_t index) const {
+  double estimate(Bench& bench, const Estimate& e) const {
     // Set4: X X X X and a free head; Set22: A A B B and a free head.
     const bool four = e.kind == BestSetEntry::Kind::Set4;
-    const std::array<ArtifactSetName, 5> sets = {e.first, e.first, four ? e.first : e.second,
-                                                 four ? e.first : e.second, ArtifactSetName::Empty};
+    bench.totals.use_sets({e.first, e.first, four ? e.first : e.second, four ? e.first : e.second,
+                           ArtifactSetName::Empty});
     const std::array<StatName, 5> mains = {StatName::HPFixed, StatName::ATKFixed, e.stats[0], e.stats[1], e.stats[2]};
-    std::mt19937_64 rng(estimate_seed(seed_, index));
+    std::array<const StatTotals*, 5> pieces;
+    for (int k = 0; k < 5; ++k) pieces[k] = bank_.pieces(k, mains[k]).data();
     double sum = 0.0;
-    std::array<const Artifact*, 5> refs{};
-    for (int k = 0; k < 5; ++k) refs[k] = &bench.pieces[k];
-    for (int i = 0; i < options_.samples; ++i) {
-      for (int k = 0; k < 5; ++k)
-        simulate_artifact(bench.pieces[k], static_cast<ArtifactSlotName>(k), mains[k], sets[k], rng);
-      sum += *bench.evaluator.evaluate(refs);
+    for (int i = 0; i < bank_.samples(); ++i) {
+      // Summed in slot order, as an assembled graph adds the pieces.
+      StatTotals t = pieces[0][i];
+      for (int k = 1; k < 5; ++k)
+        for (int s = 0; s < kStatCount; ++s) t[s] += pieces[k][i][s];
+      sum += *bench.totals.evaluate(t);
     }
-    return sum / options_.samples;
+    return sum / bank_.samples();
   }
 
   const CalcArtifactBestSetInterface& request_;
   BestSetOptions options_;
-  std::uint64_t seed_;
   const RunControl& control_;
   Bench first_;
+  SampleBank bank_;
   double baseline_ = 0.0;
 };
 

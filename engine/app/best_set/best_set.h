@@ -2,8 +2,8 @@
 // upgraded 5-star artifacts for every useful four-piece set or pair of
 // two-piece sets and every useful main-stat triple.
 //
-// Each estimate draws from a generator of its own, seeded from the run's
-// seed and the estimate's place in the list, so the answer depends on the
+// The simulated pieces are drawn per slot and main stat from generators
+// seeded from the run's seed (sample_bank.h), so the answer depends on the
 // seed only: not on the number of threads, nor on how the list is shared out
 // among parts.
 #pragma once

@@ -6,7 +6,10 @@
 #include <set>
 
 #include "app/best_set/best_set.h"
+#include "app/best_set/sample_bank.h"
 #include "app/best_set/simulated_artifact.h"
+#include "app/common/evaluator.h"
+#include "app/common/objective.h"
 #include "engine/apps/fixtures.h"
 
 namespace zelo {
@@ -71,6 +74,49 @@ TEST(BestSet, AtMostAHundredEntriesIncreasing) {
   for (std::size_t i = 1; i < got.size(); ++i) EXPECT_LE(got[i - 1].value, got[i].value);
   for (const BestSetEntry& e : got)
     for (StatName s : e.stats) EXPECT_NE(s, StatName::Recharge) << "recharge does not move her damage";
+}
+
+TEST(BestSet, AnEstimateIsTheMeanOfItsSamplesValuedByTheWholeGraph) {
+  // The pieces of a sample are drawn per slot and main stat from seeds of the
+  // run, so they can be drawn again here and valued by assembling the graph,
+  // as the estimate's definition says.
+  struct Case {
+    TargetFunctionName tf;
+    StatName main;  // the first useful sand, goblet and head main stat
+  };
+  for (const Case& c : {Case{TargetFunctionName::MaxDEF, StatName::DEFPercentage},
+                        Case{TargetFunctionName::MaxATK, StatName::ATKPercentage}}) {
+    const CalcArtifactBestSetInterface r = request(c.tf);
+    constexpr std::uint64_t seed = 11;
+    constexpr int samples = 30;
+    const std::vector<BestSetEntry> all = calc_artifact_best_set(r, BestSetOptions{samples, 100000, {}}, seed);
+    const auto it = std::find_if(all.begin(), all.end(), [&](const BestSetEntry& x) {
+      return x.kind == BestSetEntry::Kind::Set4 && x.stats == std::array<StatName, 3>{c.main, c.main, c.main};
+    });
+    ASSERT_NE(it, all.end());
+    const BestSetEntry& e = *it;
+
+    const CharacterCommon character = build_character(r.character);
+    const WeaponCommon weapon = build_weapon(r.weapon);
+    const auto objective = make_objective(r.target_function, character, weapon, FormulaUse::Ignore);
+    const CharacterSetup setup = build_setup(r.character, r.weapon, r.buffs, objective->default_artifact_config());
+    CandidateEvaluator graph(setup, *objective, StatMinimums::none());
+    std::array<Artifact, 5> pieces;
+    std::array<const Artifact*, 5> refs;
+    const std::array<StatName, 5> mains = {StatName::HPFixed, StatName::ATKFixed, c.main, c.main, c.main};
+    std::vector<std::mt19937_64> rng;
+    for (int k = 0; k < 5; ++k) rng.emplace_back(best_set_sample_seed(seed, k, mains[k]));
+    double sum = 0;
+    for (int i = 0; i < samples; ++i) {
+      for (int k = 0; k < 5; ++k) {
+        simulate_artifact(pieces[k], static_cast<ArtifactSlotName>(k), mains[k], k < 4 ? e.first : Set::Empty, rng[k]);
+        refs[k] = &pieces[k];
+      }
+      sum += *graph.evaluate(refs);
+    }
+    const double want = sum / samples;
+    EXPECT_NEAR(e.value, want, 1e-12 * want) << static_cast<int>(c.tf);
+  }
 }
 
 TEST(BestSet, SimulatedArtifactsAreFullyUpgradedWithFourSubStats) {
