@@ -1,7 +1,7 @@
 import { plainCopy } from "../plainCopy";
 import { settings } from "../settings";
 import { CancelledError, TIMEOUT_TEXT } from "./launch";
-import { type PoolReply } from "./poolProtocol";
+import { type CallMessage, type PoolReply } from "./poolProtocol";
 import { ShareProgress, type RunProgress } from "./progress";
 import { workerCount } from "./shares";
 import { browserPoolWorkerFactory, type PoolWorkerFactory, type WorkerLike } from "./workerFactory";
@@ -9,7 +9,22 @@ import { browserPoolWorkerFactory, type PoolWorkerFactory, type WorkerLike } fro
 /** One engine call of a run: a share of the work. */
 export interface PoolJob {
   operation: string;
+  /** The arguments, without the collection. */
   args: unknown[];
+  /**
+   * The artifacts the call takes as its argument number `at`. Each worker
+   * keeps the last collection it was sent, so an unchanged collection crosses
+   * to a worker once, not at every run: copying a large collection to the
+   * workers costs more than writing it out once.
+   */
+  collection?: { at: number; artifacts: readonly unknown[] };
+}
+
+/** A job as it crosses: its arguments copied, its collection written out. */
+interface PreparedJob {
+  operation: string;
+  args: unknown[];
+  collection?: { at: number; text: string };
 }
 
 export interface PoolRunOptions {
@@ -30,6 +45,8 @@ interface Slot {
   ready: Promise<void>;
   /** The reply handler of the call the worker serves. */
   listener: ((m: PoolReply) => void) | null;
+  /** The collection the worker holds (as sent), and its key. */
+  kept: { key: number; text: string } | null;
 }
 
 function isReply(v: unknown): v is PoolReply {
@@ -48,6 +65,7 @@ export class EnginePool {
   private slots: Slot[] = [];
   private turn: Promise<unknown> = Promise.resolve();
   private nextId = 1;
+  private nextKey = 1;
 
   constructor(private readonly factory: () => WorkerLike) {}
 
@@ -58,7 +76,18 @@ export class EnginePool {
 
   run(jobs: readonly PoolJob[], options: PoolRunOptions): Promise<unknown[]> {
     // Copied now: later changes of the page's values must not reach the jobs.
-    const copies = jobs.map((j) => ({ operation: j.operation, args: plainCopy(j.args) }));
+    // Jobs that share one collection write it out once.
+    const texts = new Map<readonly unknown[], string>();
+    const textOf = (artifacts: readonly unknown[]) => {
+      let text = texts.get(artifacts);
+      if (text === undefined) texts.set(artifacts, (text = JSON.stringify(artifacts)));
+      return text;
+    };
+    const copies: PreparedJob[] = jobs.map((j) => ({
+      operation: j.operation,
+      args: plainCopy(j.args),
+      ...(j.collection ? { collection: { at: j.collection.at, text: textOf(j.collection.artifacts) } } : {}),
+    }));
     const mine = this.turn.then(() => this.runNow(copies, options));
     this.turn = mine.catch(() => undefined);
     return mine;
@@ -77,7 +106,7 @@ export class EnginePool {
 
   private start(): Slot {
     const worker = this.factory();
-    const slot: Slot = { worker, ready: Promise.resolve(), listener: null };
+    const slot: Slot = { worker, ready: Promise.resolve(), listener: null, kept: null };
     slot.ready = new Promise<void>((resolve, reject) => {
       worker.onmessage = (event) => {
         const m = event.data;
@@ -97,7 +126,17 @@ export class EnginePool {
     return slot;
   }
 
-  private runNow(jobs: readonly PoolJob[], options: PoolRunOptions): Promise<unknown[]> {
+  /** The call message of `job` for `slot`: the collection's text only when the worker does not hold it yet. */
+  private callFor(slot: Slot, id: number, job: PreparedJob): CallMessage {
+    const message: CallMessage = { type: "call", id, operation: job.operation, args: job.args };
+    const c = job.collection;
+    if (c === undefined) return message;
+    if (slot.kept?.text === c.text) return { ...message, collection: { at: c.at, key: slot.kept.key } };
+    slot.kept = { key: this.nextKey++, text: c.text };
+    return { ...message, collection: { at: c.at, key: slot.kept.key, text: c.text } };
+  }
+
+  private runNow(jobs: readonly PreparedJob[], options: PoolRunOptions): Promise<unknown[]> {
     return new Promise<unknown[]>((resolve, reject) => {
       if (options.signal?.aborted) {
         reject(new CancelledError());
@@ -149,7 +188,7 @@ export class EnginePool {
         };
         slot.ready.then(
           () => {
-            if (!settled) slot.worker.postMessage({ type: "call", id, operation: job.operation, args: job.args });
+            if (!settled) slot.worker.postMessage(this.callFor(slot, id, job));
           },
           (message: string) => fail(options.failure(message)),
         );

@@ -48,7 +48,8 @@ export async function runSingleOptimization(
   const count = workersOf(options);
   const jobs = Array.from({ length: count }, (_, index) => ({
     operation: "OptimizeSingleWasm.optimize",
-    args: [count === 1 ? optimizeConfig : { ...optimizeConfig, part: { index, count } }, artifacts],
+    args: [count === 1 ? optimizeConfig : { ...optimizeConfig, part: { index, count } }],
+    collection: { at: 1, artifacts },
   }));
   const answers = await poolOf(options).run(jobs, {
     signal: options.signal,
@@ -72,7 +73,7 @@ export async function runTeamOptimization(
   artifacts: EngineArtifact[],
   options: RunOptions = {},
 ): Promise<OptimizeTeamResult> {
-  const [result] = await poolOf(options).run([{ operation: "TeamOptimizationWasm.optimize_team2", args: [input, artifacts] }], {
+  const [result] = await poolOf(options).run([{ operation: "TeamOptimizationWasm.optimize_team2", args: [input], collection: { at: 1, artifacts } }], {
     signal: options.signal,
     onProgress: options.onProgress,
     timeLimitMs: options.timeLimitMs,
@@ -89,7 +90,11 @@ export async function runPotential(
 ): Promise<ScoredArtifact[]> {
   const slices = sliceEvenly(artifacts, workersOf(options));
   const answers = await poolOf(options).run(
-    slices.map((slice) => ({ operation: "PotentialInterface.get_potential", args: [slice, potentialFunctionInterface] })),
+    slices.map((slice) => ({
+      operation: "PotentialInterface.get_potential",
+      args: [potentialFunctionInterface],
+      collection: { at: 0, artifacts: slice },
+    })),
     {
       signal: options.signal,
       onProgress: options.onProgress,

@@ -1,11 +1,15 @@
-// Benchmark of the plan page's optimisation on a realistic collection: the
+// Benchmark of the plan page's optimisation on realistic collections: the
 // interface's wall time with 1 and 2 compute workers, beside the native engine
 // (`zelo-engine call`) on the very request the page sent, with 1 and 2 threads.
-// Prints figures; asserts nothing but that every side found the same best.
-//   node bench-workers.mjs <zelo binary> <zelo-engine binary> [--repeat N] [--size N]
+// Prints a table (set-up x size x workers: page wall, native wall, ratio) and
+// the machine's load average; asserts nothing but that every side found the
+// same best.
+//   node bench-workers.mjs <zelo binary> <zelo-engine binary> [--repeat N] [--sizes 1500,3000]
 //   ZELO_BROWSER_DIST=<built interface folder> node bench-workers.mjs - <zelo-engine binary>
+// The page's wall time runs from the click on "optimize" to the first frame
+// after the overlay has gone (the results drawn), by the page's own clock.
 // Each figure is the best of N runs (default 3) after one run that starts the
-// workers; the machine's load average is printed before and after.
+// workers. ZELO_BENCH_KEEP=1 keeps the requests written for the native side.
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { loadavg, tmpdir } from "node:os";
@@ -24,9 +28,12 @@ const option = (name, fallback) => {
   return i >= 0 && i + 1 < process.argv.length ? Number(process.argv[i + 1]) : fallback;
 };
 const repeat = Math.max(1, option("--repeat", 3));
-const size = Math.max(5, option("--size", 1500));
+const sizesAt = process.argv.indexOf("--sizes");
+const sizes = (sizesAt >= 0 ? process.argv[sizesAt + 1] ?? "" : "1500,3000").split(",").map(Number).filter((n) => n >= 5);
+// [element to pick (null: the page's default), character]
+const SETUPS = [[null, "Amber"], ["Pyro", "HuTao"], ["Dendro", "Nahida"]];
 if ((!process.env.ZELO_BROWSER_DIST && !binary) || !engineBinary) {
-  console.error("usage: node bench-workers.mjs <zelo binary> <zelo-engine binary> [--repeat N] [--size N]");
+  console.error("usage: node bench-workers.mjs <zelo binary> <zelo-engine binary> [--repeat N] [--sizes 1500,3000]");
   process.exit(2);
 }
 
@@ -47,11 +54,23 @@ async function finishedCollection(n, seed) {
   return out;
 }
 
-// Every engine call the page sends to a worker, and the time of each answer.
+// Every engine call the page sends to a worker, the time of each answer, and
+// the page's own times of the click and of the first frame after the overlay.
 function recordWorkerCalls() {
   const Base = window.Worker;
   window.__calls = [];
   window.__answers = [];
+  document.addEventListener(
+    "click",
+    (e) => {
+      if (e.target instanceof Element && e.target.closest('[data-test="optimize"]')) window.__clickAt = performance.now();
+    },
+    true,
+  );
+  new MutationObserver((records) => {
+    const gone = records.some((r) => [...r.removedNodes].some((n) => n instanceof Element && (n.matches(".cancellable-overlay") || n.querySelector(".cancellable-overlay"))));
+    if (gone) requestAnimationFrame(() => setTimeout(() => (window.__drawnAt = performance.now())));
+  }).observe(document, { childList: true, subtree: true });
   window.Worker = class extends Base {
     constructor(...args) {
       super(...args);
@@ -60,7 +79,7 @@ function recordWorkerCalls() {
       });
     }
     postMessage(m, ...rest) {
-      if (m?.type === "call") window.__calls.push({ at: performance.now(), operation: m.operation, args: m.args });
+      if (m?.type === "call") window.__calls.push({ at: performance.now(), operation: m.operation, args: m.args, collection: m.collection });
       super.postMessage(m, ...rest);
     }
   };
@@ -68,20 +87,28 @@ function recordWorkerCalls() {
   Object.defineProperty(navigator, "hardwareConcurrency", { get: () => globalThis.benchCores ?? 1 });
 }
 
-/** One optimisation on the page: the milliseconds from the click to the results, and from the first call to the last answer. */
+/**
+ * One optimisation on the page, in milliseconds by the page's clock: from the
+ * click to the results drawn, from the click to the first call posted, and
+ * from the first call to the last answer.
+ */
 async function timedOptimisation(page) {
   await page.evaluate(() => {
     window.__calls = [];
     window.__answers = [];
+    window.__clickAt = window.__drawnAt = undefined;
   });
-  const start = await page.evaluate(() => performance.now());
   await page.locator('[data-test="optimize"]').click();
-  const overlay = page.locator(".cancellable-overlay");
-  await overlay.waitFor({ state: "detached", timeout: 600_000 });
-  const end = await page.evaluate(() => performance.now());
-  const { calls, answers } = await page.evaluate(() => ({ calls: window.__calls, answers: window.__answers }));
+  await page.waitForFunction(() => window.__drawnAt !== undefined, null, { timeout: 600_000, polling: 50 });
+  const { calls, answers, clickAt, drawnAt } = await page.evaluate(() => ({
+    calls: window.__calls,
+    answers: window.__answers,
+    clickAt: window.__clickAt,
+    drawnAt: window.__drawnAt,
+  }));
   const best = Number(/\/\s*([\d.]+)/.exec(await page.locator('[data-test="result-bar"]').innerText())?.[1]);
-  return { page: end - start, workers: Math.max(...answers) - Math.min(...calls.map((c) => c.at)), calls, best };
+  const firstCall = Math.min(...calls.map((c) => c.at));
+  return { page: drawnAt - clickAt, before: firstCall - clickAt, workers: Math.max(...answers) - firstCall, calls, best };
 }
 
 /** The native engine on the same request: wall milliseconds of `zelo-engine call`, and its best value. */
@@ -97,13 +124,14 @@ const fmt = (ms) => `${(ms / 1000).toFixed(3)} s`;
 const load = () => loadavg().map((x) => x.toFixed(2)).join(" ");
 console.log(`load average before: ${load()}; best of ${repeat} runs per figure`);
 
+const table = [];
 try {
   const base = await host.address;
-  const file = await finishedCollection(size, 19);
-  const count = Object.values(file).reduce((n, v) => n + (Array.isArray(v) ? v.length : 0), 0);
-  const path = join(scratch, "collection.json");
-  writeFileSync(path, JSON.stringify(file));
-  for (const [element, character] of [[null, "Amber"], ["Pyro", "HuTao"]]) {
+  for (const size of sizes) {
+    const file = await finishedCollection(size, 19);
+    const count = Object.values(file).reduce((n, v) => n + (Array.isArray(v) ? v.length : 0), 0);
+    const path = join(scratch, `collection-${size}.json`);
+    writeFileSync(path, JSON.stringify(file));
     const b = await freshBrowser();
     try {
       const { page } = b;
@@ -112,53 +140,57 @@ try {
       await timedImport(page, path, count);
       await gotoInApp(page, "/calculate");
       await waitForLive(page);
-      if (element) await chooseCharacter(page, element, character);
-      const figures = [];
-      for (const workers of [1, 2]) {
-        await page.evaluate((n) => (globalThis.benchCores = n), workers);
-        const warm = await timedOptimisation(page);
-        const runs = [warm];
-        for (let i = 0; i < repeat; i++) runs.push(await timedOptimisation(page));
-        const measured = runs.slice(1);
-        const pageMs = Math.min(...measured.map((r) => r.page));
-        const workerMs = Math.min(...measured.map((r) => r.workers));
-        // The one-worker request is the whole search: natively on as many threads.
-        const [{ part: _share, ...config }, artifacts] = warm.calls[0].args;
-        const request = join(scratch, `request-${character}-${workers}.json`);
-        writeFileSync(request, JSON.stringify([{ ...config, threads: workers }, artifacts]));
-        const native = Array.from({ length: repeat }, () => nativeRun(request));
-        const nativeMs = Math.min(...native.map((r) => r.ms));
-        if (workers > 1) {
-          // Without a threshold shared between them, shares do more work than
-          // the whole: natively, one after another on one thread each.
-          const shares = Array.from({ length: workers }, (_, index) => {
-            const share = join(scratch, `share-${character}-${index}.json`);
-            writeFileSync(share, JSON.stringify([{ ...config, threads: 1, part: { index, count: workers } }, artifacts]));
-            return Math.min(...Array.from({ length: repeat }, () => nativeRun(share).ms));
-          });
-          const whole = figures[0].nativeMs;
+      let kept = null;
+      for (const [element, character] of SETUPS) {
+        if (element) await chooseCharacter(page, element, character);
+        const figures = [];
+        for (const workers of [1, 2]) {
+          await page.evaluate((n) => (globalThis.benchCores = n), workers);
+          const warm = await timedOptimisation(page);
+          const runs = [warm];
+          for (let i = 0; i < repeat; i++) runs.push(await timedOptimisation(page));
+          const measured = runs.slice(1);
+          const pick = (key) => Math.min(...measured.map((r) => r[key]));
+          // The one-worker request is the whole search: natively on as many threads.
+          // Workers that hold the collection are not sent it again: it is the last one sent.
+          const sent = warm.calls.find((c) => c.collection?.text !== undefined);
+          if (sent) kept = JSON.parse(sent.collection.text);
+          const [{ part: _share, ...config }] = warm.calls[0].args;
+          const artifacts = warm.calls[0].collection ? kept : warm.calls[0].args[1];
+          const request = join(scratch, `request-${character}-${size}-${workers}.json`);
+          writeFileSync(request, JSON.stringify([{ ...config, threads: workers }, artifacts]));
+          const native = Array.from({ length: repeat }, () => nativeRun(request));
+          const nativeMs = Math.min(...native.map((r) => r.ms));
+          const row = { character, size: artifacts.length, workers, pageMs: pick("page"), beforeMs: pick("before"), workerMs: pick("workers"), nativeMs };
+          figures.push(row);
+          table.push(row);
           console.log(
-            `${character.padEnd(6)} native shares of ${workers}, one after another on 1 thread: ${shares.map(fmt).join(" + ")} = ` +
-              `${fmt(shares.reduce((x, y) => x + y, 0))} against ${fmt(whole)} for the whole`,
+            `${character.padEnd(6)} ${artifacts.length} artifacts, ${workers} worker(s): page ${fmt(row.pageMs)} ` +
+              `(click to first call ${fmt(row.beforeMs)}, calls ${fmt(row.workerMs)}); native ${workers} thread(s) ${fmt(nativeMs)}; ` +
+              `page / native ${(row.pageMs / nativeMs).toFixed(2)}x; best shown ${warm.best}, native best ${native[0].best?.toFixed(1)}`,
           );
         }
-        figures.push({ pageMs, nativeMs });
+        const [one, two] = figures;
         console.log(
-          `${character.padEnd(6)} ${artifacts.length} artifacts, ${workers} worker(s): page ${fmt(pageMs)}, workers ${fmt(workerMs)}; ` +
-            `native ${workers} thread(s) ${fmt(nativeMs)}; page / native ${(pageMs / nativeMs).toFixed(2)}x; ` +
-            `best shown ${warm.best}, native best ${native[0].best?.toFixed(1)}`,
+          `${character.padEnd(6)} 2 over 1: page ${(one.pageMs / two.pageMs).toFixed(2)}x faster, native ${(one.nativeMs / two.nativeMs).toFixed(2)}x faster`,
         );
       }
-      const [one, two] = figures;
-      console.log(
-        `${character.padEnd(6)} 2 over 1: page ${(one.pageMs / two.pageMs).toFixed(2)}x faster, native ${(one.nativeMs / two.nativeMs).toFixed(2)}x faster`,
-      );
     } finally {
       await b.close();
     }
   }
+  console.log("\nset-up  size  workers   page wall  native wall  page/native  2 over 1 (page, native)");
+  for (const r of table) {
+    const one = table.find((o) => o.character === r.character && o.size === r.size && o.workers === 1);
+    const speedup = r.workers === 1 ? "" : `${(one.pageMs / r.pageMs).toFixed(2)}x, ${(one.nativeMs / r.nativeMs).toFixed(2)}x`;
+    console.log(
+      `${r.character.padEnd(7)} ${String(r.size).padStart(5)} ${String(r.workers).padStart(8)} ${fmt(r.pageMs).padStart(11)} ` +
+        `${fmt(r.nativeMs).padStart(12)} ${`${(r.pageMs / r.nativeMs).toFixed(2)}x`.padStart(12)}  ${speedup}`,
+    );
+  }
 } finally {
   host.stop();
-  rmSync(scratch, { recursive: true, force: true });
+  if (process.env.ZELO_BENCH_KEEP) console.log(`requests kept in ${scratch}`);
+  else rmSync(scratch, { recursive: true, force: true });
   console.log(`load average after: ${load()}`);
 }

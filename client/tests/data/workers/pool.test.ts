@@ -4,7 +4,11 @@ import type { EngineHooks } from "../../../data/engine/loader";
 import { CancelledError } from "../../../data/workers/launch";
 import { EnginePool } from "../../../data/workers/pool";
 import type { RunProgress } from "../../../data/workers/progress";
+import { LOST_COLLECTION_TEXT, serveEngineWorker } from "../../../data/workers/engineWorkerBody";
+import type { CallMessage } from "../../../data/workers/poolProtocol";
+import type { WorkerLike } from "../../../data/workers/workerFactory";
 import { inProcessPoolWorkers } from "../helpers/poolHarness";
+import { channelWorker } from "../helpers/workerHarness";
 
 /** Let messages cross the channels. */
 const crossings = async (n = 20) => {
@@ -37,6 +41,29 @@ function fakeLoader(options: { steps?: number } = {}) {
 
 const job = (ids: (number | string)[]) => ({ operation: "PotentialInterface.get_potential", args: [ids.map((id) => ({ id })), {}] });
 const failure = (m: string) => new Error("failed: " + m);
+
+/** The same call with its collection kept by the workers between runs. */
+const keptJob = (artifacts: { id: number | string }[]) => ({
+  operation: "PotentialInterface.get_potential",
+  args: [{}],
+  collection: { at: 0, artifacts },
+});
+
+/** Pooled workers whose call messages are recorded as they cross. */
+function recordingWorkers(load: Parameters<typeof inProcessPoolWorkers>[0]) {
+  const inner = inProcessPoolWorkers(load);
+  const sent: CallMessage[] = [];
+  const factory = (): WorkerLike => {
+    const w = inner.factory();
+    const post = w.postMessage.bind(w);
+    w.postMessage = (m) => {
+      sent.push(m as CallMessage);
+      post(m);
+    };
+    return w;
+  };
+  return { factory, log: inner.log, sent };
+}
 
 let pool: EnginePool | null = null;
 afterEach(() => pool?.end());
@@ -133,5 +160,53 @@ describe("engine pool", () => {
     pool = new EnginePool(bad.factory);
     await expect(pool.run([job([1]), job([2])], { failure })).rejects.toThrow("failed: wasm instantiate failed");
     expect(bad.log.alive()).toBe(0);
+  });
+
+  it("an unchanged collection crosses to each worker once; a changed one, and new workers after a failure, get it again", async () => {
+    const engine = fakeLoader();
+    const { factory, sent } = recordingWorkers(engine.load);
+    pool = new EnginePool(factory);
+    const texts = () => sent.map((m) => m.collection?.text !== undefined);
+    const first = [{ id: 1 }, { id: 2 }];
+    // Two workers, then the same pieces again as new objects, as the pages build them.
+    expect(await pool.run([keptJob(first), keptJob([{ id: 3 }])], { failure })).toEqual([[[1, 1], [2, 1]], [[3, 1]]]);
+    expect(await pool.run([keptJob(structuredClone(first)), keptJob([{ id: 3 }])], { failure })).toEqual([[[1, 1], [2, 1]], [[3, 1]]]);
+    expect(texts()).toEqual([true, true, false, false]);
+    // One worker's share changes: only that one crosses again; the answers follow the change.
+    expect(await pool.run([keptJob(first), keptJob([{ id: 4 }])], { failure })).toEqual([[[1, 1], [2, 1]], [[4, 1]]]);
+    expect(texts().slice(4)).toEqual([false, true]);
+    // A job without a collection leaves what the worker holds.
+    await pool.run([job([9])], { failure });
+    await pool.run([keptJob(first)], { failure });
+    expect(texts().slice(7)).toEqual([false]);
+    // A failed run ends the workers: their successors are sent the collection again.
+    await expect(pool.run([keptJob([{ id: "boom" }])], { failure })).rejects.toThrow("failed: bad artifact");
+    expect(await pool.run([keptJob(first), keptJob([{ id: 4 }])], { failure })).toEqual([[[1, 1], [2, 1]], [[4, 1]]]);
+    expect(texts().slice(-2)).toEqual([true, true]);
+    expect(engine.calls.at(-1)).toEqual([4]);
+  });
+
+  it("a worker asked for a collection it does not hold fails that call with a clear message and serves the next", async () => {
+    const engine = fakeLoader();
+    const replies: unknown[] = [];
+    const worker = channelWorker((scope) => serveEngineWorker(scope, engine.load), () => undefined);
+    worker.onmessage = (e) => replies.push(e.data);
+    await crossings();
+    const call = (id: number, collection: CallMessage["collection"]) =>
+      worker.postMessage({ type: "call", id, operation: "PotentialInterface.get_potential", args: [{}], collection } satisfies CallMessage);
+    call(1, { at: 0, key: 7 });
+    call(2, { at: 0, key: 7, text: JSON.stringify([{ id: 5 }]) });
+    call(3, { at: 0, key: 7 });
+    call(4, { at: 0, key: 8 });
+    call(5, { at: 0, key: 9, text: "[{" });
+    await crossings();
+    worker.terminate();
+    expect(replies.filter((r) => (r as { type: string }).type !== "progress").slice(1)).toEqual([
+      { type: "error", id: 1, message: LOST_COLLECTION_TEXT },
+      { type: "answer", id: 2, result: [[5, 1]] },
+      { type: "answer", id: 3, result: [[5, 1]] },
+      { type: "error", id: 4, message: LOST_COLLECTION_TEXT },
+      { type: "error", id: 5, message: expect.stringContaining("JSON") },
+    ]);
   });
 });
