@@ -4,7 +4,12 @@
 // cluster of similar pieces is close to each of them, so a search that
 // descends the trees can drop whole clusters that the group bound keeps.
 #pragma once
+#include <algorithm>
+#ifndef STRONGW
+#define STRONGW 4
+#endif
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <span>
@@ -60,31 +65,27 @@ class ClusterForest {
   std::vector<int> roots_;
 };
 
-// The weights probed around a typical five-piece total of the pool.
+// The weights probed around the five-piece total of a strong combination of
+// the pool: the search spends its bounds near the best combinations, where a
+// capped stat (crit rate) or a saturating one weighs less than on average.
 template <class Objective>
 StatWeights probe_stat_weights(std::span<const Artifact* const> pool, Objective&& objective);
 
 double probe_step(StatName s);
 
+// How much a step of each stat moves the objective at `point`, per unit.
 template <class Objective>
-StatWeights probe_stat_weights(std::span<const Artifact* const> pool, Objective&& objective) {
+StatWeights weights_at(const StatTotals& point, Objective&& objective) {
   StatWeights w{};
-  if (pool.empty()) return w;
-  StatTotals typical{};
-  for (const Artifact* a : pool) {
-    const StatTotals t = stat_totals(*a);
-    for (int s = 0; s < kStatCount; ++s) typical[s] += t[s];
-  }
-  for (double& v : typical) v = v * 5 / pool.size();
   Artifact probe;
   probe.level = 20;
   const Artifact* one[] = {&probe};
-  set_totals(probe, typical);
+  set_totals(probe, point);
   const double base = objective(std::span<const Artifact* const>(one));
   double largest = 0;
   for (int s = 0; s < kStatCount; ++s) {
     const StatName stat = static_cast<StatName>(s);
-    StatTotals raised = typical;
+    StatTotals raised = point;
     raised[s] += probe_step(stat);
     set_totals(probe, raised);
     const double delta = objective(std::span<const Artifact* const>(one)) - base;
@@ -95,6 +96,41 @@ StatWeights probe_stat_weights(std::span<const Artifact* const> pool, Objective&
   for (int s = 0; s < kStatCount; ++s)
     w[s] = std::max(w[s], 1e-3 * largest / probe_step(static_cast<StatName>(s)));
   return w;
+}
+
+template <class Objective>
+StatWeights probe_stat_weights(std::span<const Artifact* const> pool, Objective&& objective) {
+  if (pool.empty()) return StatWeights{};
+  // First around the mean piece, five times over; that ranks each slot's
+  // pieces well enough to find its best quarter, whose mean, slot by slot,
+  // is the strong combination the weights are taken at.
+  StatTotals typical{};
+  std::array<std::vector<const Artifact*>, kSlotCount> by_slot;
+  for (const Artifact* a : pool) {
+    const StatTotals t = stat_totals(*a);
+    for (int s = 0; s < kStatCount; ++s) typical[s] += t[s];
+    by_slot[static_cast<int>(a->slot)].push_back(a);
+  }
+  for (double& v : typical) v = v * kSlotCount / pool.size();
+  const StatWeights first = weights_at(typical, objective);
+  StatTotals strong{};
+  std::vector<std::pair<double, StatTotals>> scored;
+  for (const auto& pieces : by_slot) {
+    if (pieces.empty()) continue;
+    scored.clear();
+    for (const Artifact* a : pieces) {
+      const StatTotals t = stat_totals(*a);
+      double score = 0;
+      for (int s = 0; s < kStatCount; ++s) score += t[s] * first[s];
+      scored.push_back({score, t});
+    }
+    // Equal scores keep pool order, so the weights do not depend on the sort.
+    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    const std::size_t best = std::max<std::size_t>(1, scored.size() / 4);
+    for (std::size_t i = 0; i < best; ++i)
+      for (int s = 0; s < kStatCount; ++s) strong[s] += scored[i].second[s] / static_cast<double>(best);
+  }
+  return weights_at(strong, objective);
 }
 
 }  // namespace zelo
