@@ -49,7 +49,10 @@ int ClusterForest::build(std::span<Member> members, const ArtifactGroup& g, bool
       bounds_.back().set_name = ArtifactSetName::Empty;
       open = &bounds_.back();
     }
-    nodes_.push_back({members[0].piece, open, stat_totals(*open), 1});
+    ClusterNode& n = nodes_.emplace_back();
+    n.piece = members[0].piece;
+    n.open = open;
+    n.totals = stat_totals(*open);
     return at;
   }
   const StatTotals bound = highest(members);
@@ -59,7 +62,12 @@ int ClusterForest::build(std::span<Member> members, const ArtifactGroup& g, bool
     set_totals(bounds_.back(), bound);
     piece = &bounds_.back();
   }
-  nodes_.push_back({piece, piece, stat_totals(*piece), static_cast<int>(members.size())});
+  {
+    ClusterNode& n = nodes_.emplace_back();
+    n.size = static_cast<int>(members.size());
+    n.piece = n.open = piece;
+    n.totals = stat_totals(*piece);
+  }
   // Split at the median of the stat whose halves have the lowest bounds
   // (summed weighted stat maxima), better half first. The gain of the split
   // (how far the halves' bounds lie below the cluster's, on average) tells

@@ -21,20 +21,23 @@
 namespace zelo {
 
 struct ClusterNode {
-  const Artifact* piece;  // the artifact itself for a single member, else the cluster's bound
-  // What stands in the slot while other slots are still clusters: the piece,
-  // except that a single artifact of a group open to any set counts as no
-  // set. A row's bounds give its free slots no set, so a combination whose
-  // free pieces add a set effect is not this row's to find: it is valued
-  // with its effect in the row that names those pieces.
-  const Artifact* open;
-  StatTotals totals;  // the stats of `open`, for valuing a branch from its sums
-  int size;           // members covered
+  // What the search reads of every node of a branch comes first, on one
+  // cache line: which way to split, and into what.
+  //
   // How far splitting lowers the bound, in objective units of the stat
   // weights (the bound's weighted total less the mean of its halves'): the
   // cluster of a branch that gains most is split first.
   double gain = 0;
   std::array<int, 2> children{-1, -1};
+  int size = 1;  // members covered
+  const Artifact* piece = nullptr;  // the artifact itself for a single member, else the cluster's bound
+  // What stands in the slot while other slots are still clusters: the piece,
+  // except that a single artifact of a group open to any set counts as no
+  // set. A row's bounds give its free slots no set, so a combination whose
+  // free pieces add a set effect is not this row's to find: it is valued
+  // with its effect in the row that names those pieces.
+  const Artifact* open = nullptr;
+  StatTotals totals{};  // the stats of `open`, for valuing a branch from its sums
   bool leaf() const { return size == 1; }
 };
 

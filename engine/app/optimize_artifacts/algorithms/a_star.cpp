@@ -266,10 +266,11 @@ class AStar {
       if (remembered) searched_.insert(groups);
       Branch b;
       for (int k = 0; k < kSlotCount; ++k) b[k] = forest_.root(index_, *groups[k]);
-      if (split_slot(b) < 0)
+      const int k = split_slot(b);
+      if (k < 0)
         offer(b);
       else
-        descend(b);
+        descend(b, sum, k);
     }
   }
 
@@ -284,22 +285,15 @@ class AStar {
     return promising(*reach);
   }
 
-  // The summed stats of a branch's stand-ins, added in slot order as an
-  // assembled graph adds them.
-  StatTotals branch_totals(const Branch& b) const {
-    StatTotals sum{};
-    for (int k = 0; k < kSlotCount; ++k) add(sum, forest_.node(b[k]).totals);
-    return sum;
-  }
-
   std::optional<double> bound(const StatTotals& totals) { return bound_of(thread_.totals, totals); }
 
-  // The slot whose cluster gains most from a split, or -1 when all are
-  // single artifacts.
-  int split_slot(const Branch& b) const {
+  // Of the slots other than `skip`, the one whose cluster gains most from a
+  // split (the first on equal gains), or -1 when all are single artifacts.
+  int split_slot(const Branch& b, int skip = -1) const {
     int best = -1;
     double most = -1;
     for (int k = 0; k < kSlotCount; ++k) {
+      if (k == skip) continue;
       const ClusterNode& n = forest_.node(b[k]);
       if (!n.leaf() && n.gain > most) {
         most = n.gain;
@@ -309,24 +303,36 @@ class AStar {
     return best;
   }
 
-  // The bound of `b` beats the threshold.
-  void descend(const Branch& b) {
-    const int k = split_slot(b);
+  // The bound of `b`, whose stand-ins sum to `totals`, beats the threshold;
+  // `k` is the slot it splits. A child differs from `b` in slot `k` alone,
+  // so its totals are the parent's with that cluster swapped (the bound
+  // absorbs the rounding of the swap; a stat is never negative, so a sum
+  // that should be 0 is not let below it), and its split slot is the better
+  // of its new cluster and the best of the slots it shares with `b`.
+  void descend(const Branch& b, const StatTotals& totals, int k) {
     const ClusterNode& parent = forest_.node(b[k]);
+    const int other = split_slot(b, k);
     std::array<Branch, 2> child{b, b};
+    std::array<StatTotals, 2> sum;
+    std::array<int, 2> split{};
     std::array<std::optional<double>, 2> value;
     for (int c = 0; c < 2; ++c) {
       child[c][k] = parent.children[c];
-      if (split_slot(child[c]) < 0) {
+      const ClusterNode& n = forest_.node(parent.children[c]);
+      const bool own = !n.leaf() && (other < 0 || n.gain > forest_.node(b[other]).gain ||
+                                     (n.gain == forest_.node(b[other]).gain && k < other));
+      split[c] = own ? k : other;
+      if (split[c] < 0) {
         // A real combination: valued with its own sets, nothing left to expand.
         offer(child[c]);
-      } else {
-        value[c] = bound(branch_totals(child[c]));
+        continue;
       }
+      for (int s = 0; s < kStatCount; ++s) sum[c][s] = std::max(0.0, totals[s] - parent.totals[s] + n.totals[s]);
+      value[c] = bound(sum[c]);
     }
     const int first = value[1] && (!value[0] || *value[1] > *value[0]) ? 1 : 0;
     for (int c : {first, 1 - first})
-      if (value[c] && thread_.reaches(*value[c])) descend(child[c]);
+      if (value[c] && thread_.reaches(*value[c])) descend(child[c], sum[c], split[c]);
   }
 
   // A branch of single artifacts: valued with its own graph.
