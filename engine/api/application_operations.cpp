@@ -10,6 +10,11 @@
 #include "app/optimize_artifacts/optimize_single.h"
 #include "app/potential/potential.h"
 #include "app/team/team_optimizer.h"
+#include "core/common/error.h"
+
+#include <unordered_map>
+
+#include <fmt/format.h>
 
 namespace zelo {
 
@@ -55,6 +60,62 @@ Json optimize_team2(const Json& args) {
   return Json{{"artifacts", std::move(teams)}};
 }
 
+// A team member's candidates as they cross between workers: the combination
+// by artifact ids, as a single optimization answers it, and its ratio.
+Json member_candidates(const Json& args) {
+  const OptimizeTeamInterface2 request =
+      decode_optimize_team_interface2(required_arg(args, 0, "OptimizeTeamInterface2"));
+  const std::vector<Artifact> pool = decode_artifacts(required_arg(args, 1, "artifacts"));
+  const std::uint32_t member = decode_u32(required_arg(args, 2, "member"));
+  Json out = Json::array();
+  for (const MemberCandidate& c : member_candidates(request, member, artifact_refs(pool), current_run_control())) {
+    Json o = encode_slots(c.artifacts);
+    o["ratio"] = c.ratio;
+    out.push_back(std::move(o));
+  }
+  return out;
+}
+
+// member_candidates' answers back to combinations of the pool's artifacts.
+std::vector<std::vector<MemberCandidate>> decode_candidate_lists(const Json& j, const std::vector<Artifact>& pool) {
+  std::unordered_map<std::uint64_t, const Artifact*> by_id;
+  for (const Artifact& a : pool) by_id.emplace(a.id, &a);
+  return decode_array<std::vector<MemberCandidate>>(j, [&](const Json& list) {
+    return decode_array<MemberCandidate>(list, [&](const Json& item) {
+      const FieldReader r(item, "MemberCandidate");
+      MemberCandidate c;
+      c.ratio = decode_f64(r.required("ratio"));
+      for (std::size_t k = 0; k < kSlotFields.size(); ++k) {
+        const Json* id = r.optional(kSlotFields[k]);
+        if (!id) continue;
+        const auto found = by_id.find(decode_u64(*id));
+        if (found == by_id.end())
+          throw EngineError(fmt::format("a team candidate names artifact {}, which is not in the collection",
+                                        decode_u64(*id)));
+        c.artifacts[k] = found->second;
+      }
+      return c;
+    });
+  });
+}
+
+// The team search with every member's first candidates given (searched apart).
+Json optimize_team_with_candidates(const Json& args) {
+  const OptimizeTeamInterface2 request =
+      decode_optimize_team_interface2(required_arg(args, 0, "OptimizeTeamInterface2"));
+  const std::vector<Artifact> pool = decode_artifacts(required_arg(args, 1, "artifacts"));
+  const std::vector<std::vector<MemberCandidate>> lists = decode_candidate_lists(required_arg(args, 2, "candidates"), pool);
+  Json teams = Json::array();
+  RunControl control = current_run_control();
+  if (request.threads && *request.threads > 0) control.threads = static_cast<int>(*request.threads);
+  for (const TeamSolution& team : optimize_team(request, artifact_refs(pool), control, &lists).teams) {
+    Json members = Json::array();
+    for (const auto& m : team) members.push_back(encode_slots(m));
+    teams.push_back(std::move(members));
+  }
+  return Json{{"artifacts", std::move(teams)}};
+}
+
 Json potential(const Json& args) {
   const std::vector<Artifact> artifacts = decode_artifacts(required_arg(args, 0, "artifacts"));
   const ArtifactEff f(decode_potential_function_interface(required_arg(args, 1, "PotentialFunctionInterface")));
@@ -89,6 +150,8 @@ Json best_set(const Json& args) {
 const bool registered = [] {
   register_operation("OptimizeSingleWasm.optimize", optimize);
   register_operation("TeamOptimizationWasm.optimize_team2", optimize_team2);
+  register_operation("TeamOptimizationWasm.member_candidates", member_candidates);
+  register_operation("TeamOptimizationWasm.optimize_team_with_candidates", optimize_team_with_candidates);
   register_operation("PotentialInterface.get_potential", potential);
   register_operation("BonusPerStat.bonus_per_stat", bonus);
   register_operation("CalcArtifactBestSet.calc_artifact_best_set", best_set);

@@ -41,13 +41,17 @@ class TeamSearch {
              std::size_t first_member, TeamRun& run)
       : members_(members), weights_(weights), first_member_(first_member), run_(run), hp_(run.hp) {}
 
-  std::vector<TeamSolution> run(std::span<const Artifact* const> pool) {
+  std::vector<TeamSolution> run(std::span<const Artifact* const> pool,
+                                const std::vector<std::vector<MemberCandidate>>* first_lists = nullptr) {
     position_.clear();
     ids_.clear();
     for (const Artifact* a : pool)
       if (position_.emplace(a->id, static_cast<std::uint32_t>(ids_.size())).second) ids_.push_back(a->id);
     std::vector<CandidateList> lists(members_.size());
-    fill_lists(lists, 0, pool);
+    if (first_lists)
+      take_lists(lists, *first_lists);
+    else
+      fill_lists(lists, 0, pool);
     for (std::uint32_t pass = 0; pass < hp_.max_re_optimize; ++pass) {
       std::vector<std::uint64_t> conflicts(ids_.size(), 0);
       std::vector<ScoredTeam> found = search(lists, conflicts);
@@ -110,18 +114,39 @@ class TeamSearch {
     }
   }
 
+  // Lists searched elsewhere: one per member, their artifacts in the pool.
+  void take_lists(std::vector<CandidateList>& lists, const std::vector<std::vector<MemberCandidate>>& given) {
+    if (given.size() != members_.size())
+      throw EngineError(fmt::format("team optimization got candidate lists for {} members, the team has {}",
+                                    given.size(), members_.size()));
+    for (std::size_t m = 0; m < given.size(); ++m) {
+      lists[m].reserve(given[m].size());
+      for (const MemberCandidate& e : given[m]) {
+        for (const Artifact* a : e.artifacts)
+          if (a && !position_.contains(a->id))
+            throw EngineError(fmt::format("the candidates of team member {} name artifact {}, which is not in the collection",
+                                          m + 1, a->id));
+        lists[m].push_back(candidate(e.artifacts, e.ratio));
+      }
+      ++run_.stats.single_optimizations;
+      advance(1);
+    }
+  }
+
+  Candidate candidate(const std::array<const Artifact*, 5>& artifacts, double ratio) const {
+    Candidate c{artifacts, {}, {}, 0, ratio};
+    for (const Artifact* a : artifacts)
+      if (a) {
+        c.ids.push_back(a->id);
+        c.slots[c.slot_count++] = position_.at(a->id);
+      }
+    return c;
+  }
+
   CandidateList candidates(const SingleOptimization& single) const {
     CandidateList out;
     out.reserve(single.results.size());
-    for (const OptimizationEntry& e : single.results) {
-      Candidate c{e.artifacts, {}, {}, 0, e.ratio};
-      for (const Artifact* a : e.artifacts)
-        if (a) {
-          c.ids.push_back(a->id);
-          c.slots[c.slot_count++] = position_.at(a->id);
-        }
-      out.push_back(std::move(c));
-    }
+    for (const OptimizationEntry& e : single.results) out.push_back(candidate(e.artifacts, e.ratio));
     return out;
   }
 
@@ -241,8 +266,21 @@ class TeamSearch {
 
 }  // namespace
 
+std::vector<MemberCandidate> member_candidates(const OptimizeTeamInterface2& request, std::size_t member,
+                                               std::span<const Artifact* const> pool, const RunControl& control) {
+  if (member >= request.single_interfaces.size())
+    throw EngineError(fmt::format("team optimization has no member {}: the team has {}", member + 1,
+                                  request.single_interfaces.size()));
+  const TeamHyperParams hp = TeamHyperParams::from(request.hyper_param);
+  const SingleOptimization single = optimize_single(request.single_interfaces[member], pool, hp.work_space, FormulaUse::Ignore, control);
+  std::vector<MemberCandidate> out;
+  out.reserve(single.results.size());
+  for (const OptimizationEntry& e : single.results) out.push_back({e.artifacts, e.ratio});
+  return out;
+}
+
 TeamOptimization optimize_team(const OptimizeTeamInterface2& request, std::span<const Artifact* const> pool,
-                               const RunControl& control) {
+                               const RunControl& control, const std::vector<std::vector<MemberCandidate>>* first_lists) {
   if (request.single_interfaces.empty()) throw EngineError("team optimization needs at least one member");
   if (request.weights.size() < request.single_interfaces.size())
     throw EngineError(fmt::format("team optimization needs one weight per member: {} members, {} weights",
@@ -257,7 +295,7 @@ TeamOptimization optimize_team(const OptimizeTeamInterface2& request, std::span<
     progress.emplace(control.on_progress, std::max<std::uint64_t>(hp.max_re_optimize, 1) * (members + 1) + 1);
   TeamRun run{hp, thread_count(control.threads), control, progress ? &*progress : nullptr, out};
   TeamSearch search(request.single_interfaces, request.weights, 0, run);
-  out.teams = search.run(pool);
+  out.teams = search.run(pool, first_lists);
   if (progress) progress->finish();
   return out;
 }

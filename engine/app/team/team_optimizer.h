@@ -32,10 +32,26 @@ struct TeamOptimization {
   std::uint64_t evaluations = 0;
 };
 
+// A member's candidate: one combination (null for an empty slot) and its
+// value as a fraction of the member's best.
+struct MemberCandidate {
+  std::array<const Artifact*, 5> artifacts{};
+  double ratio = 0;
+};
+
+// Member `member`'s candidates over the whole pool, as the first pass of
+// optimize_team lists them: with these lists handed back, the team search
+// need not run its members' first searches itself, so they can run apart.
+std::vector<MemberCandidate> member_candidates(const OptimizeTeamInterface2& request, std::size_t member,
+                                               std::span<const Artifact* const> pool, const RunControl& control = {});
+
 // `pool` holds pointers into the caller's artifacts; the results point there.
 // Progress counts single optimizations and searches; its best value is the
-// best team score found so far.
+// best team score found so far. `first_lists`, when given, are every
+// member's candidates over `pool` (member_candidates' answers): the first
+// pass takes them instead of searching; the teams are the same.
 TeamOptimization optimize_team(const OptimizeTeamInterface2& request, std::span<const Artifact* const> pool,
-                               const RunControl& control = {});
+                               const RunControl& control = {},
+                               const std::vector<std::vector<MemberCandidate>>* first_lists = nullptr);
 
 }  // namespace zelo

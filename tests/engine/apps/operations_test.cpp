@@ -86,6 +86,46 @@ TEST(ApplicationOperations, TeamResultHasOneEntryPerMember) {
   }
 }
 
+TEST(ApplicationOperations, TeamFromCandidatesSearchedApartIsTheTeamSearch) {
+  const Json team = {{"single_interfaces", Json::array({optimize_request(), optimize_request(), optimize_request()})},
+                     {"weights", Json::array({1, 0.5, 2})},
+                     {"hyper_param", {{"mva_step", 5}, {"work_space", 20}, {"max_re_optimize", 5}, {"max_search", 1000}, {"count", 10}}}};
+  Json pool = pool_without_goblet();
+  for (int copy = 1; copy <= 2; ++copy)
+    for (const Json& a : pool_without_goblet()) {
+      Json b = a;
+      b["id"] = a["id"].get<int>() + 10 * copy;
+      pool.push_back(b);
+    }
+  // The candidates cross as JSON text, as between workers.
+  Json lists = Json::array();
+  for (int m = 0; m < 3; ++m)
+    lists.push_back(Json::parse(call_operation("TeamOptimizationWasm.member_candidates", Json::array({team, pool, m})).dump()));
+  ASSERT_FALSE(lists[0].empty());
+  EXPECT_TRUE(lists[0][0]["goblet"].is_null());
+  EXPECT_EQ(lists[0][0]["ratio"], 1.0);
+  const Json whole = call_operation("TeamOptimizationWasm.optimize_team2", Json::array({team, pool}));
+  ASSERT_FALSE(whole["artifacts"].empty());
+  EXPECT_EQ(call_operation("TeamOptimizationWasm.optimize_team_with_candidates", Json::array({team, pool, lists})), whole);
+
+  const auto failure = [&](const char* op, const Json& args) {
+    try {
+      call_operation(op, args);
+    } catch (const EngineError& e) {
+      return std::string(e.what());
+    }
+    return std::string("no failure");
+  };
+  EXPECT_EQ(failure("TeamOptimizationWasm.member_candidates", Json::array({team, pool, 3})),
+            "team optimization has no member 4: the team has 3");
+  Json foreign = lists;
+  foreign[1][0]["flower"] = 999;
+  EXPECT_EQ(failure("TeamOptimizationWasm.optimize_team_with_candidates", Json::array({team, pool, foreign})),
+            "a team candidate names artifact 999, which is not in the collection");
+  EXPECT_EQ(failure("TeamOptimizationWasm.optimize_team_with_candidates", Json::array({team, pool})),
+            "invalid length 2, expected argument 3 (candidates)");
+}
+
 TEST(ApplicationOperations, PotentialRecordAndRanking) {
   const Json subs = Json::array({Json::array({"ATKFixed", 14}), Json::array({"HPFixed", 209}),
                                  Json::array({"DEFFixed", 16}), Json::array({"CriticalRate", 0.039})});

@@ -127,5 +127,58 @@ TEST(TeamOptimizer, SingleMemberTeamsAreItsCandidates) {
   for (std::size_t i = 0; i < got.teams.size(); ++i) EXPECT_EQ(got.teams[i][0], single.results[i].artifacts);
 }
 
+// The members' first lists searched apart and handed in give the teams of
+// the search that runs them itself, later passes and withholding included.
+TEST(TeamOptimizer, FirstListsSearchedApartGiveTheSameTeams) {
+  const std::vector<Artifact> contested = atk_and_hp_pool();
+  const std::vector<Artifact> mixed = random_pool(41, {4, 4, 4, 4, 4});
+  const OptimizeArtifactInterface atk = hu_tao_request(TargetFunctionName::MaxATK, {});
+  const OptimizeArtifactInterface hu_tao = hu_tao_request();
+  struct Case {
+    const char* name;
+    const std::vector<Artifact>* pool;
+    OptimizeTeamInterface2 request;
+  };
+  const Case cases[] = {
+      {"withheld after the first pass", &contested, team({atk, atk}, {1, 1}, team_params(5, 1, 5, 1000, 10))},
+      {"fallback", &contested, team({atk, atk}, {1, 1}, team_params(0, 1, 3, 1000, 10))},
+      {"three members", &mixed, team({hu_tao, atk, hu_tao}, {1, 0.5, 2}, team_params(5, 30, 5, 20000, 25))},
+      {"one member", &mixed, team({atk}, {1}, team_params(5, 10, 5, 1000, 10))},
+  };
+  for (const Case& c : cases) {
+    const auto refs = artifact_refs(*c.pool);
+    std::vector<std::vector<MemberCandidate>> lists;
+    for (std::size_t m = 0; m < c.request.single_interfaces.size(); ++m)
+      lists.push_back(member_candidates(c.request, m, refs));
+    const TeamOptimization whole = optimize_team(c.request, refs);
+    const TeamOptimization apart = optimize_team(c.request, refs, {}, &lists);
+    ASSERT_FALSE(whole.teams.empty()) << c.name;
+    EXPECT_EQ(apart.teams, whole.teams) << c.name;
+  }
+}
+
+TEST(TeamOptimizer, GivenListsMustFitTheTeamAndThePool) {
+  const std::vector<Artifact> pool = atk_and_hp_pool();
+  const auto refs = artifact_refs(pool);
+  const OptimizeArtifactInterface atk = hu_tao_request(TargetFunctionName::MaxATK, {});
+  const OptimizeTeamInterface2 request = team({atk, atk}, {1, 1});
+  const std::vector<MemberCandidate> first = member_candidates(request, 0, refs);
+  ASSERT_FALSE(first.empty());
+  const auto message = [&](const std::vector<std::vector<MemberCandidate>>& lists, std::span<const Artifact* const> p) {
+    try {
+      optimize_team(request, p, {}, &lists);
+    } catch (const EngineError& e) {
+      return std::string(e.what());
+    }
+    return std::string("no failure");
+  };
+  EXPECT_EQ(message({first}, refs), "team optimization got candidate lists for 1 members, the team has 2");
+  // A candidate over a piece the pool no longer holds.
+  const std::span<const Artifact* const> without_first(refs.data() + 1, refs.size() - 1);
+  EXPECT_EQ(message({first, first}, without_first),
+            "the candidates of team member 1 name artifact 10, which is not in the collection");
+  EXPECT_THROW(member_candidates(request, 2, refs), EngineError);
+}
+
 }  // namespace
 }  // namespace zelo
