@@ -21,7 +21,7 @@ const OPERATIONS: { [N in keyof ZeloEngine]: { [O in keyof ZeloEngine[N]]: Conve
   },
   CommonInterface: { get_attribute: asIs, get_artifacts_rank_by_character: asIs },
   OptimizeSingleWasm: { optimize: optimizationResults },
-  TeamOptimizationWasm: { optimize_team2: teamResult },
+  TeamOptimizationWasm: { optimize_team2: teamResult, member_candidates: asIs, optimize_team_with_candidates: teamResult },
   PotentialInterface: { get_potential: asIs },
   BonusPerStat: { bonus_per_stat: asIs },
   CalcArtifactBestSet: { calc_artifact_best_set: asIs },

@@ -226,6 +226,16 @@ export interface OptimizeTeamResultEntry {
   head?: number;
 }
 
+/** A team member's candidate: a combination (null for an empty slot) and its value over the member's best. */
+export interface MemberCandidate {
+  flower: number | null;
+  feather: number | null;
+  sand: number | null;
+  goblet: number | null;
+  head: number | null;
+  ratio: number;
+}
+
 export interface OptimizeTeamResult {
   artifacts: OptimizeTeamResultEntry[][];
 }
@@ -364,6 +374,14 @@ export interface ZeloEngine {
   };
   TeamOptimizationWasm: {
     optimize_team2(input: OptimizeTeamInterface2, artifacts: EngineArtifact[]): OptimizeTeamResult;
+    /** Member `member`'s candidates over the whole collection, as the team search's first pass lists them. */
+    member_candidates(input: OptimizeTeamInterface2, artifacts: EngineArtifact[], member: number): MemberCandidate[];
+    /** The team search whose first pass takes every member's candidates as given (member_candidates' answers). */
+    optimize_team_with_candidates(
+      input: OptimizeTeamInterface2,
+      artifacts: EngineArtifact[],
+      candidates: MemberCandidate[][],
+    ): OptimizeTeamResult;
   };
   PotentialInterface: {
     get_potential(artifacts: EngineArtifact[], fn: PotentialFunctionInterface): ScoredArtifact[];

@@ -37,6 +37,8 @@ export interface PoolRunOptions {
   failure(message: string): Error;
   /** The best value in a share's answer, counted in the progress when the share ends. */
   bestOf?: (result: unknown) => number | null;
+  /** At most this many workers (default: one per job); a worker that answers takes the next job waiting. */
+  workers?: number;
 }
 
 interface Slot {
@@ -142,8 +144,9 @@ export class EnginePool {
         reject(new CancelledError());
         return;
       }
-      while (this.slots.length < jobs.length) this.slots.push(this.start());
-      const slots = this.slots.slice(0, jobs.length);
+      const width = Math.max(1, Math.min(jobs.length, Math.floor(options.workers ?? jobs.length)));
+      while (this.slots.length < width) this.slots.push(this.start());
+      const slots = this.slots.slice(0, width);
       const progress = new ShareProgress(jobs.length);
       const results = new Array<unknown>(jobs.length);
       let left = jobs.length;
@@ -169,8 +172,12 @@ export class EnginePool {
         resolve([]);
         return;
       }
-      jobs.forEach((job, share) => {
-        const slot = slots[share]!;
+      let next = 0;
+      // The slot's next job, if one waits: jobs go out in order, each to the first free worker.
+      const serve = (slot: Slot) => {
+        if (settled || next >= jobs.length) return;
+        const share = next++;
+        const job = jobs[share]!;
         const id = this.nextId++;
         slot.listener = (m) => {
           if (settled || !("id" in m) || (m.id !== id && m.id !== -1)) return;
@@ -183,7 +190,7 @@ export class EnginePool {
             if (--left === 0) {
               finish();
               resolve(results);
-            }
+            } else serve(slot);
           }
         };
         slot.ready.then(
@@ -192,7 +199,8 @@ export class EnginePool {
           },
           (message: string) => fail(options.failure(message)),
         );
-      });
+      };
+      for (const slot of slots) serve(slot);
     });
   }
 }

@@ -63,22 +63,58 @@ export async function runSingleOptimization(
 }
 
 /**
- * On one worker, with the engine's progress; no time limit. The members'
- * searches run inside the engine's team operation, which keeps each member's
- * best thousand and withholds contested artifacts from the next pass by the
- * conflicts of the last: no share of it stands alone, so it is not split.
+ * The members' first searches (the bulk of the work: each keeps its best
+ * thousand) side by side on the workers, then the team search over their
+ * lists on one worker; its later passes search again the members whose
+ * contested artifacts it withholds. The teams are those of the whole team
+ * search on one worker. No time limit. Progress: the first half is the
+ * members' searches, the second the team search.
  */
 export async function runTeamOptimization(
   input: OptimizeTeamInterface2,
   artifacts: EngineArtifact[],
   options: RunOptions = {},
 ): Promise<OptimizeTeamResult> {
-  const [result] = await poolOf(options).run([{ operation: "TeamOptimizationWasm.optimize_team2", args: [input], collection: { at: 1, artifacts } }], {
-    signal: options.signal,
-    onProgress: options.onProgress,
-    timeLimitMs: options.timeLimitMs,
-    failure: (message) => new Error(message),
-  });
+  const pool = poolOf(options);
+  const members = input.single_interfaces.length;
+  const workers = Math.min(workersOf(options), members);
+  const common = { signal: options.signal, timeLimitMs: options.timeLimitMs, failure: (message: string) => new Error(message) };
+  if (workers < 2) {
+    const [result] = await pool.run(
+      [{ operation: "TeamOptimizationWasm.optimize_team2", args: [input], collection: { at: 1, artifacts } }],
+      { ...common, onProgress: options.onProgress },
+    );
+    return result as OptimizeTeamResult;
+  }
+  const start = performance.now();
+  let firstEvaluations = 0;
+  const report = (from: number, p: RunProgress, best: number | null) =>
+    options.onProgress?.({
+      fraction: from + 0.5 * p.fraction,
+      evaluations: (from === 0 ? 0 : firstEvaluations) + p.evaluations,
+      best,
+      elapsedSeconds: (performance.now() - start) / 1000,
+    });
+  const lists = await pool.run(
+    Array.from({ length: members }, (_, member) => ({
+      operation: "TeamOptimizationWasm.member_candidates",
+      args: [input, member],
+      collection: { at: 1, artifacts },
+    })),
+    {
+      ...common,
+      workers,
+      // A member's best is no team's score: none is shown until the team search has one.
+      onProgress: (p) => {
+        firstEvaluations = p.evaluations;
+        report(0, p, null);
+      },
+    },
+  );
+  const [result] = await pool.run(
+    [{ operation: "TeamOptimizationWasm.optimize_team_with_candidates", args: [input, lists], collection: { at: 1, artifacts } }],
+    { ...common, onProgress: (p) => report(0.5, p, p.best) },
+  );
   return result as OptimizeTeamResult;
 }
 

@@ -1,7 +1,7 @@
 import { check, equal, freshBrowser } from "../harness.mjs";
 import { gotoInApp, shoot, startInEnglish } from "./helpers.mjs";
 import { importCollection, waitForLive } from "./plan.mjs";
-import { choose, presetEntry, seeded } from "./presets.mjs";
+import { choose, presetEntry, seeded, storedCollection } from "./presets.mjs";
 
 const overlay = (page) => page.locator(".cancellable-overlay");
 const bar = (page) => page.locator('[data-test="overlay-progress-bar"]');
@@ -117,6 +117,45 @@ export const workerCases = [
         await overlay(page).waitFor({ state: "detached", timeout: 120_000 });
         check((await values.count()) > 0, "rows after the run that follows Cancel");
         equal(page.workers().length, 3, "new workers for the next run");
+        equal(b.errors, [], "page errors");
+      } finally {
+        await b.close();
+      }
+    },
+  },
+  {
+    name: "compute workers: a team of three searched by one and by two workers shows the same teams",
+    async run({ base }) {
+      const b = await freshBrowser();
+      const { page } = b;
+      try {
+        await page.addInitScript(() => Object.defineProperty(navigator, "hardwareConcurrency", { get: () => globalThis.testCores ?? 1 }));
+        await seeded(page, base, "/team-optimization", {
+          presets: [presetEntry("Hu"), presetEntry("Atk", "MaxATK")],
+          artifacts: storedCollection(4),
+        });
+        await page.locator('[data-test="team-no-solution"]').waitFor();
+        const members = page.locator('[data-test="team-member"]');
+        while ((await members.count()) < 3) await page.locator('[data-test="team-add"]').click();
+        for (const [i, preset] of ["Hu", "Atk", "Hu"].entries())
+          await choose(page, members.nth(i).locator('[data-test="team-member-preset"]'), preset);
+        const results = page.locator('[data-test="team-result-member"]');
+        // Every member's cards of the first solution, and how many solutions there are.
+        const run = async () => {
+          await page.locator('[data-test="team-start"]').click();
+          await overlay(page).waitFor({ state: "detached", timeout: 120_000 });
+          await results.nth(2).waitFor();
+          const cards = [];
+          for (let i = 0; i < 3; i++) cards.push(await results.nth(i).locator('[data-test="artifact-card"]').allInnerTexts());
+          return { cards, count: (await page.locator(".count").first().innerText()).trim() };
+        };
+        const one = await run();
+        equal(page.workers().length, 1, "one worker for a one-core run");
+        check(one.cards.every((c) => c.length > 0), "every member wears artifacts");
+        await page.evaluate(() => (globalThis.testCores = 2));
+        const two = await run();
+        equal(page.workers().length, 2, "two workers share the members' searches");
+        equal(two, one, "the teams of two workers");
         equal(b.errors, [], "page errors");
       } finally {
         await b.close();

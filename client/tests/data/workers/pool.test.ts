@@ -162,6 +162,25 @@ describe("engine pool", () => {
     expect(bad.log.alive()).toBe(0);
   });
 
+  it("more jobs than workers: each worker takes the next job as it answers; answers in job order, the end once", async () => {
+    const engine = fakeLoader({ steps: 3 });
+    const { factory, log } = inProcessPoolWorkers(engine.load);
+    pool = new EnginePool(factory);
+    const seen: RunProgress[] = [];
+    const answers = await pool.run([job([1]), job([2, 3]), job([4]), job([5]), job([6, 7])], {
+      failure,
+      workers: 2,
+      onProgress: (p) => seen.push(p),
+    });
+    expect(answers).toEqual([[[1, 1]], [[2, 1], [3, 1]], [[4, 1]], [[5, 1]], [[6, 1], [7, 1]]]);
+    expect(log.created).toBe(2);
+    expect(engine.calls.flat().sort()).toEqual([1, 2, 3, 4, 5, 6, 7]);
+    const fractions = seen.map((p) => p.fraction);
+    expect(fractions).toEqual([...fractions].sort((a, b) => a - b));
+    expect(fractions.filter((f) => f === 1)).toHaveLength(1);
+    expect(seen.at(-1)!.evaluations).toBe(3 * 7);
+  });
+
   it("an unchanged collection crosses to each worker once; a changed one, and new workers after a failure, get it again", async () => {
     const engine = fakeLoader();
     const { factory, sent } = recordingWorkers(engine.load);

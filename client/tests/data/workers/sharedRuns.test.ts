@@ -76,17 +76,27 @@ describe("runs shared among workers", () => {
     for (const a of answers.slice(1)) expect(a).toEqual(answers[0]);
   }, SLOW);
 
-  it("team search answers on one worker of the pool", async () => {
-    const artifacts = artifactPool(2);
-    const single = await runSingleOptimization(optimizeRequest(), artifacts, { pool, workers: 1 });
-    expect(single[0]!.ratio).toBe(1);
-    const member = optimizeRequest();
-    const seen: RunProgress[] = [];
-    const team = await runTeamOptimization({ single_interfaces: [member, structuredClone(member)], weights: [1, 1] }, artifacts, {
-      pool,
-      onProgress: (p) => seen.push(p),
-    });
-    expect(team.artifacts.length).toBeGreaterThan(0);
-    expectSoundProgress(seen);
+  it.each([
+    // Twins fight over the same pieces: later passes withhold them.
+    ["three twins, short lists", 3, { mva_step: 5, work_space: 4, max_re_optimize: 5, max_search: 20000, count: 20 }],
+    ["two members, the default lists", 2, null],
+  ] as const)("team search (%s): the members searched apart give the teams of one worker", async (_name, members, hyper) => {
+    const artifacts = artifactPool(3);
+    const input = {
+      single_interfaces: Array.from({ length: members }, (_, i) =>
+        i === 1 ? optimizeRequest({ name: "MaxATK", params: "NoConfig" }) : optimizeRequest(),
+      ),
+      weights: Array.from({ length: members }, (_, i) => 1 + i / 2),
+      hyper_param: hyper === null ? null : { ...hyper },
+    };
+    const answers = [];
+    for (const workers of WORKERS) {
+      const seen: RunProgress[] = [];
+      answers.push(await runTeamOptimization(input, artifacts, { workers, pool, onProgress: (p) => seen.push(p) }));
+      expectSoundProgress(seen);
+    }
+    expect(answers[0]!.artifacts.length).toBeGreaterThan(0);
+    for (const team of answers[0]!.artifacts) expect(team).toHaveLength(members);
+    for (const a of answers.slice(1)) expect(a).toEqual(answers[0]);
   }, SLOW);
 });
