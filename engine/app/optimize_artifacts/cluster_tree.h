@@ -25,8 +25,9 @@ struct ClusterNode {
   // cache line: which way to split, and into what.
   //
   // How far splitting lowers the bound, in objective units of the stat
-  // weights (the bound's weighted total less the mean of its halves'): the
-  // cluster of a branch that gains most is split first.
+  // weights (the bound's weighted total less a mean of its halves', the
+  // higher weighing 0.6): the cluster of a branch that gains most is split
+  // first.
   double gain = 0;
   std::array<int, 2> children{-1, -1};
   int size = 1;  // members covered
