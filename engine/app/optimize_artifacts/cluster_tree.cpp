@@ -69,30 +69,27 @@ int ClusterForest::build(std::span<Member> members, const ArtifactGroup& g, bool
     n.totals = stat_totals(*piece);
   }
   // Split at the median of the stat whose halves have the lowest bounds
-  // (summed weighted stat maxima), better half first. The gain of the split
-  // (how far the halves' bounds lie below the cluster's) tells the search
-  // which cluster of a branch to split first; the higher half counts a little
-  // more, as the half a search is most often left with.
+  // (weighted stat maxima), better half first; the higher half counts a
+  // little more, as the half a search is most often left with. The gain of
+  // the split (how far the halves' bounds lie below the cluster's, counted
+  // the same way) tells the search which cluster of a branch to split first.
   const std::size_t half = members.size() / 2;
   const std::vector<Member> given(members.begin(), members.end());
   std::vector<Member> trial;
   double lowest = std::numeric_limits<double>::infinity();
-  double upper = 0, lower = 0;
   for (int s = 0; s < kStatCount; ++s) {
     trial = given;
     std::stable_sort(trial.begin(), trial.end(),
                      [s](const Member& a, const Member& b) { return a.totals[s] > b.totals[s]; });
     const std::span<const Member> t(trial);
     const double a = weighted(highest(t.first(half)), weights), b = weighted(highest(t.subspan(half)), weights);
-    const double cost = a + b;
+    const double cost = 0.6 * std::max(a, b) + 0.4 * std::min(a, b);
     if (cost < lowest) {
       lowest = cost;
-      upper = std::max(a, b);
-      lower = std::min(a, b);
       std::copy(trial.begin(), trial.end(), members.begin());
     }
   }
-  nodes_[at].gain = weighted(bound, weights) - (0.6 * upper + 0.4 * lower);
+  nodes_[at].gain = weighted(bound, weights) - lowest;
   const int left = build(members.subspan(0, half), g, false, weights);
   const int right = build(members.subspan(half), g, false, weights);
   nodes_[at].children = {left, right};
