@@ -4,10 +4,6 @@
 // cluster of similar pieces is close to each of them, so a search that
 // descends the trees can drop whole clusters that the group bound keeps.
 #pragma once
-#include <algorithm>
-#ifndef STRONGW
-#define STRONGW 4
-#endif
 
 #include <algorithm>
 #include <array>
