@@ -6,16 +6,24 @@
 
 namespace zelo {
 
-StatName GroupIndex::key_main(const Artifact& a) {
+MainKeys own_main_keys() {
+  MainKeys keys;
+  for (auto& slot : keys)
+    for (int s = 0; s < kStatCount; ++s) slot[s] = static_cast<StatName>(s);
+  return keys;
+}
+
+StatName GroupIndex::key_main(const Artifact& a) const {
   switch (a.slot) {
     case ArtifactSlotName::Flower: return StatName::HPFixed;
     case ArtifactSlotName::Feather: return StatName::ATKFixed;
-    default: return a.main_stat.first;
+    default: return keys_[slot_index(a)][static_cast<int>(a.main_stat.first)];
   }
 }
 
-GroupIndex::GroupIndex(std::span<const Artifact* const> pool)
-    : set_index_(kSlotCount * kArtifactSetNameCount * kStatCount, -1), free_index_(kSlotCount * kStatCount, -1) {
+GroupIndex::GroupIndex(std::span<const Artifact* const> pool, const MainKeys& keys)
+    : keys_(keys),
+      set_index_(kSlotCount * kArtifactSetNameCount * kStatCount, -1), free_index_(kSlotCount * kStatCount, -1) {
   const auto add = [&](int& index, const Artifact* a) {
     if (index < 0) {
       index = static_cast<int>(groups_.size());

@@ -18,10 +18,18 @@ struct ArtifactGroup {
   StatTotals totals;  // the bound's
 };
 
+// The main stat each slot's pieces are grouped under, by slot and by their
+// own main stat: pieces whose main stats share a key share their groups.
+using MainKeys = std::array<std::array<StatName, kStatCount>, kSlotCount>;
+
+// Every main stat its own key.
+MainKeys own_main_keys();
+
 class GroupIndex {
  public:
-  // Flowers are keyed as HPFixed and feathers as ATKFixed whatever they carry.
-  explicit GroupIndex(std::span<const Artifact* const> pool);
+  // Flowers are keyed as HPFixed and feathers as ATKFixed whatever they
+  // carry; the other slots by `keys`.
+  explicit GroupIndex(std::span<const Artifact* const> pool, const MainKeys& keys = own_main_keys());
 
   // Null when the pool holds no such artifact.
   const ArtifactGroup* with_set(int slot, ArtifactSetName set, StatName main) const {
@@ -37,9 +45,10 @@ class GroupIndex {
   std::span<const ArtifactSetName> candidate_sets() const { return sets_; }
   std::span<const StatName> main_stats(int slot) const { return mains_[slot]; }
 
-  static StatName key_main(const Artifact& a);
+  StatName key_main(const Artifact& a) const;
 
  private:
+  MainKeys keys_;
   std::vector<ArtifactGroup> groups_;
   std::vector<int> set_index_, free_index_;
   std::vector<ArtifactSetName> sets_;

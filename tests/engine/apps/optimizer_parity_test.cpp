@@ -91,6 +91,43 @@ TEST(OptimizerParity, OtherObjectives) {
     }
 }
 
+// Main stats worth little to the objective (for HuTao: DEF%, recharge,
+// elements other than Pyro) share their groups in the search; the results
+// stay those of every combination, also where a slot has nothing else, or
+// where a minimum makes one of them the piece to take.
+TEST(OptimizerParity, WeakMainStatsSearchedTogether) {
+  struct Case {
+    const char* name;
+    std::vector<StatValue> sands, goblets;
+    std::optional<double> recharge_min;
+  };
+  const Case cases[] = {
+      {"weak sands only", {{StatName::DEFPercentage, 0.583}, {StatName::Recharge, 0.518}},
+       {{StatName::PyroBonus, 0.466}, {StatName::HPPercentage, 0.466}}, std::nullopt},
+      {"weak goblets beside strong ones", {{StatName::HPPercentage, 0.466}, {StatName::DEFPercentage, 0.583}},
+       {{StatName::HydroBonus, 0.466}, {StatName::CryoBonus, 0.466}, {StatName::DEFPercentage, 0.583},
+        {StatName::PyroBonus, 0.466}},
+       std::nullopt},
+      {"recharge sands under a minimum", {{StatName::HPPercentage, 0.466}, {StatName::Recharge, 0.518}},
+       {{StatName::PyroBonus, 0.466}, {StatName::DEFPercentage, 0.583}}, 1.5},
+  };
+  for (const Case& c : cases) {
+    std::vector<Artifact> pool = random_pool(23, {5, 5, 6, 6, 5});
+    int sands = 0, goblets = 0;
+    for (Artifact& a : pool) {
+      if (a.slot == ArtifactSlotName::Sand) a.main_stat = c.sands[sands++ % c.sands.size()];
+      if (a.slot == ArtifactSlotName::Goblet) a.main_stat = c.goblets[goblets++ % c.goblets.size()];
+    }
+    OptimizeArtifactInterface r = hu_tao_request();
+    if (c.recharge_min) {
+      r.constraint = ConstraintConfig{};
+      r.constraint->recharge_min = c.recharge_min;
+    }
+    ASSERT_FALSE(brute_force_values(r, pool).empty()) << c.name << ": no combination meets the request";
+    expect_top_values(r, pool, c.name);
+  }
+}
+
 // Set-ups of the speed suite (catalogue defaults, a recharge minimum, a
 // four-piece requirement, mastery scaling) on small collections drawn as the
 // game draws them, all level 20 and levels 16-20 mixed.

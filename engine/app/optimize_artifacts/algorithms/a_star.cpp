@@ -161,6 +161,48 @@ bool found_elsewhere(const FamilyCall& call, const SetRequirement& sets, const I
   return sets.count == 1 && sets.needs[0].pieces == 2 && pair && call.first != call.second && two(call.first);
 }
 
+// Share of the strongest main stat's worth below which a main stat of the
+// same slot counts as weak.
+constexpr double kWeakMain = 0.1;
+
+// Sands, goblets and heads whose main stat is worth little to the objective
+// (by the stat weights, at its largest value in the slot) are grouped
+// together under one key: each weak main stat would otherwise make work
+// items of its own, each searched to show that it loses, where together they
+// are shown to lose about as fast as the strongest of them alone. Grouping
+// only loosens bounds, so the search stays exact whatever the weights say. A
+// main stat that carries a minimum is never weak: pieces of it may be the
+// only ones to reach the minimum.
+MainKeys weak_mains_together(std::span<const Artifact* const> pool, const StatWeights& weights,
+                             const StatMinimums& minimums) {
+  std::array<bool, kStatCount> needed{};
+  const auto need = [&](StatName s, bool set) { needed[static_cast<int>(s)] = needed[static_cast<int>(s)] || set; };
+  need(StatName::HPPercentage, minimums.hp > 0);
+  need(StatName::ATKPercentage, minimums.atk > 0);
+  need(StatName::DEFPercentage, minimums.def > 0);
+  need(StatName::Recharge, minimums.recharge > 0);
+  need(StatName::ElementalMastery, minimums.em > 0);
+  need(StatName::CriticalDamage, minimums.crit_dmg > 0);
+  need(StatName::CriticalRate, minimums.crit.has_value());
+  std::array<std::array<double, kStatCount>, kSlotCount> largest{};
+  for (const Artifact* a : pool) {
+    double& v = largest[slot_index(*a)][static_cast<int>(a->main_stat.first)];
+    v = std::max(v, a->main_stat.second);
+  }
+  MainKeys keys = own_main_keys();
+  for (int k = 2; k < kSlotCount; ++k) {
+    double strongest = 0;
+    for (int s = 0; s < kStatCount; ++s) strongest = std::max(strongest, weights[s] * largest[k][s]);
+    int weak_key = -1;  // the first weak main stat keys them all
+    for (int s = 0; s < kStatCount; ++s) {
+      if (largest[k][s] <= 0 || needed[s] || weights[s] * largest[k][s] >= kWeakMain * strongest) continue;
+      if (weak_key < 0) weak_key = s;
+      keys[k][s] = static_cast<StatName>(weak_key);
+    }
+  }
+  return keys;
+}
+
 // What every thread reads: the groups, their cluster trees, the family calls
 // and the work items, best bound first. The items' bounds are taken on every
 // thread (`totals` holds one evaluator per thread), call by call, and kept in
@@ -169,10 +211,10 @@ bool found_elsewhere(const FamilyCall& call, const SetRequirement& sets, const I
 // its count, and bounds only those.
 struct AStarIndex {
   AStarIndex(const SearchInput& in, std::span<TotalsEvaluator* const> totals)
-      : index(in.pool),
-        forest(index, probe_stat_weights(in.pool, [&](std::span<const Artifact* const> a) {
-                 return in.evaluator.objective_only(a);
-               })),
+      : weights(probe_stat_weights(in.pool,
+                                   [&](std::span<const Artifact* const> a) { return in.evaluator.objective_only(a); })),
+        index(in.pool, weak_mains_together(in.pool, weights, in.minimums)),
+        forest(index, weights),
         calls(family_calls(in.sets, index.candidate_sets(), PairRule::WithItself)) {
     const bool two_required = in.sets.count == 1 && in.sets.needs[0].pieces == 2;
     const bool judged = in.setup && in.objective && (in.sets.none() || two_required);
@@ -215,6 +257,7 @@ struct AStarIndex {
     });
   }
 
+  StatWeights weights;
   GroupIndex index;
   ClusterForest forest;
   std::vector<FamilyCall> calls;
