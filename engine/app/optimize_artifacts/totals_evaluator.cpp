@@ -103,13 +103,19 @@ StatMinimums loosened_minimums(StatMinimums m) {
   return m;
 }
 
+std::uint64_t packed(const SlotSets& sets) {
+  std::uint64_t key = 0;
+  for (ArtifactSetName s : sets) key = key << 12 | static_cast<std::uint64_t>(s);
+  return key;
+}
+
 std::uint64_t signature(const SlotSets& sets) {
   SlotSets sorted = sets;
   std::sort(sorted.begin(), sorted.end());
-  std::uint64_t key = 0;
-  for (ArtifactSetName s : sorted) key = key << 12 | static_cast<std::uint64_t>(s);
-  return key;
+  return packed(sorted);
 }
+
+static_assert(kArtifactSetNameCount <= 0xFFF, "a set takes 12 bits of a key");
 
 }  // namespace
 
@@ -163,7 +169,10 @@ TotalsEvaluator::Prepared& TotalsEvaluator::prepare(const SlotSets& sets) {
 void TotalsEvaluator::use_sets(const SlotSets& sets) {
   // Searches select the same sets for many bounds in a row.
   if (current_ && sets == current_sets_) return;
-  current_ = &prepare(sets);
+  const std::uint64_t slots = packed(sets);  // below 2^60: never the empty entry's key
+  Recent& r = recent_[(slots * 0x9E3779B97F4A7C15u) >> 58];
+  if (r.slots != slots) r = {slots, &prepare(sets)};
+  current_ = r.prepared;
   current_sets_ = sets;
 }
 

@@ -67,6 +67,14 @@ class TotalsEvaluator {
   bool check_minimums_;
   Enemy enemy_;
   std::unordered_map<std::uint64_t, std::unique_ptr<Prepared>> prepared_;
+  // Sets selected lately, by slot (unsorted), in front of the map: a search
+  // switches among a few signatures, and the map's lookup (sorting, hashing
+  // modulo a prime) cost as much as a bound.
+  struct Recent {
+    std::uint64_t slots = ~std::uint64_t{0};
+    Prepared* prepared = nullptr;
+  };
+  std::array<Recent, 64> recent_{};
   Prepared* current_ = nullptr;
   SlotSets current_sets_{};
   std::uint64_t evaluations_ = 0;

@@ -33,7 +33,9 @@ GraphTape::GraphTape(SimpleGraph& g, std::span<const AttributeName> inputs) : ke
     if (!dependent[n]) {
       g.get_value(static_cast<AttributeName>(n));
       g.settled_in_[n] = SimpleGraph::kAlways;
+      g.fixed_[n] = true;
     }
+  g.taped_ = true;
 }
 
 void GraphTape::run(SimpleGraph& g, std::span<const double> inputs) const {
@@ -44,15 +46,15 @@ void GraphTape::run(SimpleGraph& g, std::span<const double> inputs) const {
   g.next_round();
   const auto value = [&](std::uint8_t n) { return derived[n] + own[n]; };
   for (const Step& s : steps_) {
-    double sum = 0.0;
+    double sum = s.start;
     for (const Op* o = ops_.data() + s.first_op, *end = o + s.op_count; o != end; ++o) {
-      const double x = value(o->source1);
-      switch (o->shape) {
-        case EdgeShape::Identity: sum += x; break;
-        case EdgeShape::Scale: sum += x * o->factor; break;
-        case EdgeShape::Product: sum += x * value(o->source2); break;
-        case EdgeShape::Opaque:
-          sum += fns_[o->fn](x, o->source2 == SimpleGraph::kNoSource ? 0.0 : value(o->source2));
+      switch (o->kind) {
+        case OpKind::Read: sum += value(o->source1); break;
+        case OpKind::Scale: sum += value(o->source1) * o->factor; break;
+        case OpKind::Product: sum += value(o->source1) * value(o->source2); break;
+        case OpKind::Constant: sum += o->factor; break;
+        case OpKind::Opaque:
+          sum += fns_[o->fn](value(o->source1), o->source2 == SimpleGraph::kNoSource ? 0.0 : value(o->source2));
           break;
       }
     }
@@ -104,13 +106,47 @@ void GraphTape::compile(SimpleGraph& g) {
       g.derived_[n] = 0.0;  // no edges (an input): only its own value counts
       continue;
     }
-    Step s{n, static_cast<std::uint16_t>(ops_.size()), 0};
+    Step s{n, static_cast<std::uint16_t>(ops_.size()), 0, 0.0};
+    const auto fixed = [&](std::uint8_t source) { return source == SimpleGraph::kNoSource || !dependent[source]; };
+    const auto value = [&](std::uint8_t source) {
+      return source == SimpleGraph::kNoSource ? 0.0 : g.get_value(static_cast<AttributeName>(source));
+    };
+    bool leading = true;  // no edge reading the inputs yet: constants fold into the start
     for (std::uint16_t i = g.head_[n]; i != SimpleGraph::kNone; i = g.edge(i).next) {
       const SimpleGraph::Edge& e = g.edge(i);
-      Op o{e.fn.shape(), e.source1, e.source2, e.fn.factor(), 0};
-      if (o.shape == EdgeShape::Opaque) {
-        o.fn = static_cast<std::uint32_t>(fns_.size());
-        fns_.push_back(e.fn);
+      Op o{OpKind::Opaque, e.source1, e.source2, 0.0, 0};
+      if (fixed(e.source1) && fixed(e.source2)) {
+        // The same call the graph makes on the same values.
+        const double c = e.fn(value(e.source1), value(e.source2));
+        if (leading) {
+          s.start += c;
+          continue;
+        }
+        // A sum that is not -0 (none is, starting from +0) keeps its bits when a zero is added.
+        if (c == 0.0) continue;
+        o = Op{OpKind::Constant, 0, 0, c, 0};
+      } else {
+        leading = false;
+        switch (e.fn.shape()) {
+          case EdgeShape::Identity: o.kind = OpKind::Read; break;
+          case EdgeShape::Scale:
+            o.kind = OpKind::Scale;
+            o.factor = e.fn.factor();
+            break;
+          case EdgeShape::Product:
+            if (fixed(e.source1) || fixed(e.source2)) {
+              const bool first_fixed = fixed(e.source1);
+              o = Op{OpKind::Scale, first_fixed ? e.source2 : e.source1, SimpleGraph::kNoSource,
+                     value(first_fixed ? e.source1 : e.source2), 0};
+            } else {
+              o.kind = OpKind::Product;
+            }
+            break;
+          case EdgeShape::Opaque:
+            o.fn = static_cast<std::uint32_t>(fns_.size());
+            fns_.push_back(e.fn);
+            break;
+        }
       }
       ops_.push_back(o);
       ++s.op_count;

@@ -23,7 +23,8 @@ class GraphTape {
  public:
   // Prepares `g` (assembled, with no node read yet) for runs that write
   // these nodes' own values: every node that does not depend on them is
-  // computed now and stays settled.
+  // computed now and stays settled (the graph reports it fixed), and the
+  // graph takes no further values or edges.
   GraphTape(SimpleGraph& g, std::span<const AttributeName> inputs);
 
   // Writes the inputs (in the order given above) and recomputes the
@@ -42,17 +43,22 @@ class GraphTape {
   int dependent_nodes() const { return static_cast<int>(dependent_.size()); }
 
  private:
+  // An edge as a run computes it. Sources the constructor fixed are read
+  // at compile time: a Product with one such source becomes a Scale (x * y
+  // and y * x are the same number), an edge of fixed sources a Constant.
+  enum class OpKind : std::uint8_t { Read, Scale, Product, Opaque, Constant };
   struct Op {
-    EdgeShape shape;
+    OpKind kind;
     std::uint8_t source1;
     std::uint8_t source2;  // SimpleGraph::kNoSource when absent
-    double factor;         // of a Scale edge
+    double factor;         // of a Scale, the value of a Constant
     std::uint32_t fn;      // index into fns_ of an opaque edge
   };
   struct Step {
     std::uint8_t target;
     std::uint16_t first_op;
     std::uint16_t op_count;
+    double start;  // the node's leading constant edges added up
   };
   void compile(SimpleGraph& g);
 

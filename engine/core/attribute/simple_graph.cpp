@@ -25,6 +25,32 @@ void SimpleGraph::settle(std::size_t n) {
   any_settled_ = true;
 }
 
+const SumPlan& SimpleGraph::make_sum_plan(std::uint32_t key, std::span<const SumTerm> terms, int sums) {
+  SumPlan p;
+  p.start.assign(static_cast<std::size_t>(sums), 0.0);
+  // A sum stays open to folding until its first term that is not fixed.
+  std::vector<bool> folding(static_cast<std::size_t>(sums), true);
+  for (const SumTerm& t : terms) {
+    if (t.sum >= sums) internal_error("a sum plan term names a sum past its count");
+    const bool is_fixed = fixed(t.node);
+    const double v = is_fixed ? get_value(t.node) : 0.0;
+    if (is_fixed && folding[t.sum]) {
+      p.start[t.sum] += v;
+    } else if (!is_fixed) {
+      folding[t.sum] = false;
+      p.steps.push_back({t.sum, static_cast<std::uint8_t>(t.node), 0.0});
+    } else if (v != 0.0) {
+      p.steps.push_back({t.sum, SumPlan::kConstant, v});
+    }
+  }
+  return sum_plans_.keep(key, std::move(p));
+}
+
+void SimpleGraph::check_untaped() const {
+  // Its fixed values and the plans folding them would go stale.
+  if (taped_) internal_error("a taped attribute graph was changed");
+}
+
 void SimpleGraph::next_round() {
   if (++round_ == kAlways) {
     for (std::uint32_t& r : settled_in_)
@@ -34,18 +60,21 @@ void SimpleGraph::next_round() {
 }
 
 void SimpleGraph::add_value(AttributeName a, Label, double v) {
+  check_untaped();
   own_[static_cast<std::size_t>(a)] += v;
   changed_own_.note(static_cast<std::uint8_t>(a));
   if (propagate_) invalidate(a);
 }
 
 void SimpleGraph::set_value(AttributeName a, double v) {
+  check_untaped();
   own_[static_cast<std::size_t>(a)] = v;
   changed_own_.note(static_cast<std::uint8_t>(a));
   if (propagate_) invalidate(a);
 }
 
 void SimpleGraph::push_edge(const Edge& e) {
+  check_untaped();
   if (edge_count_ == kNone - 1) internal_error("too many edges in the attribute graph");
   const std::uint16_t index = edge_count_++;
   if (index < kInlineEdges)

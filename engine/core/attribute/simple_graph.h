@@ -3,11 +3,14 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <new>
+#include <span>
 #include <vector>
 
 #include "core/attribute/attribute.h"
+#include "core/attribute/sum_plan.h"
 
 namespace zelo {
 
@@ -31,6 +34,26 @@ class SimpleGraph final : public Attribute {
   // The node's value was worked out since the last rewind: something read it
   // or a node computed from it.
   bool settled(AttributeName a) const { return settled_in_[static_cast<std::size_t>(a)] >= round_; }
+
+  // A GraphTape fixed the node: its value no longer changes.
+  bool fixed(AttributeName a) const { return fixed_[static_cast<std::size_t>(a)]; }
+  // A GraphTape prepared this graph: it takes no more values or edges.
+  bool taped() const { return taped_; }
+
+  // The plan of these sums on this taped graph, kept under the reader's key
+  // (the same key must always come with the same terms) and made on first
+  // use; null on a graph no tape prepared, whose reader sums node by node.
+  const SumPlan* sum_plan(std::uint32_t key, std::span<const SumTerm> terms, int sums) {
+    if (!taped_) return nullptr;
+    if (const SumPlan* p = sum_plans_.find(key)) return p;
+    return &make_sum_plan(key, terms, sums);
+  }
+  // Writes the plan's sums into out[0..sums).
+  void run_sums(const SumPlan& p, double* out) {
+    for (std::size_t i = 0; i < p.start.size(); ++i) out[i] = p.start[i];
+    for (const SumPlan::Step& s : p.steps)
+      out[s.sum] += s.node == SumPlan::kConstant ? s.constant : get_value(static_cast<AttributeName>(s.node));
+  }
 
   // Unsettles a node and everything depending on it.
   void invalidate(AttributeName a);
@@ -66,6 +89,8 @@ class SimpleGraph final : public Attribute {
   Edge& edge(std::uint16_t i) { return i < kInlineEdges ? inline_edges()[i] : overflow_[i - kInlineEdges]; }
   void push_edge(const Edge& e);
   void settle(std::size_t n);
+  const SumPlan& make_sum_plan(std::uint32_t key, std::span<const SumTerm> terms, int sums);
+  void check_untaped() const;
   // Unsettles every node not settled for good.
   void next_round();
 
@@ -101,6 +126,9 @@ class SimpleGraph final : public Attribute {
   std::vector<Edge> overflow_;
   Journal changed_own_;    // own_ values
   Journal edge_targets_;   // targets of edges added
+  bool taped_ = false;
+  std::bitset<kAttributeSlots> fixed_;
+  SumPlanCache sum_plans_;
 };
 
 }  // namespace zelo

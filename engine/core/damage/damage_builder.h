@@ -91,7 +91,12 @@ class FactorDamageBuilder : public DamageBuilder {
 // Every number the formula reads, summed per factor. The reaction factors
 // exclude the elemental-mastery term, which the formula adds itself.
 struct DamageTotals {
-  std::array<double, kFactorCount> v{};
+  // Left unset for a reader that writes every factor itself.
+  enum Unset { kUnset };
+  DamageTotals() : v{} {}
+  explicit DamageTotals(Unset) {}
+
+  std::array<double, kFactorCount> v;
   double operator[](Factor f) const { return v[static_cast<int>(f)]; }
   double& operator[](Factor f) { return v[static_cast<int>(f)]; }
 };

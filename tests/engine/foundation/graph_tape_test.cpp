@@ -77,15 +77,16 @@ TEST(GraphTape, ComputesOnlyWhatTheReaderNeeds) {
   g.get_value(A::BonusPyro);
   tape.keep_read(g);
   // The Pyro bonus and what it reads: ATK (3 edges), ATK% (1), flat ATK (2);
-  // the inputs have no edges to compute.
+  // the inputs have no edges to compute. The edges from fixed nodes alone
+  // (base ATK into ATK, HP into flat ATK) lead their sums and are added once.
   EXPECT_EQ(tape.nodes(), 4);
-  EXPECT_EQ(tape.edges(), 7);
+  EXPECT_EQ(tape.edges(), 5);
 
   tape.run(g, probe);
   g.get_value(A::CriticalBase);
   tape.keep_read(g);
   EXPECT_EQ(tape.nodes(), 5);
-  EXPECT_EQ(tape.edges(), 8);
+  EXPECT_EQ(tape.edges(), 6);
 }
 
 }  // namespace
