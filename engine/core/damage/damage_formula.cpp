@@ -6,6 +6,9 @@
 namespace zelo {
 
 namespace {
+// Not const, so that the compiler copies it instead of clearing in place.
+DamageOutput empty_output;
+
 DamageResult scaled(double s, double m, double crit, double crit_dmg) {
   return DamageResult{s * (1.0 + crit_dmg) * m, s * m, s * (1.0 + crit * crit_dmg) * m, false, false};
 }
@@ -28,7 +31,9 @@ DamageOutput evaluate_damage(const DamageTotals& t, Element element, int level, 
   const double res_mul = resistance_multiplier(enemy.res_of(element) - t[F::res_minus]);
   const double m = def_mul * res_mul;
 
-  DamageOutput out;
+  // Copied from an empty result rather than cleared: the clearing compiled
+  // to a string instruction that cost a fifth of the formula.
+  DamageOutput out = empty_output;
   out.normal = scaled(base * (1.0 + bonus), m, crit, crit_dmg);
 
   const double amp = amplifying_mastery_term(t[F::em]);
