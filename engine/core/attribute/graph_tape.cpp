@@ -48,14 +48,14 @@ void GraphTape::run(SimpleGraph& g, std::span<const double> inputs) const {
   for (const Step& s : steps_) {
     double sum = s.start;
     for (const Op* o = ops_.data() + s.first_op, *end = o + s.op_count; o != end; ++o) {
-      switch (o->kind) {
-        case OpKind::Read: sum += value(o->source1); break;
-        case OpKind::Scale: sum += value(o->source1) * o->factor; break;
-        case OpKind::Product: sum += value(o->source1) * value(o->source2); break;
-        case OpKind::Constant: sum += o->factor; break;
-        case OpKind::Opaque:
-          sum += fns_[o->fn](value(o->source1), o->source2 == SimpleGraph::kNoSource ? 0.0 : value(o->source2));
-          break;
+      if (o->kind == OpKind::Scale) [[likely]] {
+        sum += value(o->source1) * o->factor;
+      } else if (o->kind == OpKind::Product) {
+        sum += value(o->source1) * value(o->source2);
+      } else if (o->kind == OpKind::Constant) {
+        sum += o->factor;
+      } else {
+        sum += fns_[o->fn](value(o->source1), o->source2 == SimpleGraph::kNoSource ? 0.0 : value(o->source2));
       }
     }
     derived[s.target] = sum;
@@ -128,7 +128,10 @@ void GraphTape::compile(SimpleGraph& g) {
       } else {
         leading = false;
         switch (e.fn.shape()) {
-          case EdgeShape::Identity: o.kind = OpKind::Read; break;
+          case EdgeShape::Identity:
+            o.kind = OpKind::Scale;
+            o.factor = 1.0;
+            break;
           case EdgeShape::Scale:
             o.kind = OpKind::Scale;
             o.factor = e.fn.factor();

@@ -45,8 +45,9 @@ class GraphTape {
  private:
   // An edge as a run computes it. Sources the constructor fixed are read
   // at compile time: a Product with one such source becomes a Scale (x * y
-  // and y * x are the same number), an edge of fixed sources a Constant.
-  enum class OpKind : std::uint8_t { Read, Scale, Product, Opaque, Constant };
+  // and y * x are the same number), an edge of fixed sources a Constant. An
+  // Identity is a Scale by 1 (x * 1 is x), so the common edges take one branch.
+  enum class OpKind : std::uint8_t { Scale, Product, Opaque, Constant };
   struct Op {
     OpKind kind;
     std::uint8_t source1;
