@@ -1,13 +1,19 @@
 #include "core/damage/transformative.h"
 
+#include <typeinfo>
+
 #include "core/attribute/attribute_groups.h"
+#include "core/attribute/simple_graph.h"
 #include "core/damage/level_tables.h"
 
 namespace zelo {
 
-TransformativeDamage transformative_damage(int level, Attribute& g, const Enemy& enemy) {
+namespace {
+
+template <class G>
+TransformativeDamage compute(int level, G& g, const Enemy& enemy) {
   using A = AttributeName;
-  const double em = g.total_em();
+  const double em = g.get_value(A::ElementalMastery) + g.get_value(A::ElementalMasteryExtra);
   const double f = transformative_mastery_factor(em);
   const double v = reaction_level_multiplier(level);
   const double res_base = g.get_value(A::ResMinusBase);
@@ -34,6 +40,15 @@ TransformativeDamage transformative_damage(int level, Attribute& g, const Enemy&
   t.burning = (enhance(A::EnhanceBurning) + f) * 0.25 * v * res(Element::Pyro);
   t.crystallize = (1.0 + 4.444444444444445 * em / (em + 1400.0)) * crystallize_shield_base(level);
   return t;
+}
+
+}  // namespace
+
+TransformativeDamage transformative_damage(int level, Attribute& g, const Enemy& enemy) {
+  // The optimisers' graph is read directly: some twenty virtual reads cost
+  // as much as the reactions' arithmetic.
+  if (typeid(g) == typeid(SimpleGraph)) return compute(level, static_cast<SimpleGraph&>(g), enemy);
+  return compute(level, g, enemy);
 }
 
 }  // namespace zelo
