@@ -14,12 +14,15 @@ export interface LoadEngineOptions {
   wasmBinary?: ArrayBuffer | Uint8Array;
   /** Called with the progress of this instance's long operations (a worker posts it on). */
   onProgress?: (progress: EngineProgress) => void;
+  /** Where the shares of one search meet (see ZeloWasmOptions.exchangeThreshold). */
+  exchangeThreshold?: (mine: number) => number;
 }
 
 export async function loadEngine(options: LoadEngineOptions = {}): Promise<ZeloEngine> {
   const instance = await createZeloEngine({
     ...(options.wasmBinary ? { wasmBinary: options.wasmBinary } : {}),
     ...(options.onProgress ? { onProgress: options.onProgress } : {}),
+    ...(options.exchangeThreshold ? { exchangeThreshold: options.exchangeThreshold } : {}),
   });
   return wrapInstance(instance);
 }

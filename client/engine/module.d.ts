@@ -13,6 +13,12 @@ declare module "*/generated/zelo_engine.js" {
     locateFile?: (path: string, scriptDirectory: string) => string;
     /** Progress of the long operations: {done, planned, evaluations, best, elapsedSeconds}. */
     onProgress?: (progress: { done: number; planned: number; evaluations: number; best: number | null; elapsedSeconds: number }) => void;
+    /**
+     * Where the shares of one search on several instances meet: given this
+     * share's best N-th value so far, the best N-th value any share has
+     * reached (a value some share really reached, or -Infinity).
+     */
+    exchangeThreshold?: (mine: number) => number;
     print?: (text: string) => void;
     printErr?: (text: string) => void;
   }

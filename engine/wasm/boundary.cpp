@@ -31,6 +31,15 @@ EM_JS(void, zelo_report_progress,
         });
       });
 
+// The shares of one search on several workers meet here: the embedder's
+// Module.exchangeThreshold takes this share's best N-th value and answers
+// the best of all shares (see RunControl::exchange_threshold).
+EM_JS(int, zelo_has_threshold_exchange, (), { return typeof Module['exchangeThreshold'] === 'function' ? 1 : 0; });
+EM_JS(double, zelo_exchange_threshold, (double mine), {
+  const theirs = Number(Module['exchangeThreshold'](mine));
+  return theirs === theirs ? theirs : -Infinity;
+});
+
 namespace {
 
 zelo::RunControl module_control() {
@@ -40,6 +49,8 @@ zelo::RunControl module_control() {
                          static_cast<double>(p.evaluations), p.best ? 1 : 0, p.best.value_or(0.0),
                          p.elapsed_seconds);
   };
+  if (zelo_has_threshold_exchange() != 0)
+    control.exchange_threshold = [](double mine) { return zelo_exchange_threshold(mine); };
   return control;
 }
 

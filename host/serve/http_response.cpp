@@ -33,6 +33,10 @@ std::string head(int status, std::string_view contentType, std::size_t length, b
                     "\r\nContent-Type: " + std::string(contentType) +
                     "\r\nContent-Length: " + std::to_string(length) +
                     "\r\nX-Content-Type-Options: nosniff"
+                    // Cross-origin isolated: the compute workers of one search
+                    // share a little memory (every asset is served from here).
+                    "\r\nCross-Origin-Opener-Policy: same-origin"
+                    "\r\nCross-Origin-Embedder-Policy: require-corp"
                     "\r\nCache-Control: no-cache"
                     "\r\nConnection: " + (keepAlive ? "keep-alive" : "close") + "\r\n";
   if (status == 405) out += "Allow: GET, HEAD\r\n";

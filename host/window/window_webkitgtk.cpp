@@ -171,6 +171,9 @@ void serveAsset(WebKitURISchemeRequest* request, gpointer data) {
   // WebAssembly's streaming compile reads the type from the HTTP headers.
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   soup_message_headers_append(headers, "Content-Type", type);
+  // Cross-origin isolated, as in --serve: the compute workers share memory.
+  soup_message_headers_append(headers, "Cross-Origin-Opener-Policy", "same-origin");
+  soup_message_headers_append(headers, "Cross-Origin-Embedder-Policy", "require-corp");
   webkit_uri_scheme_response_set_http_headers(response, headers);  // takes ownership
   webkit_uri_scheme_request_finish_with_response(request, response);
   g_object_unref(response);

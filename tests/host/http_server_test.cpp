@@ -54,6 +54,9 @@ TEST_F(ServerTest, ServesTheStartPageAtTheRoot) {
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->status, 200);
   EXPECT_EQ(reply->headers["content-type"], "text/html; charset=utf-8");
+  // Cross-origin isolation lets the compute workers of one search share memory.
+  EXPECT_EQ(reply->headers["cross-origin-opener-policy"], "same-origin");
+  EXPECT_EQ(reply->headers["cross-origin-embedder-policy"], "require-corp");
   EXPECT_EQ(reply->body, fixtureFile("index.html"));
   EXPECT_TRUE(lines().empty());
 }

@@ -1,8 +1,9 @@
 import { ENGINE_NAMESPACES, type EngineProgress, type ZeloEngine } from "./api";
 
-/** What a loaded instance calls back: the progress of its long operations. */
+/** What a loaded instance calls back: the progress of its long operations, and where the shares of a search meet. */
 export interface EngineHooks {
   onProgress?: (progress: EngineProgress) => void;
+  exchangeThreshold?: (mine: number) => number;
 }
 
 /** Loads one engine instance (each worker and the page load their own). */

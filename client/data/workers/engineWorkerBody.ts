@@ -1,6 +1,7 @@
 import type { ZeloEngine } from "../engine/api";
 import type { EngineLoader } from "../engine/loader";
 import { diag } from "../log";
+import { exchangeAt } from "./meetingPoint";
 import { isCall, type CallMessage, type PoolReply } from "./poolProtocol";
 import type { WorkerScopeLike } from "./workerBody";
 import { errorText } from "./workerBody";
@@ -44,6 +45,7 @@ export function serveEngineWorker(scope: WorkerScopeLike, load: EngineLoader): v
   const post = (m: PoolReply) => scope.postMessage(m);
   let engine: ZeloEngine | null = null;
   let current: number | null = null;
+  let meeting: SharedArrayBuffer | null = null;
   let kept: Kept | null = null;
   scope.addEventListener("message", (event) => {
     const m = event.data;
@@ -58,6 +60,7 @@ export function serveEngineWorker(scope: WorkerScopeLike, load: EngineLoader): v
       return;
     }
     current = m.id;
+    meeting = m.meeting ?? null;
     try {
       const call = argumentsOf(m, kept);
       kept = call.kept;
@@ -66,12 +69,14 @@ export function serveEngineWorker(scope: WorkerScopeLike, load: EngineLoader): v
       post({ type: "error", id: m.id, message: errorText(e) });
     } finally {
       current = null;
+      meeting = null;
     }
   });
   load({
     onProgress: (progress) => {
       if (current !== null) post({ type: "progress", id: current, progress });
     },
+    exchangeThreshold: (mine) => (meeting === null ? -Infinity : exchangeAt(meeting, mine)),
   }).then(
     (e) => {
       engine = e;

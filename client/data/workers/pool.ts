@@ -1,6 +1,7 @@
 import { plainCopy } from "../plainCopy";
 import { settings } from "../settings";
 import { CancelledError, TIMEOUT_TEXT } from "./launch";
+import { newMeetingPoint } from "./meetingPoint";
 import { type CallMessage, type PoolReply } from "./poolProtocol";
 import { ShareProgress, type RunProgress } from "./progress";
 import { workerCount } from "./shares";
@@ -39,6 +40,8 @@ export interface PoolRunOptions {
   bestOf?: (result: unknown) => number | null;
   /** At most this many workers (default: one per job); a worker that answers takes the next job waiting. */
   workers?: number;
+  /** The jobs are shares of one search: they meet at a shared threshold where workers can share memory. */
+  meeting?: boolean;
 }
 
 interface Slot {
@@ -172,6 +175,7 @@ export class EnginePool {
         resolve([]);
         return;
       }
+      const meeting = options.meeting && jobs.length > 1 ? newMeetingPoint() : null;
       let next = 0;
       // The slot's next job, if one waits: jobs go out in order, each to the first free worker.
       const serve = (slot: Slot) => {
@@ -195,7 +199,9 @@ export class EnginePool {
         };
         slot.ready.then(
           () => {
-            if (!settled) slot.worker.postMessage(this.callFor(slot, id, job));
+            if (settled) return;
+            const call = this.callFor(slot, id, job);
+            slot.worker.postMessage(meeting ? { ...call, meeting } : call);
           },
           (message: string) => fail(options.failure(message)),
         );

@@ -1,4 +1,5 @@
 import type { EngineProgress } from "../engine/api";
+import { isMeetingPoint } from "./meetingPoint";
 
 // Messages between the page and a pooled engine worker. A pooled worker
 // loads its engine once, says "ready", and then serves calls one after the
@@ -11,8 +12,18 @@ import type { EngineProgress } from "../engine/api";
  */
 export type KeptCollection = { at: number; key: number; text?: string };
 
-/** Page to worker: call `operation` ("Namespace.operation") with `args`. */
-export type CallMessage = { type: "call"; id: number; operation: string; args: unknown[]; collection?: KeptCollection };
+/**
+ * Page to worker: call `operation` ("Namespace.operation") with `args`.
+ * `meeting`: the cell where the shares of one search meet (meetingPoint.ts).
+ */
+export type CallMessage = {
+  type: "call";
+  id: number;
+  operation: string;
+  args: unknown[];
+  collection?: KeptCollection;
+  meeting?: SharedArrayBuffer;
+};
 
 /** Worker to page. An error without an id is a failed engine load. */
 export type PoolReply =
@@ -30,5 +41,6 @@ function isKeptCollection(v: unknown): v is KeptCollection {
 export function isCall(v: unknown): v is CallMessage {
   const m = v as Partial<CallMessage> | null;
   return typeof m === "object" && m !== null && m.type === "call" && typeof m.id === "number" &&
-    typeof m.operation === "string" && Array.isArray(m.args) && (m.collection === undefined || isKeptCollection(m.collection));
+    typeof m.operation === "string" && Array.isArray(m.args) && (m.collection === undefined || isKeptCollection(m.collection)) &&
+    (m.meeting === undefined || isMeetingPoint(m.meeting));
 }

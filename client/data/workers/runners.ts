@@ -56,6 +56,7 @@ export async function runSingleOptimization(
     onProgress: options.onProgress,
     timeLimitMs: options.timeLimitMs ?? SINGLE_TIME_LIMIT_MS,
     failure: () => new Error(SINGLE_FAILURE_TEXT),
+    meeting: true,
     // A share that ends with little reported still counts as done, its best seen.
     bestOf: (r) => (r as OptimizationResult[])[0]?.value ?? null,
   });

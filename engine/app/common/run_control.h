@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -27,6 +28,13 @@ struct RunControl {
   int threads = 0;                     // 0: thread_count() decides
   const CancelFlag* cancel = nullptr;  // none: never cancelled
   ProgressCallback on_progress;        // empty: no reports
+  // Where the shares of one search run elsewhere meet (on other workers of
+  // the interface): given the best N-th value this run has reached, the
+  // best any share has reached. A search asks between its parts and prunes
+  // with the answer as with its own threads' values, so the value must be
+  // one some share really reached. Called from the search's threads.
+  // Empty: the run is alone.
+  std::function<double(double)> exchange_threshold;
 
   bool cancelled() const { return cancel != nullptr && cancel->cancelled(); }
 };

@@ -4,7 +4,8 @@
 // at the end. The collector ranks equal values by their id tuples and a
 // branch is dropped only when strictly below the threshold, so the result is
 // the same whatever the number of threads, and a share of the parts merged
-// with the other shares gives the result of the whole search.
+// with the other shares gives the result of the whole search, also when the
+// shares raise each other's thresholds as they run.
 #pragma once
 
 #include <algorithm>
@@ -76,6 +77,7 @@ std::vector<ScoredCombination> run_split(const SearchInput& in, std::size_t part
       mine.size(), threads,
       [&](std::size_t i, int worker) {
         SearchThread& s = *state[worker];
+        if (control.exchange_threshold) shared.raise(control.exchange_threshold(shared.value()));
         const auto spent = [&] { return s.evaluator.evaluations() + s.totals.evaluations(); };
         const std::uint64_t before = spent();
         run(*searchers[worker], mine[i]);

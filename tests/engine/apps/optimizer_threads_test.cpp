@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "api/prepare.h"
 #include "app/optimize_artifacts/optimize_single.h"
@@ -71,27 +72,40 @@ TEST(OptimizerThreads, AnyThreadCountGivesTheResultOfOne) {
   }
 }
 
-// Shares of a search, merged by value then id tuple, give the whole result.
+// Shares of a search, merged by value then id tuple, give the whole result:
+// alone, and when each share meets the others' thresholds as it runs (as
+// shares on several workers do), which must save work.
 TEST(OptimizerThreads, SharesMergeIntoTheWholeResult) {
+  std::uint64_t alone_evaluations = 0, meeting_evaluations = 0;
   for (const ThreadCase& c : kCases) {
     const std::vector<Artifact> pool = pool_of(c);
     OptimizeArtifactInterface r = request_of(c);
     r.threads = 1;
     const Ranked whole = ranked(optimize_single(r, artifact_refs(pool)));
-    Ranked merged;
-    for (std::uint32_t index = 0; index < 3; ++index) {
-      r.part = RunPart{index, 3};
-      const Ranked share = ranked(optimize_single(r, artifact_refs(pool)));
-      EXPECT_LE(share.size(), kSingleResultCount);
-      merged.insert(merged.end(), share.begin(), share.end());
+    for (const bool meeting : {false, true}) {
+      double best_of_shares = -std::numeric_limits<double>::infinity();
+      RunControl control;
+      control.threads = 1;
+      if (meeting)
+        control.exchange_threshold = [&](double mine) { return best_of_shares = std::max(best_of_shares, mine); };
+      Ranked merged;
+      for (std::uint32_t index = 0; index < 3; ++index) {
+        r.part = RunPart{index, 3};
+        const SingleOptimization got = optimize_single(r, artifact_refs(pool), kSingleResultCount, FormulaUse::Honour, control);
+        (meeting ? meeting_evaluations : alone_evaluations) += got.evaluations;
+        const Ranked share = ranked(got);
+        EXPECT_LE(share.size(), kSingleResultCount);
+        merged.insert(merged.end(), share.begin(), share.end());
+      }
+      std::sort(merged.begin(), merged.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+      });
+      merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+      if (merged.size() > kSingleResultCount) merged.resize(kSingleResultCount);
+      EXPECT_EQ(merged, whole) << c.setup << (meeting ? ", shares meeting" : ", shares alone");
     }
-    std::sort(merged.begin(), merged.end(), [](const auto& a, const auto& b) {
-      return a.first != b.first ? a.first > b.first : a.second < b.second;
-    });
-    merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
-    if (merged.size() > kSingleResultCount) merged.resize(kSingleResultCount);
-    EXPECT_EQ(merged, whole) << c.setup;
   }
+  EXPECT_LT(meeting_evaluations, alone_evaluations) << "the later shares should prune with the earlier ones' values";
 }
 
 }  // namespace

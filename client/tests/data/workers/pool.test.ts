@@ -228,4 +228,25 @@ describe("engine pool", () => {
       { type: "error", id: 5, message: expect.stringContaining("JSON") },
     ]);
   });
+  it("shares of one search meet at one shared threshold; other runs and single jobs meet nobody", async () => {
+    // Each share brings its own value and answers what it learnt from the others.
+    const load = async (hooks?: EngineHooks): Promise<ZeloEngine> =>
+      ({
+        PotentialInterface: {
+          get_potential: (artifacts: { id: number }[]) => [[0, hooks?.exchangeThreshold?.(artifacts[0]!.id) ?? null]],
+        },
+      }) as unknown as ZeloEngine;
+    const pool = new EnginePool(inProcessPoolWorkers(load).factory);
+    const learnt = async (values: number[], meeting: boolean) =>
+      (await pool.run(values.map((v) => job([v])), { failure, workers: 1, meeting })).map((a) => (a as [number, number][])[0]![1]);
+    try {
+      // On one worker the shares run in turn: each meets the best before it.
+      expect(await learnt([5, 9, 7], true)).toEqual([5, 9, 9]);
+      expect(await learnt([1, 2], true)).toEqual([1, 2]); // a new run starts from nothing
+      expect(await learnt([5, 9, 7], false)).toEqual([-Infinity, -Infinity, -Infinity]);
+      expect(await learnt([5], true)).toEqual([-Infinity]);
+    } finally {
+      pool.end();
+    }
+  });
 });
