@@ -45,19 +45,25 @@ Json optimize(const Json& args) {
   return out;
 }
 
-Json optimize_team2(const Json& args) {
-  const OptimizeTeamInterface2 request =
-      decode_optimize_team_interface2(required_arg(args, 0, "OptimizeTeamInterface2"));
-  const std::vector<Artifact> pool = decode_artifacts(required_arg(args, 1, "artifacts"));
+// The team search's answer, every team as its members' combinations; the
+// members' first candidates searched here, or given (searched apart).
+Json team_answer(const OptimizeTeamInterface2& request, const std::vector<Artifact>& pool,
+                 const std::vector<std::vector<MemberCandidate>>* lists = nullptr) {
   Json teams = Json::array();
   RunControl control = current_run_control();
   if (request.threads && *request.threads > 0) control.threads = static_cast<int>(*request.threads);
-  for (const TeamSolution& team : optimize_team(request, artifact_refs(pool), control).teams) {
+  for (const TeamSolution& team : optimize_team(request, artifact_refs(pool), control, lists).teams) {
     Json members = Json::array();
     for (const auto& m : team) members.push_back(encode_slots(m));
     teams.push_back(std::move(members));
   }
   return Json{{"artifacts", std::move(teams)}};
+}
+
+Json optimize_team2(const Json& args) {
+  const OptimizeTeamInterface2 request =
+      decode_optimize_team_interface2(required_arg(args, 0, "OptimizeTeamInterface2"));
+  return team_answer(request, decode_artifacts(required_arg(args, 1, "artifacts")));
 }
 
 // A team member's candidates as they cross between workers: the combination
@@ -105,15 +111,7 @@ Json optimize_team_with_candidates(const Json& args) {
       decode_optimize_team_interface2(required_arg(args, 0, "OptimizeTeamInterface2"));
   const std::vector<Artifact> pool = decode_artifacts(required_arg(args, 1, "artifacts"));
   const std::vector<std::vector<MemberCandidate>> lists = decode_candidate_lists(required_arg(args, 2, "candidates"), pool);
-  Json teams = Json::array();
-  RunControl control = current_run_control();
-  if (request.threads && *request.threads > 0) control.threads = static_cast<int>(*request.threads);
-  for (const TeamSolution& team : optimize_team(request, artifact_refs(pool), control, &lists).teams) {
-    Json members = Json::array();
-    for (const auto& m : team) members.push_back(encode_slots(m));
-    teams.push_back(std::move(members));
-  }
-  return Json{{"artifacts", std::move(teams)}};
+  return team_answer(request, pool, &lists);
 }
 
 Json potential(const Json& args) {

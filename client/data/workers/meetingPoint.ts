@@ -15,6 +15,10 @@ export function newMeetingPoint(): SharedArrayBuffer | null {
   return cell;
 }
 
+// One value and its bits, reused by every exchange (a search asks between its parts).
+const value = new Float64Array(1);
+const valueBits = new BigInt64Array(value.buffer);
+
 /**
  * Raises the cell to `mine` when higher and answers the best value now in it.
  * The value crosses as its bits with compare-and-swap, so two workers
@@ -22,8 +26,6 @@ export function newMeetingPoint(): SharedArrayBuffer | null {
  */
 export function exchangeAt(cell: SharedArrayBuffer, mine: number): number {
   const bits = new BigInt64Array(cell);
-  const value = new Float64Array(1);
-  const valueBits = new BigInt64Array(value.buffer);
   for (;;) {
     const seen = Atomics.load(bits, 0);
     valueBits[0] = seen;

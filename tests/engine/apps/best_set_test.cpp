@@ -9,7 +9,6 @@
 #include "app/best_set/sample_bank.h"
 #include "app/best_set/simulated_artifact.h"
 #include "app/common/evaluator.h"
-#include "app/common/objective.h"
 #include "engine/apps/fixtures.h"
 
 namespace zelo {
@@ -96,11 +95,8 @@ TEST(BestSet, AnEstimateIsTheMeanOfItsSamplesValuedByTheWholeGraph) {
     ASSERT_NE(it, all.end());
     const BestSetEntry& e = *it;
 
-    const CharacterCommon character = build_character(r.character);
-    const WeaponCommon weapon = build_weapon(r.weapon);
-    const auto objective = make_objective(r.target_function, character, weapon, FormulaUse::Ignore);
-    const CharacterSetup setup = build_setup(r.character, r.weapon, r.buffs, objective->default_artifact_config());
-    CandidateEvaluator graph(setup, *objective, StatMinimums::none());
+    const BuiltSetup built = built_setup(r);
+    CandidateEvaluator graph(*built.setup, *built.objective, StatMinimums::none());
     std::array<Artifact, 5> pieces;
     std::array<const Artifact*, 5> refs;
     const std::array<StatName, 5> mains = {StatName::HPFixed, StatName::ATKFixed, c.main, c.main, c.main};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -83,15 +84,33 @@ inline std::vector<Artifact> random_pool(std::uint64_t seed, std::array<int, 5> 
   return pool;
 }
 
+// The engine objects of a request's set-up: its character, weapon, built-in
+// target function, and the set-up with the request's set options or else the
+// target function's defaults. The set-up stays where it is built (evaluators
+// keep a reference to it).
+struct BuiltSetup {
+  CharacterCommon character;
+  WeaponCommon weapon;
+  std::unique_ptr<TargetFunction> objective;
+  std::unique_ptr<CharacterSetup> setup;
+};
+
+template <class Request>
+BuiltSetup built_setup(const Request& r) {
+  BuiltSetup b{build_character(r.character), build_weapon(r.weapon), nullptr, nullptr};
+  b.objective = build_target_function(r.target_function, b.character, b.weapon);
+  b.setup = std::make_unique<CharacterSetup>(
+      build_setup(r.character, r.weapon, r.buffs, r.artifact_config.value_or(b.objective->default_artifact_config())));
+  return b;
+}
+
 // Every combination (one artifact per slot, a slot without artifacts left
 // empty) that holds the required pieces and meets the minimums, as values,
 // highest first. Written from the rules directly, independent of the searches.
 inline std::vector<double> brute_force_values(const OptimizeArtifactInterface& r, const std::vector<Artifact>& pool) {
-  const CharacterCommon c = build_character(r.character);
-  const WeaponCommon w = build_weapon(r.weapon);
-  const auto tf = build_target_function(r.target_function, c, w);
-  const CharacterSetup setup =
-      build_setup(r.character, r.weapon, r.buffs, r.artifact_config.value_or(tf->default_artifact_config()));
+  const BuiltSetup built = built_setup(r);
+  const CharacterSetup& setup = *built.setup;
+  const auto& tf = built.objective;
   std::array<std::vector<const Artifact*>, 5> by_slot;
   for (const Artifact& a : pool) by_slot[static_cast<int>(a.slot)].push_back(&a);
   for (auto& s : by_slot)

@@ -11,6 +11,7 @@
 #include "app/optimize_artifacts/set_relevance.h"
 #include "core/catalog/static_data.h"
 #include "engine/apps/collection_generator.h"
+#include "engine/apps/fixtures.h"
 #include "engine/apps/suite_setups.h"
 
 namespace zelo {
@@ -31,21 +32,11 @@ std::vector<StatTotals> probes_of(const std::vector<Artifact>& pool) {
   return {typical, strong};
 }
 
-struct Judged {
-  CharacterCommon character;
-  WeaponCommon weapon;
-  std::unique_ptr<TargetFunction> objective;
-  std::unique_ptr<CharacterSetup> setup;
+struct Judged : BuiltSetup {
   StatMinimums minimums;
 };
 
-Judged prepare(const OptimizeArtifactInterface& r) {
-  Judged j{build_character(r.character), build_weapon(r.weapon), nullptr, nullptr, StatMinimums::from(r.constraint)};
-  j.objective = make_objective(r.target_function, j.character, j.weapon, FormulaUse::Ignore);
-  j.setup = std::make_unique<CharacterSetup>(
-      build_setup(r.character, r.weapon, r.buffs, j.objective->default_artifact_config()));
-  return j;
-}
+Judged prepare(const OptimizeArtifactInterface& r) { return {built_setup(r), StatMinimums::from(r.constraint)}; }
 
 const SuiteSetup& setup_named(const char* name) {
   for (const SuiteSetup& s : suite_setups())

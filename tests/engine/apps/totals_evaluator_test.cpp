@@ -10,6 +10,7 @@
 #include "app/common/evaluator.h"
 #include "app/optimize_artifacts/totals_evaluator.h"
 #include "engine/apps/collection_generator.h"
+#include "engine/apps/fixtures.h"
 #include "core/catalog/static_data.h"
 #include "engine/apps/suite_setups.h"
 
@@ -67,11 +68,9 @@ TEST(TotalsEvaluator, EqualsTheGraphForEveryTargetFunction) {
   for (const TargetFunctionStatic& t : all_target_functions()) {
     SCOPED_TRACE(std::string(t.id));
     ASSERT_TRUE(target_function_implemented(t.name));
-    const OptimizeArtifactInterface r = apps_testing::catalogue_request(t);
-    const CharacterCommon c = build_character(r.character);
-    const WeaponCommon w = build_weapon(r.weapon);
-    const auto tf = build_target_function(r.target_function, c, w);
-    const CharacterSetup setup = build_setup(r.character, r.weapon, {}, tf->default_artifact_config());
+    const apps_testing::BuiltSetup built = apps_testing::built_setup(apps_testing::catalogue_request(t));
+    const CharacterSetup& setup = *built.setup;
+    const TargetFunction* tf = built.objective.get();
     CandidateEvaluator graph(setup, *tf, StatMinimums::none());
     TotalsEvaluator totals(setup, *tf, StatMinimums::none());
     CandidateEvaluator graph_with_minimums(setup, *tf, minimums);
@@ -124,11 +123,9 @@ TEST(TotalsEvaluator, MinimumsDropWhatTheGraphDrops) {
   cases[3] = {"atk and crit damage", {}};
   cases[3].minimums.atk_min = 1800;
   cases[3].minimums.crit_dmg_min = 1.2;
-  const OptimizeArtifactInterface r = apps_testing::suite_request(apps_testing::suite_setups().front());
-  const CharacterCommon c = build_character(r.character);
-  const WeaponCommon w = build_weapon(r.weapon);
-  const auto tf = build_target_function(r.target_function, c, w);
-  const CharacterSetup setup = build_setup(r.character, r.weapon, {}, tf->default_artifact_config());
+  const apps_testing::BuiltSetup built = apps_testing::built_setup(apps_testing::suite_request(apps_testing::suite_setups().front()));
+  const CharacterSetup& setup = *built.setup;
+  const TargetFunction* tf = built.objective.get();
   std::mt19937_64 rng(7);
   for (const Case& k : cases) {
     CandidateEvaluator graph(setup, *tf, StatMinimums::from(k.minimums));
