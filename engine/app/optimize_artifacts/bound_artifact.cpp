@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 
+#include "app/optimize_artifacts/search_input.h"
+
 namespace zelo {
 
 Artifact bound_artifact(std::span<const Artifact* const> members, ArtifactSlotName slot, StatName main,
@@ -35,6 +37,17 @@ StatTotals stat_totals(const Artifact& a) {
   t[static_cast<int>(a.main_stat.first)] += a.main_stat.second;
   for (const StatValue& sub : a.sub_stats) t[static_cast<int>(sub.first)] += sub.second;
   return t;
+}
+
+StatTotals typical_totals(std::span<const Artifact* const> pool) {
+  StatTotals typical{};
+  if (pool.empty()) return typical;
+  for (const Artifact* a : pool) {
+    const StatTotals t = stat_totals(*a);
+    for (int s = 0; s < kStatCount; ++s) typical[s] += t[s];
+  }
+  for (double& v : typical) v = v * kSlotCount / static_cast<double>(pool.size());
+  return typical;
 }
 
 void set_totals(Artifact& piece, const StatTotals& totals) {

@@ -23,6 +23,10 @@ Artifact bound_artifact(std::span<const Artifact* const> members, ArtifactSlotNa
 using StatTotals = std::array<double, kStatCount>;
 StatTotals stat_totals(const Artifact& a);
 
+// A typical five-piece total of the pool: its mean piece, five times over
+// (zeros for an empty pool).
+StatTotals typical_totals(std::span<const Artifact* const> pool);
+
 // Makes `piece` carry exactly the given totals (its set, slot and level
 // stay); reuses its storage, for bounds rebuilt in a search's inner loop.
 void set_totals(Artifact& piece, const StatTotals& totals);

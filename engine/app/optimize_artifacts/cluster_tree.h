@@ -104,15 +104,9 @@ StatWeights probe_stat_weights(std::span<const Artifact* const> pool, Objective&
   // First around the mean piece, five times over; that ranks each slot's
   // pieces well enough to find its best quarter, whose mean, slot by slot,
   // is the strong combination the weights are taken at.
-  StatTotals typical{};
   std::array<std::vector<const Artifact*>, kSlotCount> by_slot;
-  for (const Artifact* a : pool) {
-    const StatTotals t = stat_totals(*a);
-    for (int s = 0; s < kStatCount; ++s) typical[s] += t[s];
-    by_slot[static_cast<int>(a->slot)].push_back(a);
-  }
-  for (double& v : typical) v = v * kSlotCount / pool.size();
-  const StatWeights first = weights_at(typical, objective);
+  for (const Artifact* a : pool) by_slot[static_cast<int>(a->slot)].push_back(a);
+  const StatWeights first = weights_at(typical_totals(pool), objective);
   StatTotals strong{};
   std::vector<std::pair<double, StatTotals>> scored;
   for (const auto& pieces : by_slot) {

@@ -123,18 +123,15 @@ struct WorkItem {
 // Five-piece totals to judge the set bonuses on: half and all of a typical
 // combination of the pool, and every slot's largest values.
 std::vector<StatTotals> probes(std::span<const Artifact* const> pool) {
-  StatTotals typical{}, largest{};
+  const StatTotals typical = typical_totals(pool);
+  StatTotals largest{};
   std::array<StatTotals, kSlotCount> slot_largest{};
   for (const Artifact* a : pool) {
     const StatTotals t = stat_totals(*a);
-    for (int s = 0; s < kStatCount; ++s) {
-      typical[s] += t[s];
-      slot_largest[slot_index(*a)][s] = std::max(slot_largest[slot_index(*a)][s], t[s]);
-    }
+    for (int s = 0; s < kStatCount; ++s) slot_largest[slot_index(*a)][s] = std::max(slot_largest[slot_index(*a)][s], t[s]);
   }
   StatTotals half{};
   for (int s = 0; s < kStatCount; ++s) {
-    typical[s] = pool.empty() ? 0.0 : typical[s] * kSlotCount / static_cast<double>(pool.size());
     half[s] = typical[s] / 2;
     for (const StatTotals& l : slot_largest) largest[s] += l[s];
   }
