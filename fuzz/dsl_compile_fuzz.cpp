@@ -34,9 +34,12 @@ class FuzzContext final : public CharacterContext {
     t.swirl_pyro = -0.0;
     return t;
   }
+  int level() const override { return 90; }
+  const PartyState& party() const override { return party_; }
 
  private:
   CharacterName c_;
+  PartyState party_{Moonsign::AscendantGleam, true, false, {}};
 };
 
 void check(bool ok) {

@@ -27,13 +27,13 @@ FAMILY_FILES = ['characters', 'weapons', 'buffs', 'target_functions', 'artifact_
 EXPECTED = {
     'characters': 99,
     'weapons': 208,
-    'buffs': 121,
+    'buffs': 122,
     'target_functions': 105,
     'artifact_sets': 56,
     'character_config': 48,
     'character_skill_config': 42,
     'weapon_config': 140,
-    'buff_config': 77,
+    'buff_config': 78,
     'target_function_config': 55,
     'artifact_set_config': 35,
     'damage_entries': 1487,
@@ -245,7 +245,8 @@ def check_characters(vocab):
     for r in recs:
         w = 'characters.json %s' % r['id']
         check_keys(w, r, ['id', 'element', 'weapon_type', 'star', 'ascension_family', 'ascension_bonus_stat',
-                          'name', 'talent_names', 'hp', 'atk', 'def', 'entries', 'config', 'skill_config'])
+                          'name', 'talent_names', 'hp', 'atk', 'def', 'above_90', 'entries', 'config',
+                          'skill_config'])
         if r['element'] not in vocab.elements[:7]:
             fail(w, 'bad element %r' % r['element'])
         if r['weapon_type'] not in vocab.weapon_types:
@@ -270,6 +271,13 @@ def check_characters(vocab):
                 fail(w, '%s needs 14 positive integers' % s)
             if any(b < a for a, b in zip(row, row[1:])):
                 fail(w, '%s breakpoints must not decrease' % s)
+        # Levels 95 and 100 continue the level-90 curve, without an ascension step.
+        check_keys(w + ' above_90', r['above_90'], ['hp', 'atk', 'def'])
+        for s in ('hp', 'atk', 'def'):
+            row = r['above_90'][s]
+            if not (isinstance(row, list) and len(row) == 2 and all(isinstance(x, int) for x in row)
+                    and r[s][13] <= row[0] <= row[1]):
+                fail(w, 'above_90.%s needs the values at levels 95 and 100, from the level-90 value up' % s)
         ids = set()
         entries = []
         for e in r['entries']:
@@ -491,6 +499,7 @@ def generate(vocab):
             '     {%s},' % ', '.join(str(x) for x in r['hp']),
             '     {%s},' % ', '.join(str(x) for x in r['atk']),
             '     {%s},' % ', '.join(str(x) for x in r['def']),
+            '     {{%s}, {%s}, {%s}},' % tuple(', '.join(str(x) for x in r['above_90'][s]) for s in ('hp', 'atk', 'def')),
             '     %s,' % text3(r['name']),
             '     {%s, %s, %s},' % (text3(tn['normal']), text3(tn['skill']), text3(tn['burst'])),
             '     kEntries%s, %s, %s},' % (cid, cfg, skill),

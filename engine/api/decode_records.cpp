@@ -52,6 +52,30 @@ std::optional<Element> decode_infusion(const Json* j) {
   return decode_element(*j);
 }
 
+namespace {
+LunarContributor decode_lunar_contributor(const Json& j) {
+  FieldReader r(j, "LunarContributor");
+  LunarContributor c;
+  c.reaction = unit<LunarReaction>(r.required("reaction"), kLunarReactionNames, "LunarReaction");
+  c.damage = decode_f64(r.required("damage"));
+  c.crit_rate = decode_f64(r.required("crit_rate"));
+  c.crit_damage = decode_f64(r.required("crit_damage"));
+  return c;
+}
+}  // namespace
+
+PartyState decode_party(const Json& j) {
+  FieldReader r(j, "PartyInterface");
+  PartyState p;
+  if (const Json* m = r.optional("moonsign")) p.moonsign = unit<Moonsign>(*m, kMoonsignNames, "Moonsign");
+  if (const Json* b = r.optional("secret_rite")) p.secret_rite = decode_bool(*b);
+  if (const Json* b = r.optional("witch_homework")) p.witch_homework = decode_bool(*b);
+  if (const Json* c = r.optional("contributors"))
+    p.contributors = decode_array<LunarContributor>(*c, decode_lunar_contributor);
+  validate_party(p);
+  return p;
+}
+
 CharacterInterface decode_character_interface(const Json& j) {
   FieldReader r(j, "CharacterInterface");
   CharacterInterface c;
@@ -63,6 +87,7 @@ CharacterInterface decode_character_interface(const Json& j) {
   c.skill2 = decode_i32(r.required("skill2"));
   c.skill3 = decode_i32(r.required("skill3"));
   c.params = decode_config_value(r.required("params"), ConfigFamily::Character);
+  if (const Json* p = r.optional("party")) c.party = decode_party(*p);
   validate_character(c);
   return c;
 }

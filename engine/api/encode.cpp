@@ -28,7 +28,7 @@ constexpr const char* kFactorKeys[kFactorCount] = {
     "def_ratio",     "em",               "em_ratio",     "extra_damage",    "bonus",
     "critical",      "critical_damage",  "melt_enhance", "vaporize_enhance", "healing_bonus",
     "shield_strength", "spread_compose", "aggravate_compose", "def_minus",  "def_penetration",
-    "res_minus"};
+    "res_minus",     "lunar_base",       "lunar_elevate"};
 }  // namespace
 
 Json encode_damage_analysis(const DamageAnalysis& a) {
@@ -58,7 +58,11 @@ Json encode_transformative(const TransformativeDamage& t) {
               {"hyperbloom", t.hyperbloom},
               {"burgeon", t.burgeon},
               {"burning", t.burning},
-              {"crystallize", t.crystallize}};
+              {"crystallize", t.crystallize},
+              {"lunar_charged", encode_damage_result(t.lunar_charged)},
+              {"lunar_charged_strike", t.lunar_charged_strike},
+              {"lunar_crystallize", encode_damage_result(t.lunar_crystallize)},
+              {"lunar_crystallize_strike", t.lunar_crystallize_strike}};
 }
 
 Json encode_artifact_id(std::uint64_t id) {

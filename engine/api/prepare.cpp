@@ -3,7 +3,7 @@
 namespace zelo {
 
 CharacterCommon build_character(const CharacterInterface& c) {
-  return create_character(c.name, c.level, c.ascend, c.constellation, c.skill1, c.skill2, c.skill3);
+  return create_character(c.name, c.level, c.ascend, c.constellation, c.skill1, c.skill2, c.skill3, c.party);
 }
 
 WeaponCommon build_weapon(const WeaponInterface& w) { return create_weapon(w.name, w.level, w.ascend, w.refine); }

@@ -21,6 +21,7 @@ struct CharacterInterface {
   int constellation = 0;
   int skill1 = 0, skill2 = 0, skill3 = 0;
   ConfigValue params;
+  PartyState party;  // absent in a request: no Moonsign, no Secret Rite, no other contributors
 };
 
 struct WeaponInterface {
@@ -140,6 +141,7 @@ struct RunInput {
 
 // Decoders (rules: exact names, "missing field", "duplicate field", ...).
 CharacterInterface decode_character_interface(const Json& j);
+PartyState decode_party(const Json& j);
 WeaponInterface decode_weapon_interface(const Json& j);
 BuffRequest decode_buff_interface(const Json& j);
 std::vector<BuffRequest> decode_buffs(const Json& j);

@@ -9,6 +9,7 @@
 
 #include "api/decode.h"
 #include "core/catalog/static_data.h"
+#include "core/damage/level_tables.h"
 
 namespace zelo {
 
@@ -50,13 +51,25 @@ void check_number_range(std::string_view field, double value, double lo, double 
 }
 
 void validate_character(const CharacterInterface& c) {
-  check_int_range("CharacterInterface.level", c.level, 1, 90);
+  if (!is_character_level(c.level))
+    fail_value("CharacterInterface.level", std::to_string(c.level), "1 to 90, 95 or 100");
   check_int_range("CharacterInterface.constellation", c.constellation, 0, 6);
   // Talent levels travel zero-based: 0 is talent level 1, 14 is level 15.
   const std::pair<const char*, int> talents[] = {
       {"CharacterInterface.skill1", c.skill1}, {"CharacterInterface.skill2", c.skill2}, {"CharacterInterface.skill3", c.skill3}};
   for (const auto& [field, v] : talents)
     if (v < 0 || v > 14) fail_value(field, std::to_string(v), "0 to 14 (talent level 1 to 15)");
+}
+
+void validate_party(const PartyState& p) {
+  if (p.contributors.size() > kMaxOtherContributors)
+    fail_value("PartyInterface.contributors", fmt::format("{} contributors", p.contributors.size()),
+               fmt::format("at most {} other contributors", kMaxOtherContributors));
+  for (const LunarContributor& c : p.contributors) {
+    check_number_range("LunarContributor.damage", c.damage, 0.0, 1e8);
+    check_number_range("LunarContributor.crit_rate", c.crit_rate, 0.0, 1.0);
+    check_number_range("LunarContributor.crit_damage", c.crit_damage, 0.0, 10.0);
+  }
 }
 
 void validate_weapon(const WeaponInterface& w) {

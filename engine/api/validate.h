@@ -27,6 +27,8 @@ double check_finite(std::string_view field, double value);
 void check_number_range(std::string_view field, double value, double lo, double hi);
 
 void validate_character(const CharacterInterface& c);
+// At most three other contributors, each with figures a character can have.
+void validate_party(const PartyState& p);
 void validate_weapon(const WeaponInterface& w);
 void validate_enemy(const Enemy& e);
 // Level, rarity, main stat allowed for the slot, at most four distinct sub

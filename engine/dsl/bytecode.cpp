@@ -11,7 +11,9 @@ constexpr std::array<std::string_view, 19> kOpNames = {
     "load_number", "load_string", "load_bool", "load_name", "save", "add", "sub", "mul", "div", "pow",
     "eq",          "ne",          "lt",        "le",        "gt",   "ge",  "neg", "access", "call"};
 
-constexpr std::array<std::string_view, 8> kPropNames = {"recharge", "atk", "def", "hp", "em", "crit0", "cd0", "heal"};
+constexpr std::array<std::string_view, 11> kPropNames = {"recharge", "atk",   "def",      "hp",
+                                                          "em",       "crit0", "cd0",      "heal",
+                                                          "level",    "moonsign", "secret_rite"};
 
 }  // namespace
 

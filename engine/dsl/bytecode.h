@@ -55,7 +55,9 @@ struct DamageConfig {
 };
 
 // The eight readable attribute totals of a property declaration.
-enum class PropKind : std::uint8_t { Recharge, Atk, Def, Hp, Em, Crit0, Cd0, Heal };
+// The party's Moonsign reads 0 (none), 1 (Nascent Gleam) or 2 (Ascendant
+// Gleam); Secret Rite 0 or 1.
+enum class PropKind : std::uint8_t { Recharge, Atk, Def, Hp, Em, Crit0, Cd0, Heal, Level, Moonsign, SecretRite };
 
 struct PropConfig {
   std::string name;

@@ -11,6 +11,7 @@
 #include "core/attribute/attribute_name.h"
 #include "core/attribute/vocabulary.h"
 #include "core/catalog/roster.h"
+#include "core/character/party.h"
 #include "core/damage/damage_result.h"
 #include "core/damage/transformative.h"
 #include "dsl/skill_config.h"
@@ -29,6 +30,9 @@ class CharacterContext {
   virtual DamageOutput damage(std::uint32_t skill, const SkillConfig& config, std::optional<Element> infusion) = 0;
   // The character's transformative reaction damages against the enemy.
   virtual TransformativeDamage transformative() = 0;
+  // The character's level and the party it is computed in.
+  virtual int level() const = 0;
+  virtual const PartyState& party() const = 0;
 };
 
 }  // namespace zelo::dsl

@@ -25,6 +25,12 @@ double prop_value(PropKind k, CharacterContext& c) {
       return c.attribute(A::Recharge);
     case PropKind::Heal:
       return c.attribute(A::HealingBonus);
+    case PropKind::Level:
+      return c.level();
+    case PropKind::Moonsign:
+      return static_cast<double>(c.party().moonsign);
+    case PropKind::SecretRite:
+      return c.party().secret_rite ? 1.0 : 0.0;
   }
   return 0.0;
 }

@@ -13,7 +13,7 @@ DamageOutput EngineCharacterContext::damage(std::uint32_t skill, const SkillConf
 }
 
 TransformativeDamage EngineCharacterContext::transformative() {
-  return transformative_damage(character_.level, graph_, enemy_);
+  return transformative_damage(character_.level, graph_, enemy_, character_.party);
 }
 
 }  // namespace zelo::dsl

@@ -16,6 +16,8 @@ class EngineCharacterContext final : public CharacterContext {
       : character_(character), graph_(graph), enemy_(enemy) {}
 
   CharacterName character() const override { return character_.name; }
+  int level() const override { return character_.level; }
+  const PartyState& party() const override { return character_.party; }
   double attribute(AttributeName a) override { return graph_.get_value(a); }
   DamageOutput damage(std::uint32_t skill, const SkillConfig& config, std::optional<Element> infusion) override;
   TransformativeDamage transformative() override;

@@ -45,7 +45,7 @@ ZeloObject from_damage_number(const ZeloObjectDamageNumber& d, const ZeloObject&
 
 ZeloObject from_transformative(const TransformativeDamage& t, const ZeloObject& key) {
   const std::string_view k = key_text(key, "TransformativeDamage");
-  const std::array<std::pair<std::string_view, double>, 14> kMembers = {{
+  const std::array<std::pair<std::string_view, double>, 18> kMembers = {{
       {"swirl_cryo", t.swirl_cryo},
       {"swirl_hydro", t.swirl_hydro},
       {"swirl_pyro", t.swirl_pyro},
@@ -60,6 +60,10 @@ ZeloObject from_transformative(const TransformativeDamage& t, const ZeloObject& 
       {"burgeon", t.burgeon},
       {"burning", t.burning},
       {"crystallize", t.crystallize},
+      {"lunar_charged", t.lunar_charged.expectation},
+      {"lunar_charged_strike", t.lunar_charged_strike},
+      {"lunar_crystallize", t.lunar_crystallize.expectation},
+      {"lunar_crystallize_strike", t.lunar_crystallize_strike},
   }};
   for (const auto& [name, value] : kMembers)
     if (k == name) return ZeloObject::number(value);

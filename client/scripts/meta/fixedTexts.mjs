@@ -19,6 +19,13 @@ export const COMMON_BUFFS = {
   ResMinus: [t("减抗", "RES Reduction"), t("降低敌人全抗性", "Lowers every resistance of the enemy")],
   HealingBonus: [t("治疗加成", "Healing Bonus"), t("提高治疗加成", "Raises Healing Bonus")],
   BaseDmg: [t("基础伤害提高", "Base DMG Increase"), t("提高伤害的基础值", "Adds a flat amount to the base damage")],
+  AscendantGleamBonus: [
+    t("月兆·满辉：非月兆角色", "Ascendant Gleam: non-Moonsign member"),
+    t(
+      "队伍处于月兆·满辉时，非月兆角色施放元素战技或元素爆发后，队伍中所有角色的月曜反应伤害提升：火、雷、冰每100攻击力0.9%，水每1000生命值上限0.6%，岩每100防御力1%，风、草每100元素精通2.25%，至多36%。元素与数值填写该角色的",
+      "With Ascendant Gleam, after a non-Moonsign member uses a Skill or Burst, every member's Lunar Reaction DMG rises: Pyro, Electro, Cryo 0.9% per 100 ATK, Hydro 0.6% per 1,000 Max HP, Geo 1% per 100 DEF, Anemo, Dendro 2.25% per 100 EM, up to 36%. Enter that member's element and stat",
+    ),
+  ],
 };
 
 export const RESONANCE_BUFFS = {

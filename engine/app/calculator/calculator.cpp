@@ -31,7 +31,7 @@ TransformativeDamage get_transformative_damage(const CalculatorConfigInterface& 
   const CharacterSetup setup = setup_of(request);
   SimpleGraph g;
   build_attribute(g, setup, std::span<const Artifact>(request.artifacts));
-  return transformative_damage(setup.character.level, g, request.enemy.value_or(Enemy::default_enemy()));
+  return transformative_damage(setup.character.level, g, request.enemy.value_or(Enemy::default_enemy()), setup.character.party);
 }
 
 AttributeNoReactive attribute_panel(ComplicatedGraph& g) {

@@ -13,7 +13,7 @@ namespace {
 // Node numbers past the last attribute hold the candidate's totals, one per
 // stat; no member of the engine knows them, so nothing else writes there.
 constexpr int kFirstParameter = kAttributeSlots - 1 - kStatCount;
-static_assert(kFirstParameter > static_cast<int>(AttributeName::ExtraDmgSwirl), "parameter nodes overlap attributes");
+static_assert(kFirstParameter > static_cast<int>(AttributeName::ExtraDmgBurgeon), "parameter nodes overlap attributes");
 
 constexpr AttributeName parameter(int stat) { return static_cast<AttributeName>(kFirstParameter + stat); }
 

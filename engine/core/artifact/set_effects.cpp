@@ -21,9 +21,11 @@ struct SetOptions {
   Element element = Element::Pyro;
   std::array<bool, 8> elements{};
   WeaponType weapon = WeaponType::Sword;
+  Moonsign moonsign = Moonsign::None;
+  bool secret_rite = false, witch_homework = false;
 };
 
-SetOptions read_options(const OptionValues& v, WeaponType weapon) {
+SetOptions read_options(const OptionValues& v, WeaponType weapon, const PartyState& party) {
   SetOptions o;
   o.rate = v.number("rate");
   o.level = v.number("level");
@@ -45,6 +47,9 @@ SetOptions read_options(const OptionValues& v, WeaponType weapon) {
   o.element = v.element("element", Element::Pyro);
   o.elements = v.flags8("elements");
   o.weapon = weapon;
+  o.moonsign = party.moonsign;
+  o.secret_rite = party.secret_rite;
+  o.witch_homework = party.witch_homework;
   return o;
 }
 
@@ -284,8 +289,8 @@ Label set_label(ArtifactSetName set, int pieces) {
 }
 
 std::unique_ptr<SetEffect> create_set_effect(ArtifactSetName set, const ArtifactEffectConfig& config,
-                                             WeaponType wearer_weapon) {
-  SetOptions options = read_options(config.of(set), wearer_weapon);
+                                             WeaponType wearer_weapon, const PartyState& party) {
+  SetOptions options = read_options(config.of(set), wearer_weapon, party);
   if (set == S::CrimsonWitchOfFlames) options.level = std::min(options.level, 3.0);
   return std::make_unique<TableSetEffect>(set, rule_of(set), options);
 }

@@ -5,6 +5,7 @@
 
 #include "core/artifact/effect_config.h"
 #include "core/attribute/attribute.h"
+#include "core/character/party.h"
 
 namespace zelo {
 
@@ -20,8 +21,9 @@ class SetEffect {
   virtual void hook(Attribute& g, int pieces) const = 0;
 };
 
+// The wearer's weapon type and party are what some effects depend on.
 std::unique_ptr<SetEffect> create_set_effect(ArtifactSetName set, const ArtifactEffectConfig& config,
-                                             WeaponType wearer_weapon);
+                                             WeaponType wearer_weapon, const PartyState& party = {});
 
 // "千岩牢固2" / "千岩牢固4": the set's Chinese name and the piece count.
 Label set_label(ArtifactSetName set, int pieces);

@@ -1,12 +1,13 @@
 // Attribute slots of the attribute graph. The numbers index the node table and
-// are fixed: 20 and 34 are unused.
+// are fixed: 20 and 34 are unused. The slots past the last name hold the
+// optimisers' per-candidate totals.
 #pragma once
 
 #include <cstdint>
 
 namespace zelo {
 
-inline constexpr int kAttributeSlots = 200;
+inline constexpr int kAttributeSlots = 216;
 
 enum class AttributeName : std::uint8_t {
   UserValue1 = 0,
@@ -161,6 +162,40 @@ enum class AttributeName : std::uint8_t {
   ExtraDmgDendro = 151,
   ExtraDmgPhysical = 152,
   ExtraDmgSwirl = 153,
+  LunarChargedBase = 154,
+  LunarBloomBase = 155,
+  LunarCrystallizeBase = 156,
+  StellarConductBase = 157,
+  LunarBonus = 158,
+  LunarChargedBonus = 159,
+  LunarBloomBonus = 160,
+  LunarCrystallizeBonus = 161,
+  StellarConductBonus = 162,
+  LunarChargedExtra = 163,
+  LunarBloomExtra = 164,
+  LunarCrystallizeExtra = 165,
+  StellarConductExtra = 166,
+  LunarChargedElevate = 167,
+  LunarBloomElevate = 168,
+  LunarCrystallizeElevate = 169,
+  StellarConductElevate = 170,
+  LunarCritical = 171,
+  LunarChargedCritical = 172,
+  LunarBloomCritical = 173,
+  LunarCrystallizeCritical = 174,
+  StellarConductCritical = 175,
+  LunarCriticalDamage = 176,
+  LunarChargedCriticalDamage = 177,
+  LunarBloomCriticalDamage = 178,
+  LunarCrystallizeCriticalDamage = 179,
+  StellarConductCriticalDamage = 180,
+  BloomCritical = 181,
+  HyperbloomCritical = 182,
+  BurgeonCritical = 183,
+  BurningCritical = 184,
+  ExtraDmgBloom = 185,
+  ExtraDmgHyperbloom = 186,
+  ExtraDmgBurgeon = 187,
 };
 
 const char* attribute_name_text(AttributeName a);

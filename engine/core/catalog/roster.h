@@ -506,9 +506,10 @@ enum class BuffName : std::uint16_t {
   ViridescentVenerer4,
   TenacityOfTheMillelith4,
   DeepwoodMemories4,
+  AscendantGleamBonus,
 };
-inline constexpr int kBuffNameCount = 121;
-inline constexpr std::array<std::string_view, 121> kBuffNames = {
+inline constexpr int kBuffNameCount = 122;
+inline constexpr std::array<std::string_view, 122> kBuffNames = {
     "ATKPercentage", "DEFPercentage", "HPPercentage", "ATKFixed", "DEFFixed", "HPFixed", "Critical",
     "CriticalDamage", "CustomBonus", "ElementalMastery", "Recharge", "DEFMinus", "ResMinus",
     "HealingBonus", "BaseDmg", "AlbedoTalent2", "AlbedoC4", "AlbedoC6", "AloyTalent1",
@@ -530,6 +531,7 @@ inline constexpr std::array<std::string_view, 121> kBuffNames = {
     "MakhairaAquamarine", "KeyOfKhajNisut", "PeakPatrolSong", "ResonancePyro2", "ResonanceHydro2",
     "ResonanceCryo2", "ResonanceGeo2", "ResonanceDendro2", "Instructor4", "NoblesseOblige4",
     "ArchaicPetra4", "ViridescentVenerer4", "TenacityOfTheMillelith4", "DeepwoodMemories4",
+    "AscendantGleamBonus",
 };
 
 enum class TargetFunctionName : std::uint16_t {

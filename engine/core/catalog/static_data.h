@@ -63,6 +63,7 @@ struct CharacterStatic {
   std::int32_t hp[14];
   std::int32_t atk[14];
   std::int32_t def[14];
+  std::int32_t above_90[3][2];  // HP, ATK and DEF at levels 95 and 100
   Text3 display_name;
   Text3 talent_names[3];  // normal attack, elemental skill, elemental burst
   std::span<const DamageEntryInfo> entries;

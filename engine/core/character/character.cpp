@@ -6,6 +6,7 @@
 
 #include "core/character/breakpoints.h"
 #include "core/common/error.h"
+#include "core/damage/level_tables.h"
 
 namespace zelo {
 
@@ -42,16 +43,24 @@ const AscensionFamily kFamilies[16] = {
 
 }  // namespace
 
+namespace {
+// Base stats: breakpoint rows up to 90, the game's own values at 95 and 100.
+double base_value(const std::int32_t (&row)[14], const std::int32_t (&high)[2], int level, bool ascend) {
+  if (level == 95) return high[0];
+  if (level == 100) return high[1];
+  return interpolate_breakpoints(row, level, ascend);
+}
+}  // namespace
+
 CharacterCommon create_character(CharacterName name, int level, bool ascend, int constellation, int skill1,
-                                 int skill2, int skill3) {
+                                 int skill2, int skill3, PartyState party) {
   // The request decoder names the field; these guard every other caller, since
-  // the tables below hold levels 1 to 90 only. (A talent level is checked where
-  // its table is read.)
-  const std::pair<const char*, std::array<int, 3>> ranges[] = {{"level", {level, 1, 90}},
-                                                               {"constellation", {constellation, 0, 6}}};
-  for (const auto& [what, r] : ranges)
-    if (r[0] < r[1] || r[0] > r[2])
-      throw EngineError(fmt::format("character {} {} is outside {} to {}", what, r[0], r[1], r[2]));
+  // the tables below hold levels 1 to 90, 95 and 100 only. (A talent level is
+  // checked where its table is read.)
+  if (!is_character_level(level))
+    throw EngineError(fmt::format("character level {} is outside 1 to 90, 95 or 100", level));
+  if (constellation < 0 || constellation > 6)
+    throw EngineError(fmt::format("character constellation {} is outside 0 to 6", constellation));
   CharacterCommon c;
   c.name = name;
   c.level = level;
@@ -61,11 +70,12 @@ CharacterCommon create_character(CharacterName name, int level, bool ascend, int
   c.skill2 = skill2;
   c.skill3 = skill3;
   c.data = &static_data(name);
-  c.base_hp = interpolate_breakpoints(c.data->hp, level, ascend);
-  c.base_atk = interpolate_breakpoints(c.data->atk, level, ascend);
-  c.base_def = interpolate_breakpoints(c.data->def, level, ascend);
+  c.base_hp = base_value(c.data->hp, c.data->above_90[0], level, ascend);
+  c.base_atk = base_value(c.data->atk, c.data->above_90[1], level, ascend);
+  c.base_def = base_value(c.data->def, c.data->above_90[2], level, ascend);
   c.has_talent1 = level > 20 || (level == 20 && ascend);
   c.has_talent2 = level > 60 || (level == 60 && ascend);
+  c.party = std::move(party);
   return c;
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/attribute/attribute.h"
 #include "core/catalog/static_data.h"
+#include "core/character/party.h"
 #include "core/damage/damage_builder.h"
 #include "core/options/option_values.h"
 
@@ -23,13 +24,14 @@ struct CharacterCommon {
   double base_atk = 0, base_def = 0, base_hp = 0;
   bool has_talent1 = false, has_talent2 = false;
   const CharacterStatic* data = nullptr;
+  PartyState party;
 
   Element element() const { return data->element; }
   WeaponType weapon_type() const { return data->weapon_type; }
 };
 
 CharacterCommon create_character(CharacterName name, int level, bool ascend, int constellation, int skill1,
-                                 int skill2, int skill3);
+                                 int skill2, int skill3, PartyState party = {});
 
 // The character's ascension stat, if any steps are done.
 std::optional<std::pair<StatName, double>> ascension_stat(const CharacterCommon& c);

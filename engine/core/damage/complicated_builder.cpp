@@ -31,6 +31,12 @@ DamageAnalysis ComplicatedDamageBuilder::compute(ComplicatedGraph& g, const HitS
     a.normal = DamageResult{0.0, 0.0, evaluate_shield(t), false, true};
     return a;
   }
+  if (is_lunar(hit_spec.kind)) {
+    a.normal = evaluate_lunar(t, hit_spec.kind, e, enemy).normal;
+    const double em = t[Factor::em];
+    if (em > 0) a.maps[static_cast<int>(Factor::bonus)].add(kMasteryLabel, lunar_mastery_term(em));
+    return a;
+  }
   const DamageOutput out = evaluate_damage(t, e, level, enemy);
   a.normal = out.normal;
   a.melt = out.melt;

@@ -12,6 +12,7 @@
 #include "core/attribute/vocabulary.h"
 #include "core/damage/damage_result.h"
 #include "core/damage/enemy.h"
+#include "core/damage/lunar.h"
 
 namespace zelo {
 
@@ -36,9 +37,20 @@ class DamageBuilder {
   virtual void add_def_minus(Label l, double v) = 0;
   virtual void add_def_penetration(Label l, double v) = 0;
   virtual void add_res_minus(Label l, double v) = 0;
+  // Lunar and Stellar hits only: "Base DMG increased by" and "elevated by".
+  virtual void add_lunar_base(Label l, double v) = 0;
+  virtual void add_lunar_elevate(Label l, double v) = 0;
 };
 
-enum class HitKind { Damage, Heal, Shield };
+// Lunar and Stellar hits are kinds of their own: they read other pools and
+// follow another formula than a plain damage hit.
+enum class HitKind { Damage, Heal, Shield, LunarCharged, LunarBloom, LunarCrystallize, StellarConduct };
+inline constexpr int kHitKindCount = 7;
+
+constexpr bool is_lunar(HitKind k) { return static_cast<int>(k) >= static_cast<int>(HitKind::LunarCharged); }
+constexpr LunarType lunar_type_of(HitKind k) {
+  return static_cast<LunarType>(static_cast<int>(k) - static_cast<int>(HitKind::LunarCharged));
+}
 
 // What a damage entry asks for once its builder is filled.
 struct HitSpec {
@@ -58,9 +70,9 @@ constexpr Element hit_element(Element entry, SkillType skill, std::optional<Elem
 enum class Factor : int {
   atk, atk_ratio, hp, hp_ratio, def, def_ratio, em, em_ratio, extra_damage, bonus, critical,
   critical_damage, melt_enhance, vaporize_enhance, healing_bonus, shield_strength, spread_compose,
-  aggravate_compose, def_minus, def_penetration, res_minus,
+  aggravate_compose, def_minus, def_penetration, res_minus, lunar_base, lunar_elevate,
 };
-inline constexpr int kFactorCount = 21;
+inline constexpr int kFactorCount = 23;
 
 // A builder that keeps every addition by its factor: each add_* names one.
 class FactorDamageBuilder : public DamageBuilder {
@@ -83,6 +95,8 @@ class FactorDamageBuilder : public DamageBuilder {
   void add_def_minus(Label l, double v) override { add(Factor::def_minus, l, v); }
   void add_def_penetration(Label l, double v) override { add(Factor::def_penetration, l, v); }
   void add_res_minus(Label l, double v) override { add(Factor::res_minus, l, v); }
+  void add_lunar_base(Label l, double v) override { add(Factor::lunar_base, l, v); }
+  void add_lunar_elevate(Label l, double v) override { add(Factor::lunar_elevate, l, v); }
 
  protected:
   virtual void add(Factor f, Label l, double v) = 0;
@@ -107,8 +121,13 @@ template <class Read>
 void for_each_hit_read(HitKind kind, Element e, SkillType s, Read&& read);
 
 DamageOutput evaluate_damage(const DamageTotals& t, Element element, int level, const Enemy& enemy);
+// A direct Lunar or Stellar hit: DEF ignored, no reaction on top.
+DamageOutput evaluate_lunar(const DamageTotals& t, HitKind kind, Element element, const Enemy& enemy);
 double evaluate_heal(const DamageTotals& t);
 double evaluate_shield(const DamageTotals& t);
+
+// The largest share of the enemy's DEF that reductions can take away.
+inline constexpr double kMaxDefReduction = 0.9;
 
 // The mastery terms of the reactions.
 inline double amplifying_mastery_term(double em) { return 25.0 * em / (9.0 * (em + 1400.0)); }
@@ -129,6 +148,26 @@ void for_each_hit_read(HitKind kind, Element e, SkillType s, Read&& read) {
   }
   if (kind == HitKind::Shield) {
     read(F::shield_strength, A::ShieldStrength);
+    return;
+  }
+  if (is_lunar(kind)) {
+    const LunarSlots p = lunar_slots(lunar_type_of(kind));
+    read(F::bonus, p.bonus);
+    if (p.lunar) read(F::bonus, A::LunarBonus);
+    read(F::extra_damage, p.extra);
+    read(F::lunar_base, p.base);
+    read(F::lunar_elevate, p.elevate);
+    read(F::critical, A::CriticalBase);
+    read(F::critical, A::CriticalExtra);
+    read(F::critical, element_member(ElementGroup::Critical, e));
+    if (p.lunar) read(F::critical, A::LunarCritical);
+    read(F::critical, p.critical);
+    read(F::critical_damage, A::CriticalDamageBase);
+    read(F::critical_damage, element_member(ElementGroup::CriticalDamage, e));
+    if (p.lunar) read(F::critical_damage, A::LunarCriticalDamage);
+    read(F::critical_damage, p.critical_damage);
+    read(F::res_minus, A::ResMinusBase);
+    read(F::res_minus, element_member(ElementGroup::ResMinus, e));
     return;
   }
   auto with_members = [&](F f, A base, SkillGroup sg, ElementGroup eg) {

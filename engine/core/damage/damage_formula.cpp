@@ -24,7 +24,9 @@ DamageOutput evaluate_damage(const DamageTotals& t, Element element, int level, 
   const double crit = std::clamp(t[F::critical], 0.0, 1.0);
   const double crit_dmg = t[F::critical_damage];
   const double bonus = t[F::bonus];
-  const double def_minus = std::clamp(t[F::def_minus], 0.0, 1.0);
+  // The game caps the sum of DEF reductions at 90%; DEF ignore is a factor of
+  // its own without that cap.
+  const double def_minus = std::clamp(t[F::def_minus], 0.0, kMaxDefReduction);
   const double def_pen = std::clamp(t[F::def_penetration], 0.0, 1.0);
   const double l = level + 100.0;
   const double def_mul = l / (l + (enemy.level + 100.0) * (1.0 - def_minus) * (1.0 - def_pen));
@@ -53,6 +55,19 @@ DamageOutput evaluate_damage(const DamageTotals& t, Element element, int level, 
     const DamageResult r = scaled((base + g) * (1.0 + bonus), m, crit, crit_dmg);
     (spread ? out.spread : out.aggravate) = r;
   }
+  return out;
+}
+
+DamageOutput evaluate_lunar(const DamageTotals& t, HitKind kind, Element element, const Enemy& enemy) {
+  using F = Factor;
+  const LunarSlots p = lunar_slots(lunar_type_of(kind));
+  const double s = t[F::def] * t[F::def_ratio] + t[F::hp] * t[F::hp_ratio] + t[F::em] * t[F::em_ratio] +
+                   t[F::atk] * t[F::atk_ratio];
+  const double base = lunar_base_damage(p.direct_constant * s, t[F::em], t[F::bonus], t[F::lunar_base], t[F::extra_damage]);
+  const double crit = std::clamp(t[F::critical], 0.0, 1.0);
+  const double res_mul = resistance_multiplier(enemy.res_of(element) - t[F::res_minus]);
+  DamageOutput out = empty_output;
+  out.normal = scaled(base, (1.0 + t[F::lunar_elevate]) * res_mul, crit, t[F::critical_damage]);
   return out;
 }
 

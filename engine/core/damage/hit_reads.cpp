@@ -7,7 +7,7 @@ namespace zelo {
 
 namespace {
 
-constexpr int kKinds = 3;
+constexpr int kKinds = kHitKindCount;
 constexpr int kSkills = 7;
 constexpr int kHitShapes = kKinds * kElementCount * kSkills;
 
@@ -16,7 +16,7 @@ int shape_index(HitKind kind, Element e, SkillType s) {
 }
 
 bool used_by(HitKind kind, Factor f) {
-  if (kind != HitKind::Damage) return true;  // heals and shields read only what they use
+  if (kind != HitKind::Damage) return true;  // other kinds read only what they use
   return f != Factor::healing_bonus && f != Factor::shield_strength;
 }
 

@@ -31,6 +31,8 @@ class SimpleDamageBuilder final : public DamageBuilder {
   void add_def_minus(Label, double v) override { add(Factor::def_minus, v); }
   void add_def_penetration(Label, double v) override { add(Factor::def_penetration, v); }
   void add_res_minus(Label, double v) override { add(Factor::res_minus, v); }
+  void add_lunar_base(Label, double v) override { add(Factor::lunar_base, v); }
+  void add_lunar_elevate(Label, double v) override { add(Factor::lunar_elevate, v); }
 
   // One hit (or heal, or shield) read from the graph. G is the concrete graph
   // type, so reads are direct calls in the optimizers' inner loop.

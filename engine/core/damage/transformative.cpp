@@ -1,17 +1,27 @@
 #include "core/damage/transformative.h"
 
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <typeinfo>
 
 #include "core/attribute/attribute_groups.h"
 #include "core/attribute/simple_graph.h"
 #include "core/damage/level_tables.h"
+#include "core/damage/lunar.h"
 
 namespace zelo {
 
 namespace {
 
+// The reactions' multipliers of the level's base value.
+constexpr double kSwirl = 0.6, kOverloaded = 2.75, kElectroCharged = 2.0, kShattered = 3.0, kSuperconduct = 1.5;
+constexpr double kBloom = 2.0, kHyperbloom = 3.0, kBurgeon = 3.0, kBurning = 0.25;
+// The CRIT DMG of a reaction an effect lets crit.
+constexpr double kReactionCritDamage = 1.0;
+
 template <class G>
-TransformativeDamage compute(int level, G& g, const Enemy& enemy) {
+TransformativeDamage compute(int level, G& g, const Enemy& enemy, const PartyState& party) {
   using A = AttributeName;
   const double em = g.get_value(A::ElementalMastery) + g.get_value(A::ElementalMasteryExtra);
   const double f = transformative_mastery_factor(em);
@@ -21,34 +31,91 @@ TransformativeDamage compute(int level, G& g, const Enemy& enemy) {
     return resistance_multiplier(enemy.res_of(e) - (res_base + g.get_value(res_minus_of(e))));
   };
   auto enhance = [&](A a) { return g.get_value(a); };
-  const double swirl_base = enhance(A::EnhanceSwirlBase);
-  const double swirl_dmg = 0.6 * v + g.get_value(A::ExtraDmgSwirl);
-  auto swirl = [&](A extra, Element e) { return (swirl_base + enhance(extra) + f) * swirl_dmg * res(e); };
+  // A flat addition comes after the bracket of mastery and bonuses.
+  auto reaction = [&](double k, A bonus, double flat, Element e) { return ((enhance(bonus) + f) * k * v + flat) * res(e); };
+  auto crit = [&](A rate) { return 1.0 + std::clamp(g.get_value(rate), 0.0, 1.0) * kReactionCritDamage; };
 
   TransformativeDamage t;
+  const double swirl_base = enhance(A::EnhanceSwirlBase);
+  const double swirl_flat = g.get_value(A::ExtraDmgSwirl);
+  auto swirl = [&](A extra, Element e) { return ((swirl_base + enhance(extra) + f) * kSwirl * v + swirl_flat) * res(e); };
   t.swirl_cryo = swirl(A::EnhanceSwirlCryo, Element::Cryo);
   t.swirl_hydro = swirl(A::EnhanceSwirlHydro, Element::Hydro);
   t.swirl_pyro = swirl(A::EnhanceSwirlPyro, Element::Pyro);
   t.swirl_electro = swirl(A::EnhanceSwirlElectro, Element::Electro);
-  t.overload = (enhance(A::EnhanceOverload) + f) * 2.0 * v * res(Element::Pyro);
-  t.electro_charged = (enhance(A::EnhanceElectroCharged) + f) * 1.2 * v * res(Element::Electro);
-  t.shatter = (enhance(A::EnhanceShatter) + f) * 1.5 * v * res(Element::Physical);
-  t.superconduct = (enhance(A::EnhanceSuperconduct) + f) * 0.5 * v * res(Element::Cryo);
-  t.bloom = (enhance(A::EnhanceBloom) + f) * 2.0 * v * res(Element::Dendro);
-  t.hyperbloom = (enhance(A::EnhanceHyperbloom) + f) * 3.0 * v * res(Element::Dendro);
-  t.burgeon = (enhance(A::EnhanceBurgeon) + f) * 3.0 * v * res(Element::Dendro);
-  t.burning = (enhance(A::EnhanceBurning) + f) * 0.25 * v * res(Element::Pyro);
+  t.overload = reaction(kOverloaded, A::EnhanceOverload, 0.0, Element::Pyro);
+  t.electro_charged = reaction(kElectroCharged, A::EnhanceElectroCharged, 0.0, Element::Electro);
+  t.shatter = reaction(kShattered, A::EnhanceShatter, 0.0, Element::Physical);
+  t.superconduct = reaction(kSuperconduct, A::EnhanceSuperconduct, 0.0, Element::Cryo);
+  t.bloom = reaction(kBloom, A::EnhanceBloom, g.get_value(A::ExtraDmgBloom), Element::Dendro) * crit(A::BloomCritical);
+  t.hyperbloom = reaction(kHyperbloom, A::EnhanceHyperbloom, g.get_value(A::ExtraDmgHyperbloom), Element::Dendro) *
+                 crit(A::HyperbloomCritical);
+  t.burgeon =
+      reaction(kBurgeon, A::EnhanceBurgeon, g.get_value(A::ExtraDmgBurgeon), Element::Dendro) * crit(A::BurgeonCritical);
+  t.burning = reaction(kBurning, A::EnhanceBurning, 0.0, Element::Pyro) * crit(A::BurningCritical);
   t.crystallize = (1.0 + 4.444444444444445 * em / (em + 1400.0)) * crystallize_shield_base(level);
+
+  // Lunar contributions: the level's base value in place of a talent's scaling.
+  auto lunar = [&](LunarType type, double k, DamageResult& out) {
+    const LunarSlots p = lunar_slots(type);
+    const double bonus = g.get_value(p.bonus) + g.get_value(A::LunarBonus);
+    const double base = lunar_base_damage(k * v, em, bonus, g.get_value(p.base), g.get_value(p.extra));
+    const double rate = std::clamp(g.get_value(A::CriticalBase) + g.get_value(A::CriticalExtra) +
+                                       g.get_value(element_member(ElementGroup::Critical, p.element)) +
+                                       g.get_value(A::LunarCritical) + g.get_value(p.critical),
+                                   0.0, 1.0);
+    const double cd = g.get_value(A::CriticalDamageBase) +
+                      g.get_value(element_member(ElementGroup::CriticalDamage, p.element)) +
+                      g.get_value(A::LunarCriticalDamage) + g.get_value(p.critical_damage);
+    const double m = (1.0 + g.get_value(p.elevate)) * res(p.element);
+    out = DamageResult{base * (1.0 + cd) * m, base * m, base * (1.0 + rate * cd) * m, false, false};
+    return Contribution{base * m, rate, cd};
+  };
+  // A strike: the character's own contribution and the party's others.
+  auto strike = [&](const Contribution& own, LunarReaction reaction) {
+    std::array<Contribution, 4> all{own};
+    std::size_t n = 1;
+    for (const LunarContributor& c : party.contributors)
+      if (c.reaction == reaction && n < all.size()) all[n++] = {c.damage, c.crit_rate, c.crit_damage};
+    return contributed_strike(std::span<const Contribution>(all.data(), n));
+  };
+  t.lunar_charged_strike =
+      strike(lunar(LunarType::LunarCharged, kLunarChargedReactionConstant, t.lunar_charged), LunarReaction::LunarCharged);
+  t.lunar_crystallize_strike = strike(
+      lunar(LunarType::LunarCrystallize, kLunarCrystallizeReactionConstant, t.lunar_crystallize),
+      LunarReaction::LunarCrystallize);
   return t;
 }
 
 }  // namespace
 
-TransformativeDamage transformative_damage(int level, Attribute& g, const Enemy& enemy) {
+double contributed_strike(std::span<const Contribution> contributions) {
+  const std::size_t n = std::min<std::size_t>(contributions.size(), 4);
+  double total = 0.0;
+  for (unsigned pattern = 0; pattern < (1u << n); ++pattern) {
+    std::array<double, 4> rolled{};
+    double chance = 1.0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const Contribution& c = contributions[i];
+      const bool crit = (pattern >> i) & 1u;
+      const double rate = std::clamp(c.crit_rate, 0.0, 1.0);
+      chance *= crit ? rate : 1.0 - rate;
+      rolled[i] = c.non_critical * (crit ? 1.0 + c.crit_damage : 1.0);
+    }
+    if (chance == 0.0) continue;
+    std::sort(rolled.begin(), rolled.begin() + static_cast<std::ptrdiff_t>(n), std::greater<>());
+    double value = 0.0;
+    for (std::size_t k = 0; k < n; ++k) value += kContributorWeights[k] * rolled[k];
+    total += chance * value;
+  }
+  return total;
+}
+
+TransformativeDamage transformative_damage(int level, Attribute& g, const Enemy& enemy, const PartyState& party) {
   // The optimisers' graph is read directly: some twenty virtual reads cost
   // as much as the reactions' arithmetic.
-  if (typeid(g) == typeid(SimpleGraph)) return compute(level, static_cast<SimpleGraph&>(g), enemy);
-  return compute(level, g, enemy);
+  if (typeid(g) == typeid(SimpleGraph)) return compute(level, static_cast<SimpleGraph&>(g), enemy, party);
+  return compute(level, g, enemy, party);
 }
 
 }  // namespace zelo

@@ -12,9 +12,10 @@ CharacterSetup::CharacterSetup(CharacterCommon c, const ConfigValue& character_c
   character_effect = create_character_effect(character, character_config);
   if (weapon.data->sub_stat_family >= 0) weapon_sub_stat = weapon_sub_stat_of(weapon);
   weapon_effect = create_weapon_effect(weapon, weapon_config, character);
-  for (const BuffRequest& b : buff_requests) buffs.push_back(create_buff(b.name, b.config));
+  for (const BuffRequest& b : buff_requests) buffs.push_back(create_buff(b.name, b.config, character.party));
   for (int i = 0; i < kArtifactSetNameCount; ++i)
-    set_effects[i] = create_set_effect(static_cast<ArtifactSetName>(i), artifact_config, character.weapon_type());
+    set_effects[i] =
+        create_set_effect(static_cast<ArtifactSetName>(i), artifact_config, character.weapon_type(), character.party);
 }
 
 namespace {

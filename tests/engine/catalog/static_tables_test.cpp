@@ -57,7 +57,7 @@ TEST(StaticTables, VariantsWithOptionsPerFamily) {
   EXPECT_EQ(count_with(all_characters(), &CharacterStatic::config), 48u);
   EXPECT_EQ(count_with(all_characters(), &CharacterStatic::skill_config), 42u);
   EXPECT_EQ(count_with(all_weapons(), &WeaponStatic::config), 140u);
-  EXPECT_EQ(count_with(all_buffs(), &BuffStatic::config), 77u);
+  EXPECT_EQ(count_with(all_buffs(), &BuffStatic::config), 78u);
   EXPECT_EQ(count_with(all_target_functions(), &TargetFunctionStatic::config), 55u);
   const auto sets = all_artifact_sets();
   EXPECT_EQ(std::count_if(sets.begin(), sets.end(), [](const auto& s) { return !s.config_key.empty(); }), 35);

@@ -25,6 +25,8 @@ class FakeContext : public CharacterContext {
     ++transformative_calls;
     return reactions;
   }
+  int level() const override { return level_value; }
+  const PartyState& party() const override { return party_state; }
 
   struct Request {
     std::uint32_t skill;
@@ -35,6 +37,8 @@ class FakeContext : public CharacterContext {
   std::map<AttributeName, double> attributes;
   std::map<std::uint32_t, DamageOutput> damages;
   TransformativeDamage reactions;
+  int level_value = 90;
+  PartyState party_state;
   std::vector<Request> requests;
   int transformative_calls = 0;
 

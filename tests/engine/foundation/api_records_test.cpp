@@ -7,6 +7,7 @@
 #include "api/decode_config.h"
 #include "api/operations.h"
 #include "api/records.h"
+#include "core/damage/level_tables.h"
 
 namespace zelo {
 namespace {
@@ -119,7 +120,7 @@ TEST(Operations, CalculatorQueriesForHuTao) {
   EXPECT_GT(analysis["vaporize"]["expectation"].get<double>(), analysis["normal"]["expectation"].get<double>());
 
   const Json t = call_operation("CalculatorInterface.get_transformative_damage", Json::array({request}));
-  EXPECT_EQ(t.size(), 13u);
+  EXPECT_EQ(t.size(), 17u);
   EXPECT_GT(t["overload"].get<double>(), 0);
 
   Json panel_request = request;
@@ -149,6 +150,60 @@ TEST(Operations, ArtifactRanking) {
   EXPECT_EQ(not_implemented, "not implemented");
 }
 
+// The party record rides on the character: the Ascendant Gleam buff reads
+// its Moonsign level, and other contributors join the Lunar-Charged strike.
+TEST(Operations, PartyRecordAndLevelsAboveNinety) {
+  auto reactions = [](const Json& party, int level) {
+    Json request = example_request();
+    request["character"]["level"] = level;
+    if (!party.is_null()) request["character"]["party"] = party;
+    request["buffs"] = Json::array({Json{{"name", "AscendantGleamBonus"},
+                                         {"config", {{"AscendantGleamBonus", {{"element", "Pyro"}, {"value", 2500}}}}}}});
+    return call_operation("CalculatorInterface.get_transformative_damage", Json::array({request}));
+  };
+  const Json none = reactions(nullptr, 90);
+  const Json nascent = reactions(Json{{"moonsign", "NascentGleam"}}, 90);
+  const Json ascendant = reactions(Json{{"moonsign", "AscendantGleam"}}, 90);
+  const double base = none["lunar_charged"]["non_critical"].get<double>();
+  EXPECT_EQ(nascent["lunar_charged"]["non_critical"].get<double>(), base) << "the buff needs Ascendant Gleam";
+  // Her own contribution is 3 x the level's value x (1 + mastery + bonus) x 90%.
+  const double k = 3.0 * reaction_level_multiplier(90) * 0.9;
+  EXPECT_NEAR(ascendant["lunar_charged"]["non_critical"].get<double>(), base + k * 0.225, 1e-6) << "2500 ATK: +22.5%";
+  EXPECT_NEAR(none["overload"].get<double>() * reaction_level_multiplier(100) / reaction_level_multiplier(90),
+              reactions(nullptr, 100)["overload"].get<double>(), 1e-6);
+
+  const Json strike = reactions(Json{{"contributors", Json::array({Json{{"reaction", "LunarCharged"},
+                                                                       {"damage", 1e6},
+                                                                       {"crit_rate", 0.0},
+                                                                       {"crit_damage", 0.0}}})}},
+                                90);
+  EXPECT_NEAR(strike["lunar_charged_strike"].get<double>(), 1e6 + strike["lunar_charged"]["expectation"].get<double>() / 2,
+              1e-6);
+
+  struct Bad {
+    Json party;
+    int level;
+    std::string message;
+  };
+  const Json contributor = {{"reaction", "LunarCharged"}, {"damage", 1}, {"crit_rate", 0}, {"crit_damage", 0}};
+  for (const Bad& b : std::vector<Bad>{
+           {nullptr, 91, "1 to 90, 95 or 100"},
+           {Json{{"moonsign", "FullGleam"}}, 90, "unknown variant `FullGleam`"},
+           {Json{{"contributors", Json::array({contributor, contributor, contributor, contributor})}}, 90,
+            "at most 3 other contributors"},
+           {Json{{"contributors", Json::array({Json{{"reaction", "LunarCharged"}, {"damage", 1}, {"crit_rate", 2},
+                                                     {"crit_damage", 0}}})}},
+            90, "LunarContributor.crit_rate"},
+       }) {
+    try {
+      reactions(b.party, b.level);
+      ADD_FAILURE() << "accepted " << b.party.dump() << " at level " << b.level;
+    } catch (const EngineError& e) {
+      EXPECT_NE(std::string(e.what()).find(b.message), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST(Operations, UnknownOperationAndMissingArguments) {
   EXPECT_THROW(call_operation("CommonInterface.nothing", Json::array()), EngineError);
   EXPECT_THROW(call_operation("CommonInterface.get_attribute", Json::array()), EngineError);
@@ -159,7 +214,7 @@ TEST(Catalog, ListsEveryIdentifier) {
   const Json c = export_catalog();
   EXPECT_EQ(c["characters"].size(), 99u);
   EXPECT_EQ(c["weapons"].size(), 208u);
-  EXPECT_EQ(c["buffs"].size(), 121u);
+  EXPECT_EQ(c["buffs"].size(), 122u);
   EXPECT_EQ(c["target_functions"].size(), 105u);
   EXPECT_EQ(c["artifact_sets"].size(), 56u);
   const Json& hu_tao = c["characters"][static_cast<int>(CharacterName::HuTao)];

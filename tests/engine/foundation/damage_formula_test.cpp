@@ -49,7 +49,7 @@ TEST(DamageFormula, DefenceReductionAndCritRateAreClamped) {
   SimpleGraph g = plain_graph(1.3);
   g.add_value(A::DEFMinus, "shred", 1.2);
   const DamageOutput out = hit(g, Element::Anemo);
-  EXPECT_DOUBLE_EQ(out.normal.non_critical, 1000 * 1.0 * 0.9) << "Mdef = 1";
+  EXPECT_DOUBLE_EQ(out.normal.non_critical, 1000 * (190.0 / (190.0 + 190.0 * 0.1)) * 0.9) << "reductions stop at 90%";
   EXPECT_DOUBLE_EQ(out.normal.expectation, out.normal.critical);
 }
 
@@ -149,7 +149,7 @@ TEST(TransformativeDamage, LevelTableAndFormulas) {
   EXPECT_EQ(reaction_level_multiplier(1), 17.165605545043945);
   EXPECT_EQ(reaction_level_multiplier(90), 1446.853515625);
   EXPECT_EQ(crystallize_shield_base(20), 303.826416015625);
-  EXPECT_THROW(reaction_level_multiplier(91), EngineError);
+  EXPECT_THROW(reaction_level_multiplier(101), EngineError);
   EXPECT_THROW(reaction_level_multiplier(0), EngineError);
 
   SimpleGraph g;
@@ -159,8 +159,8 @@ TEST(TransformativeDamage, LevelTableAndFormulas) {
   const TransformativeDamage t = transformative_damage(90, g, Enemy::default_enemy());
   const double f = 1 + 16 * 1000.0 / 3000.0, v = 1446.853515625;
   EXPECT_DOUBLE_EQ(t.swirl_pyro, (0.6 + f) * 0.6 * v * (1 - (0.1 - 0.4) / 2));
-  EXPECT_DOUBLE_EQ(t.overload, f * 2.0 * v * (1 - (0.1 - 0.4) / 2));
-  EXPECT_DOUBLE_EQ(t.superconduct, f * 0.5 * v * 0.9);
+  EXPECT_DOUBLE_EQ(t.overload, f * 2.75 * v * (1 - (0.1 - 0.4) / 2));
+  EXPECT_DOUBLE_EQ(t.superconduct, f * 1.5 * v * 0.9);
   EXPECT_DOUBLE_EQ(t.crystallize, (1 + 4.444444444444445 * 1000 / 2400.0) * 1851.060302734375);
 }
 

@@ -136,7 +136,7 @@ TEST(PyroHydroObjectives, XianglingMixesReactionsAndOverload) {
   const double em = 96;  // ascension
   const double n = base_atk(s) * 2.016 * crit(0.05) * kDefRes;
   const double amp = 1 + 25 * em / (9 * (em + 1400));
-  const double overload = (1 + 16 * em / (em + 2000)) * 2.0 * 1446.853515625 * 0.9;
+  const double overload = (1 + 16 * em / (em + 2000)) * 2.75 * 1446.853515625 * 0.9;
   const double expected = 1.0 * (0.5 * overload + 0.3 * 1.5 * amp * n + 0.2 * 2.0 * amp * n + 0.5 * n);
   EXPECT_NEAR(evaluate(T::XianglingDefault,
                        config("XianglingDefault",
