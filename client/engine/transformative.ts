@@ -16,12 +16,15 @@ export const TRANSFORMATIVE_FIELDS = [
   "crystallize",
 ] as const;
 
-type Field = (typeof TRANSFORMATIVE_FIELDS)[number];
-type Values = Record<Field, number>;
+/** The Lunar reactions' figures: the own contributions (crit, non-crit, expectation) and the strikes. */
+export const LUNAR_FIELDS = ["lunar_charged", "lunar_crystallize", "lunar_charged_strike", "lunar_crystallize_strike"] as const;
+
+type Field = (typeof TRANSFORMATIVE_FIELDS)[number] | (typeof LUNAR_FIELDS)[number];
+type Values = Pick<TransformativeDamage, Field>;
 
 /**
- * The transformative damages as an owned object: its thirteen properties can
- * be read and written until free() releases it; afterwards any access fails
+ * The transformative damages as an owned object: its reaction figures can be
+ * read and written until free() releases it; afterwards any access fails
  * loudly, as a use after release is a fault of the caller.
  */
 export function transformativeDamage(values: Values): TransformativeDamage {
@@ -31,11 +34,11 @@ export function transformativeDamage(values: Values): TransformativeDamage {
     return held;
   };
   const object = {} as TransformativeDamage;
-  for (const field of TRANSFORMATIVE_FIELDS) {
+  for (const field of [...TRANSFORMATIVE_FIELDS, ...LUNAR_FIELDS]) {
     Object.defineProperty(object, field, {
       enumerable: true,
       get: () => live(field)[field],
-      set: (v: number) => {
+      set: (v: never) => {
         live(field)[field] = v;
       },
     });

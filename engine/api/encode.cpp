@@ -37,6 +37,9 @@ Json encode_damage_analysis(const DamageAnalysis& a) {
   o["element"] = std::string(kElementNames[static_cast<int>(a.element)]);
   o["is_heal"] = a.is_heal;
   o["is_shield"] = a.is_shield;
+  // A Lunar or Stellar hit names its type: it follows a formula of its own.
+  constexpr const char* kLunarNames[] = {"LunarCharged", "LunarBloom", "LunarCrystallize", "StellarConduct"};
+  o["lunar"] = is_lunar(a.kind) ? Json(kLunarNames[static_cast<int>(lunar_type_of(a.kind))]) : Json(nullptr);
   o["normal"] = encode_damage_result(a.normal);
   o["melt"] = optional_result(a.melt);
   o["vaporize"] = optional_result(a.vaporize);

@@ -15,6 +15,28 @@ export type ArtifactSetName = string;
 /** "NoConfig", or {identifier: option record}. */
 export type ConfigValue = "NoConfig" | Record<string, Record<string, unknown>>;
 
+export type Moonsign = "None" | "NascentGleam" | "AscendantGleam";
+export type LunarReaction = "LunarCharged" | "LunarCrystallize";
+
+/** Another party member's own contribution to a Lunar reaction, as read off that member. */
+export interface LunarContributor {
+  reaction: LunarReaction;
+  /** Its non-critical damage. */
+  damage: number;
+  crit_rate: number;
+  crit_damage: number;
+}
+
+/** The party around the computed character; absent: no Moonsign, no Secret Rite. */
+export interface PartyInterface {
+  moonsign?: Moonsign;
+  secret_rite?: boolean;
+  /** This character has finished its Witch's Homework (it is Hexerei). */
+  witch_homework?: boolean;
+  /** At most three. */
+  contributors?: LunarContributor[];
+}
+
 export interface CharacterInterface {
   name: string;
   level: number;
@@ -24,6 +46,7 @@ export interface CharacterInterface {
   skill2: number;
   skill3: number;
   params: ConfigValue;
+  party?: PartyInterface;
 }
 
 export interface WeaponInterface {
@@ -271,6 +294,11 @@ export interface DamageAnalysis {
   aggravate_compose: ContributionMap;
   def_minus: ContributionMap;
   def_penetration: ContributionMap;
+  /** Lunar hits only: "Base DMG increased by" and "elevated by". */
+  lunar_base?: ContributionMap;
+  lunar_elevate?: ContributionMap;
+  /** The type of a Lunar or Stellar hit, null for an ordinary hit. */
+  lunar?: "LunarCharged" | "LunarBloom" | "LunarCrystallize" | "StellarConduct" | null;
   res_minus: ContributionMap;
   element: Element;
   is_heal: boolean;
@@ -317,6 +345,12 @@ export interface TransformativeDamage {
   burgeon: number;
   burning: number;
   crystallize: number;
+  /** The character's own contribution to each Lunar reaction, with its crit. */
+  lunar_charged: DamageResult;
+  lunar_crystallize: DamageResult;
+  /** One strike with the party's other contributors: an expectation. */
+  lunar_charged_strike: number;
+  lunar_crystallize_strike: number;
   free?(): void;
 }
 

@@ -77,10 +77,37 @@ function configValue(v: unknown, where: string, params: ParamDescriptor[] | unde
   }
 }
 
+const MOONSIGNS = ["None", "NascentGleam", "AscendantGleam"];
+const LUNAR_REACTIONS = ["LunarCharged", "LunarCrystallize"];
+
+/** The optional party record: Moonsign, Secret Rite, up to three other Lunar contributors. */
+function party(v: unknown, where: string): void {
+  const p = record(v, where);
+  if (p.moonsign !== undefined && !MOONSIGNS.includes(p.moonsign as string)) fail(`${where}.moonsign`, `is not one of ${MOONSIGNS.join(", ")}`);
+  for (const k of ["secret_rite", "witch_homework"]) if (p[k] !== undefined) boolean(p[k], `${where}.${k}`);
+  if (p.contributors === undefined) return;
+  if (!Array.isArray(p.contributors) || p.contributors.length > 3) fail(`${where}.contributors`, "is not a list of at most 3 contributors");
+  p.contributors.forEach((c: unknown, i: number) => {
+    const at = `${where}.contributors[${i}]`;
+    const r = record(c, at);
+    if (!LUNAR_REACTIONS.includes(r.reaction as string)) fail(`${at}.reaction`, `is not one of ${LUNAR_REACTIONS.join(", ")}`);
+    for (const k of ["damage", "crit_rate", "crit_damage"]) {
+      if (typeof r[k] !== "number") fail(`${at}.${k}`, "is not a number");
+      finite(r[k] as number, `${at}.${k}`);
+    }
+  });
+}
+
 function character(v: unknown, where: string, catalogue?: Catalogue): void {
   const c = record(v, where);
   const name = string(c.name, `${where}.name`);
-  integerIn(c.level, 1, 90, `${where}.level`);
+  // Past 90 a character rises in two steps, to 95 and to 100.
+  finite(c.level, `${where}.level`);
+  const level = c.level as number;
+  if (!(Number.isInteger(level) && ((level >= 1 && level <= 90) || level === 95 || level === 100))) {
+    fail(`${where}.level`, `${level} is not a character level (1 to 90, 95 or 100)`);
+  }
+  if (c.party !== undefined) party(c.party, `${where}.party`);
   boolean(c.ascend, `${where}.ascend`);
   integerIn(c.constellation, 0, 6, `${where}.constellation`);
   // Talent levels travel zero-based, as the engine takes them.

@@ -1,18 +1,25 @@
-// The transformative damages object: thirteen readable and writable numbers
-// until it is released.
+// The transformative damages object: readable and writable figures until it
+// is released.
 import { describe, expect, it } from "vitest";
-import { TRANSFORMATIVE_FIELDS, transformativeDamage } from "../../engine/transformative";
+import { LUNAR_FIELDS, TRANSFORMATIVE_FIELDS, transformativeDamage } from "../../engine/transformative";
 
-const values = () => Object.fromEntries(TRANSFORMATIVE_FIELDS.map((f, i) => [f, i + 0.5])) as Record<
-  (typeof TRANSFORMATIVE_FIELDS)[number],
-  number
->;
+const own = (n: number) => ({ critical: 2 * n, non_critical: n, expectation: 1.5 * n, is_heal: false, is_shield: false });
+const values = () => ({
+  ...(Object.fromEntries(TRANSFORMATIVE_FIELDS.map((f, i) => [f, i + 0.5])) as Record<
+    (typeof TRANSFORMATIVE_FIELDS)[number],
+    number
+  >),
+  lunar_charged: own(100),
+  lunar_crystallize: own(200),
+  lunar_charged_strike: 150,
+  lunar_crystallize_strike: 300,
+});
 
 describe("transformativeDamage", () => {
-  it("exposes exactly the thirteen values, enumerable, and a non-enumerable free()", () => {
+  it("exposes exactly the reactions' figures, enumerable, and a non-enumerable free()", () => {
     const t = transformativeDamage(values());
     expect({ ...t }).toEqual(values());
-    expect(Object.keys(t)).toEqual([...TRANSFORMATIVE_FIELDS]);
+    expect(Object.keys(t)).toEqual([...TRANSFORMATIVE_FIELDS, ...LUNAR_FIELDS]);
     expect(typeof t.free).toBe("function");
   });
 

@@ -193,7 +193,22 @@ describe("damage composition", () => {
     expect(levelMultiplierOf(90)).toBe(1446.853515625);
     const c = compositionOf(analysis("Dendro"));
     expect(composedDamage(c, ctx("Dendro"), "spread")).toBeCloseTo((2000 + 1.25 * 1446.853515625) * 1.5 * 1.5 * 0.9 * 0.5, 6);
-    expect(() => levelMultiplierOf(91)).toThrow();
+    expect(levelMultiplierOf(100)).toBe(1674.8092);
+    expect(() => levelMultiplierOf(101)).toThrow();
+  });
+
+  it("DEF reductions count up to 90%", () => {
+    const shred = (v: number) => compositionOf(analysis("Pyro", { def_minus: map(v) }));
+    // Level 90 against level 90: 190 / (190 + 190 × 0.1).
+    expect(composedDamage(shred(0.95), ctx("Pyro"), "normal")).toBeCloseTo(2000 * 1.5 * 1.5 * 0.9 * (190 / 209), 6);
+    expect(composedDamage(shred(0.95), ctx("Pyro"), "normal")).toBeCloseTo(composedDamage(shred(0.9), ctx("Pyro"), "normal"), 9);
+  });
+
+  it("a Lunar hit ignores DEF, adds flat terms after the bracket and is elevated after crit", () => {
+    // 1000 ATK × 2 × 3 (Lunar-Charged) × (1 + 0.5) × (1 + 0.14) + 500, × 1.5 crit, × 1.25, × 0.9
+    const a = analysis("Electro", { lunar: "LunarCharged", extra_damage: map(500), lunar_base: map(0.14), lunar_elevate: map(0.25), def_minus: map(0.5) });
+    const expected = (6000 * 1.5 * 1.14 + 500) * 1.5 * 1.25 * 0.9;
+    expect(composedDamage(compositionOf(a), { ...ctx("Electro"), lunar: "LunarCharged" }, "normal")).toBeCloseTo(expected, 6);
   });
 
   it.each([
@@ -216,12 +231,19 @@ describe("result display", () => {
     expect([damageCell(10.4), damageCell(8.5), damageCell(undefined), damageCell(NaN)]).toEqual(["10", "9", "无数据", "无数据"]);
   });
 
-  it("transformative rows keep the fixed order and drop zeros", () => {
-    const d = { swirl_cryo: 1, swirl_hydro: 0, swirl_pyro: 0, swirl_electro: 0, overload: 2.25, electro_charged: 0, shatter: 0, superconduct: 0, bloom: 0, hyperbloom: 3, burgeon: 0, burning: 0, crystallize: 0 };
-    expect(transformativeRows(d)).toEqual([
+  const lunarOwn = (e: number) => ({ critical: 2 * e, non_critical: e / 2, expectation: e, is_heal: false, is_shield: false });
+  const reactions = { swirl_cryo: 1, swirl_hydro: 0, swirl_pyro: 0, swirl_electro: 0, overload: 2.25, electro_charged: 0, shatter: 0, superconduct: 0, bloom: 0, hyperbloom: 3, burgeon: 0, burning: 0, crystallize: 0,
+    lunar_charged: lunarOwn(5), lunar_crystallize: lunarOwn(4), lunar_charged_strike: 7, lunar_crystallize_strike: 4 };
+
+  it("transformative rows keep the fixed order and drop zeros; Lunar rows only in a Moonsign party", () => {
+    expect(transformativeRows(reactions)).toEqual([
       { label: "dmg.hyperbloom", value: "3.0" },
       { label: "dmg.overloaded", value: "2.3" },
       { label: "dmg.swirlCryo", value: "1.0" },
+    ]);
+    // A strike appears where other contributors change it.
+    expect(transformativeRows(reactions, true).map((r) => r.label).slice(0, 4)).toEqual([
+      "dmg.lunarChargedOwn", "dmg.lunarChargedStrike", "dmg.lunarCrystallizeOwn", "dmg.hyperbloom",
     ]);
   });
 

@@ -36,16 +36,19 @@ describe("level values", () => {
     ["80+", 80, true],
     ["65", 65, false],
     ["1", 1, false],
+    ["95", 95, false],
+    ["100", 100, false],
   ])("%s is level %i, ascend %s", (value, level, ascend) => {
     expect(parseLevel(value)).toEqual({ level, ascend });
   });
 
-  it.each(["0", "91", "x", ""])("refuses %j", (value) => {
+  it.each(["0", "91", "99", "101", "x", ""])("refuses %j", (value) => {
     expect(() => parseLevel(value)).toThrow(/not a level/);
   });
 
   it("stored levels come back as offered values", () => {
     expect(offeredLevel(levelValue(90, false), CHARACTER_LEVEL_GROUPS)).toBe("90-");
+    expect(offeredLevel(levelValue(100, false), CHARACTER_LEVEL_GROUPS)).toBe("100");
     expect(offeredLevel(levelValue(80, true), CHARACTER_LEVEL_GROUPS)).toBe("80+");
     // Levels between ascensions are offered without a mark.
     expect(offeredLevel(levelValue(85, false), WEAPON_LEVEL_GROUPS)).toBe("85");
@@ -68,6 +71,17 @@ describe("engine records", () => {
     // The record is a copy: later edits of the page must not reach a sent request.
     params.HuTao.le_50 = false;
     expect(c.params).toEqual({ HuTao: { le_50: true } });
+  });
+
+  it("the party travels only when it differs from the default", () => {
+    const base = { name: "Flins", level: "100", constellation: 0, skill1: 10, skill2: 10, skill3: 10, params: "NoConfig" as const };
+    expect(characterRecord({ ...base, party: { moonsign: "None", contributors: [] } })).not.toHaveProperty("party");
+    const party = { moonsign: "AscendantGleam" as const, contributors: [{ reaction: "LunarCharged" as const, damage: 9000, crit_rate: 0.5, crit_damage: 1 }] };
+    const c = characterRecord({ ...base, party });
+    expect(c.party).toEqual(party);
+    expect(c.level).toBe(100);
+    party.contributors[0]!.damage = 1;
+    expect(c.party!.contributors![0]!.damage).toBe(9000);
   });
 
   it("weapon record", () => {

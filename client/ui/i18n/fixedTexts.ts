@@ -41,6 +41,8 @@ export const FIXED_TEXTS_EN: Readonly<Record<string, string>> = {
   超激化伤害提升: "Aggravate DMG Increase",
   减防: "DEF Reduction",
   穿防: "DEF Ignored",
+  基础伤害提升: "Base DMG Increase",
+  伤害擢升: "DMG Elevation",
   减抗: "RES Reduction",
   请选择计算预设: "Choose a preset",
   最多支持8个成员: "At most 8 members",

@@ -10,6 +10,7 @@ DamageAnalysis ComplicatedDamageBuilder::compute(ComplicatedGraph& g, const HitS
                                                  const Enemy& enemy, std::optional<Element> infusion) const {
   const Element e = hit_spec.kind == HitKind::Damage ? hit_element(hit_spec.element, hit_spec.skill, infusion) : hit_spec.element;
   DamageAnalysis a;
+  a.kind = hit_spec.kind;
   // The graph's breakdowns first, then the entry's own contributions.
   for_each_hit_read(hit_spec.kind, e, hit_spec.skill,
                     [&](Factor f, AttributeName attr) { a.maps[static_cast<int>(f)].merge(g.get_composition(attr)); });
@@ -34,6 +35,7 @@ DamageAnalysis ComplicatedDamageBuilder::compute(ComplicatedGraph& g, const HitS
   if (is_lunar(hit_spec.kind)) {
     a.normal = evaluate_lunar(t, hit_spec.kind, e, enemy).normal;
     const double em = t[Factor::em];
+    // Shown inside the bonus, where the formula adds it.
     if (em > 0) a.maps[static_cast<int>(Factor::bonus)].add(kMasteryLabel, lunar_mastery_term(em));
     return a;
   }

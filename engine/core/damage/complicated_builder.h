@@ -12,6 +12,7 @@ namespace zelo {
 struct DamageAnalysis {
   std::array<Breakdown, kFactorCount> maps;  // by Factor
   Element element = Element::Physical;
+  HitKind kind = HitKind::Damage;
   bool is_heal = false;
   bool is_shield = false;
   DamageResult normal;

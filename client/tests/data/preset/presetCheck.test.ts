@@ -38,11 +38,25 @@ describe("preset file checks", () => {
     expect(presetFileProblem(soundFile(), catalogue)).toBeNull();
   });
 
+  it("accepts levels 95 and 100 and a party record", () => {
+    const f = soundFile();
+    (f[0]!.item as any).character.level = 100;
+    (f[1]!.item as any).character.level = 95;
+    (f[0]!.item as any).character.party = {
+      moonsign: "AscendantGleam", secret_rite: true, contributors: [{ reaction: "LunarCrystallize", damage: 8000, crit_rate: 0.6, crit_damage: 1.2 }],
+    };
+    expect(presetFileProblem(f, catalogue)).toBeNull();
+  });
+
   // The engine's ranges, each broken once, with the first reason named.
   it.each<[string, Change, string]>([
-    ["character level", (f) => (f[0].item.character.level = 1000), "[0].item.character.level: 1000 is not a whole number from 1 to 90"],
-    ["lowest level", (f) => (f[0].item.character.level = -(2 ** 31)), "[0].item.character.level: -2147483648 is not a whole number from 1 to 90"],
-    ["fractional level", (f) => (f[1].item.character.level = 80.5), "[1].item.character.level: 80.5 is not a whole number from 1 to 90"],
+    ["character level", (f) => (f[0].item.character.level = 1000), "[0].item.character.level: 1000 is not a character level (1 to 90, 95 or 100)"],
+    ["lowest level", (f) => (f[0].item.character.level = -(2 ** 31)), "[0].item.character.level: -2147483648 is not a character level (1 to 90, 95 or 100)"],
+    ["fractional level", (f) => (f[1].item.character.level = 80.5), "[1].item.character.level: 80.5 is not a character level (1 to 90, 95 or 100)"],
+    ["a level between 95 and 100", (f) => (f[1].item.character.level = 97), "[1].item.character.level: 97 is not a character level (1 to 90, 95 or 100)"],
+    ["an unknown Moonsign", (f) => (f[0].item.character.party = { moonsign: "Full" }), "[0].item.character.party.moonsign: is not one of None, NascentGleam, AscendantGleam"],
+    ["four other contributors", (f) => (f[0].item.character.party = { contributors: [1, 2, 3, 4] }), "[0].item.character.party.contributors: is not a list of at most 3 contributors"],
+    ["a contributor without figures", (f) => (f[0].item.character.party = { contributors: [{ reaction: "LunarCharged", damage: 1, crit_rate: "x", crit_damage: 1 }] }), "[0].item.character.party.contributors[0].crit_rate: is not a number"],
     ["constellation", (f) => (f[0].item.character.constellation = 7), "[0].item.character.constellation: 7 is not a whole number from 0 to 6"],
     ["talent", (f) => (f[0].item.character.skill2 = 15), "[0].item.character.skill2: 15 is not a whole number from 0 to 14 (talent level 1 to 15)"],
     ["Homa refinement", (f) => (f[0].item.weapon.refine = 1000), "[0].item.weapon.refine: 1000 is not a whole number from 1 to 5"],

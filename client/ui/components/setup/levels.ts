@@ -18,6 +18,8 @@ export const CHARACTER_LEVEL_GROUPS: readonly LevelGroup[] = [
   { label: ">=60", options: ["60-", "60+", "65"].map(option) },
   { label: ">=70", options: ["70-", "70+", "75"].map(option) },
   { label: ">=80", options: ["80-", "80+", "85", "90-"].map(option) },
+  // Past 90 a character rises in two steps, to 95 and to 100.
+  { label: ">90", options: ["95", "100"].map(option) },
 ];
 
 const WEAPON_LEVELS = [
@@ -40,9 +42,11 @@ export const WEAPON_LEVEL_GROUPS: readonly LevelGroup[] = (() => {
   return groups;
 })();
 
+/** Levels 1 to 90, and 95 and 100 (a character's only levels past 90). */
 export function parseLevel(value: string): { level: number; ascend: boolean } {
   const level = parseInt(value, 10);
-  if (!Number.isInteger(level) || level < 1 || level > 90) throw new Error(`not a level: ${value}`);
+  const valid = Number.isInteger(level) && ((level >= 1 && level <= 90) || level === 95 || level === 100);
+  if (!valid) throw new Error(`not a level: ${value}`);
   return { level, ascend: value.includes("+") };
 }
 

@@ -8,6 +8,7 @@ import type {
   CharacterInterface,
   ConfigValue,
   EngineArtifact,
+  PartyInterface,
   WeaponInterface,
 } from "../../../data/engine/api";
 import { configKey, type SetEffectConfig } from "../../../data/preset/setEffectConfig";
@@ -23,6 +24,8 @@ export interface CharacterState {
   skill2: number;
   skill3: number;
   params: ConfigValue;
+  /** The party around the character: Moonsign, Secret Rite, other Lunar contributors. */
+  party?: PartyInterface;
 }
 
 export interface WeaponState {
@@ -66,7 +69,14 @@ export function characterRecord(s: CharacterState): CharacterInterface {
     skill2: s.skill2 - 1,
     skill3: s.skill3 - 1,
     params: clone(s.params),
+    ...(partyGiven(s.party) ? { party: clone(s.party!) } : {}),
   };
+}
+
+/** A party worth sending: anything but the default (no Moonsign, no Secret Rite, nobody else). */
+export function partyGiven(p: PartyInterface | undefined): boolean {
+  if (!p) return false;
+  return (p.moonsign ?? "None") !== "None" || p.secret_rite === true || p.witch_homework === true || (p.contributors?.length ?? 0) > 0;
 }
 
 export function weaponRecord(s: WeaponState): WeaponInterface {

@@ -12,7 +12,7 @@ export interface CompositionItem {
 export const COMPOSITION_FIELDS = [
   "atk", "atk_ratio", "def", "def_ratio", "hp", "hp_ratio", "em", "em_ratio", "extra_damage", "bonus",
   "healing_bonus", "critical", "critical_damage", "melt_enhance", "vaporize_enhance", "spread_compose",
-  "aggravate_compose", "def_minus", "def_penetration", "res_minus",
+  "aggravate_compose", "def_minus", "def_penetration", "res_minus", "lunar_base", "lunar_elevate",
 ] as const;
 
 export type CompositionField = (typeof COMPOSITION_FIELDS)[number];
@@ -48,12 +48,21 @@ export function reactionRatio(variant: "melt" | "vaporize", element: string): nu
   return element === "Hydro" ? 2 : 1.5;
 }
 
-/** The reaction multiplier of a character level (1 to 90), as the game's single-precision constant. */
+/** The reaction multiplier of a character level (1 to 100), as the game's single-precision constant. */
 export function levelMultiplierOf(level: number): number {
   const v = (levelMultiplier as number[])[level - 1];
   if (v === undefined) throw new Error(`no reaction multiplier for level ${level}`);
-  return Math.fround(v);
+  // Levels past 90 come as the game's figures to four decimals, used as they stand.
+  return level > 90 ? v : Math.fround(v);
 }
+
+/** The constant of each Lunar or Stellar hit's talent scaling. */
+export const LUNAR_CONSTANTS: Record<string, number> = {
+  LunarCharged: 3, LunarBloom: 1, LunarCrystallize: 1.6, StellarConduct: 1,
+};
+
+/** The enemy's DEF that reductions can take away at most. */
+const MAX_DEF_REDUCTION = 0.9;
 
 export function resistanceFactor(r: number): number {
   if (r > 0.75) return 1 / (1 + 4 * r);
@@ -64,6 +73,8 @@ export function resistanceFactor(r: number): number {
 export interface CompositionContext {
   element: string;
   isHeal: boolean;
+  /** A Lunar or Stellar hit's type, or null for an ordinary hit. */
+  lunar?: string | null;
   characterLevel: number;
   enemyLevel: number;
   /** The enemy's resistance to the analysed element. */
@@ -77,8 +88,16 @@ export function composedDamage(c: Composition, ctx: CompositionContext, variant:
   if (ctx.isHeal) return base * (1 + s("healing_bonus"));
   const crit = Math.min(1, s("critical"));
   const resFactor = resistanceFactor(ctx.enemyRes - s("res_minus"));
+  if (ctx.lunar) {
+    // DEF ignored; the mastery term is one of the bonus items; flat additions after the bracket.
+    const scaled = base - s("extra_damage");
+    const k = LUNAR_CONSTANTS[ctx.lunar] ?? 1;
+    const before = k * scaled * (1 + s("bonus")) * (1 + s("lunar_base")) + s("extra_damage");
+    return before * (1 + crit * s("critical_damage")) * (1 + s("lunar_elevate")) * resFactor;
+  }
   const lv = 100 + ctx.characterLevel;
-  const defFactor = lv / ((1 - s("def_penetration")) * (1 - s("def_minus")) * (100 + ctx.enemyLevel) + lv);
+  const defMinus = Math.min(MAX_DEF_REDUCTION, Math.max(0, s("def_minus")));
+  const defFactor = lv / ((1 - s("def_penetration")) * (1 - defMinus) * (100 + ctx.enemyLevel) + lv);
   const damage = (b: number) => b * (1 + crit * s("critical_damage")) * (1 + s("bonus")) * resFactor * defFactor;
   switch (variant) {
     case "normal":

@@ -78,11 +78,24 @@ const TRANSFORMATIVE: readonly [keyof TransformativeDamage, string][] = [
   ["crystallize", "dmg.crystallize"],
 ];
 
-/** The engine's object read into plain rows (in display order), leaving out zeros. */
-export function transformativeRows(d: TransformativeDamage): { label: string; value: string }[] {
-  return TRANSFORMATIVE.map(([k, label]) => ({ label, v: Number(d[k]) }))
-    .filter((r) => r.v !== 0)
-    .map((r) => ({ label: r.label, value: r.v.toFixed(1) }));
+/**
+ * The engine's object read into plain rows (in display order), leaving out zeros. Lunar reactions
+ * happen only in a party with Moonsign: there the character's own contribution (an expectation
+ * over its crit) and, with other contributors named, one strike of them all are shown.
+ */
+export function transformativeRows(d: TransformativeDamage, lunar = false): { label: string; value: string }[] {
+  const rows = TRANSFORMATIVE.map(([k, label]) => ({ label, v: Number(d[k]) }));
+  if (lunar) {
+    rows.unshift(
+      { label: "dmg.lunarChargedOwn", v: d.lunar_charged.expectation },
+      ...(d.lunar_charged_strike !== d.lunar_charged.expectation ? [{ label: "dmg.lunarChargedStrike", v: d.lunar_charged_strike }] : []),
+      { label: "dmg.lunarCrystallizeOwn", v: d.lunar_crystallize.expectation },
+      ...(d.lunar_crystallize_strike !== d.lunar_crystallize.expectation
+        ? [{ label: "dmg.lunarCrystallizeStrike", v: d.lunar_crystallize_strike }]
+        : []),
+    );
+  }
+  return rows.filter((r) => r.v !== 0).map((r) => ({ label: r.label, value: r.v.toFixed(1) }));
 }
 
 export const GAIN_SERIES: readonly [keyof BonusPerStatOutput, string][] = [

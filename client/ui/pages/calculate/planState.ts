@@ -183,6 +183,7 @@ export function applyPreset(s: PlanState, name: string, item: PresetItem, catalo
     skill2: c.skill2 + 1,
     skill3: c.skill3 + 1,
     params: copy(c.params),
+    ...(c.party ? { party: copy(c.party) } : {}),
   };
   s.skillIndex = 0;
   s.skillConfig = defaultConfig(c.name, characterData[c.name]?.configSkill);

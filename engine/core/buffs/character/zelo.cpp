@@ -1,7 +1,8 @@
 // Zelo's party buffs. ZeloQ: the Omen of her burst raises the damage taken by
 // the enemy by the burst's table at `skill3` (default level 1), and with `c4`
 // every attacker gains 15% crit rate. ZeloC1: Hydro reactions on Omen-struck
-// enemies gain 15% (vaporize, electro-charged, Hydro swirl).
+// enemies gain 15% (vaporize, electro-charged, Hydro swirl, and the Lunar-Charged
+// and Lunar-Crystallize DMG of their Lunar forms).
 #include "core/buff/buff.h"
 #include "core/characters/hydro/zelo_tables.h"
 
@@ -28,7 +29,8 @@ struct NoOptions {};
 
 const bool c1 = register_buff(BuffName::ZeloC1, {[](const OptionValues&) -> std::unique_ptr<Buff> {
   return std::make_unique<SimpleBuff<NoOptions>>(NoOptions{}, [](const NoOptions&, Attribute& g) {
-    for (A a : {A::EnhanceVaporize, A::EnhanceElectroCharged, A::EnhanceSwirlHydro})
+    for (A a : {A::EnhanceVaporize, A::EnhanceElectroCharged, A::EnhanceSwirlHydro, A::LunarChargedBonus,
+                A::LunarCrystallizeBonus})
       g.add_value(a, "BUFF: 泽洛-「沉没的预言」", 0.15);
   });
 }});
