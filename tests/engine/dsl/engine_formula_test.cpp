@@ -106,6 +106,23 @@ TEST(DslInterface, PropertiesMatchTheAttributePanel) {
   EXPECT_NEAR(printed_number(run("prop c = HuTao.crit0 print(c)")), total("critical"), 1e-9);
 }
 
+// The party and the level reach formulas: as properties, and through the
+// Lunar figures of the transformative damage.
+TEST(DslInterface, PartyAndLevelAreInTheContext) {
+  Json input = run_input();
+  input["character"]["level"] = 95;
+  input["character"]["party"] = {{"moonsign", "AscendantGleam"}, {"secret_rite", true}};
+  const Json props = run("prop m = HuTao.moonsign prop s = HuTao.secret_rite prop l = HuTao.level print(m, s, l)", input);
+  EXPECT_EQ(props["output"], "ZELO: 2\nZELO: 1\nZELO: 95\n") << props["error_msg"];
+  EXPECT_EQ(run("prop m = HuTao.moonsign print(m)")["output"], "ZELO: 0\n") << "no party: no Moonsign";
+
+  Json request = example_request();
+  request["character"] = input["character"];
+  const Json reactions = call_operation("CalculatorInterface.get_transformative_damage", Json::array({request}));
+  const double own = printed_number(run("dmg t = HuTao.transformative print(t.lunar_charged)", input));
+  EXPECT_NEAR(own, reactions["lunar_charged"]["expectation"].get<double>(), 1e-9 * own);
+}
+
 TEST(DslInterface, ResultsAndFailures) {
   Json r = run("x = 1 / 0");
   EXPECT_EQ(r, (Json{{"is_error", true}, {"error_msg", "at 1:9: divide by zero"}, {"output", ""}}));

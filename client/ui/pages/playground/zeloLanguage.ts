@@ -12,6 +12,9 @@ export const PROPERTY_WORDS = [
   "swirl_electro", "overload", "shatter", "superconduct", "super_conduct", "spread", "aggravate",
   "bloom", "hyperbloom", "burgeon", "burning", "expect", "expectation", "critical", "crit",
   "non_critical", "non_crit", "recharge", "em", "atk", "def", "hp", "crit0",
+  // Longer words first: "lunar_charged_strike" before "lunar_charged".
+  "lunar_charged_strike", "lunar_charged", "lunar_crystallize_strike", "lunar_crystallize", "moonsign",
+  "secret_rite", "level",
 ] as const;
 
 export const GLOBAL_WORDS = ["print", "min", "max", "type"] as const;
