@@ -7,7 +7,10 @@ needs to be mapped onto the program's artifact file, read by the interface and t
 - stats and slots: the format's keys beside the program's keys (the format writes percentages
   in percent units: keys ending in "_");
 - mainStatValues: the main stat's value by rarity and level, as the game shows it (the format
-  carries no main-stat value).
+  carries no main-stat value);
+- mainStats: the main stats each slot can roll; subStatRolls: the four roll tiers of each sub stat
+  by rarity (the engine's sub-stat table), as the game shows them; together with the two above
+  they are the artifact check both the engine and the interface apply.
 
     python3 tools/gen_good_format.py GAMEDATA/artifact-sets.json   # rewrite the file
     python3 tools/gen_good_format.py GAMEDATA/artifact-sets.json --check
@@ -21,18 +24,46 @@ ROOT = Path(__file__).resolve().parent.parent
 SET_TABLE = ROOT / 'client' / 'data' / 'artifact' / 'artifact-sets.json'
 OUTPUT = ROOT / 'engine' / 'data' / 'good_format.json'
 
-SLOTS = [  # format key, program key
-    ('flower', 'flower'), ('plume', 'feather'), ('sands', 'sand'), ('goblet', 'cup'), ('circlet', 'head'),
+SLOTS = [  # format key, program key, engine name
+    ('flower', 'flower', 'Flower'), ('plume', 'feather', 'Feather'), ('sands', 'sand', 'Sand'),
+    ('goblet', 'cup', 'Goblet'), ('circlet', 'head', 'Head'),
 ]
 
-STATS = [  # format key, program key
-    ('hp', 'lifeStatic'), ('hp_', 'lifePercentage'), ('atk', 'attackStatic'), ('atk_', 'attackPercentage'),
-    ('def', 'defendStatic'), ('def_', 'defendPercentage'), ('eleMas', 'elementalMastery'),
-    ('enerRech_', 'recharge'), ('heal_', 'cureEffect'), ('critRate_', 'critical'),
-    ('critDMG_', 'criticalDamage'), ('physical_dmg_', 'physicalBonus'), ('anemo_dmg_', 'windBonus'),
-    ('geo_dmg_', 'rockBonus'), ('electro_dmg_', 'thunderBonus'), ('hydro_dmg_', 'waterBonus'),
-    ('pyro_dmg_', 'fireBonus'), ('cryo_dmg_', 'iceBonus'), ('dendro_dmg_', 'dendroBonus'),
+STATS = [  # format key, program key, engine name
+    ('hp', 'lifeStatic', 'HPFixed'), ('hp_', 'lifePercentage', 'HPPercentage'), ('atk', 'attackStatic', 'ATKFixed'),
+    ('atk_', 'attackPercentage', 'ATKPercentage'), ('def', 'defendStatic', 'DEFFixed'),
+    ('def_', 'defendPercentage', 'DEFPercentage'), ('eleMas', 'elementalMastery', 'ElementalMastery'),
+    ('enerRech_', 'recharge', 'Recharge'), ('heal_', 'cureEffect', 'HealingBonus'),
+    ('critRate_', 'critical', 'CriticalRate'), ('critDMG_', 'criticalDamage', 'CriticalDamage'),
+    ('physical_dmg_', 'physicalBonus', 'PhysicalBonus'), ('anemo_dmg_', 'windBonus', 'AnemoBonus'),
+    ('geo_dmg_', 'rockBonus', 'GeoBonus'), ('electro_dmg_', 'thunderBonus', 'ElectroBonus'),
+    ('hydro_dmg_', 'waterBonus', 'HydroBonus'), ('pyro_dmg_', 'fireBonus', 'PyroBonus'),
+    ('cryo_dmg_', 'iceBonus', 'CryoBonus'), ('dendro_dmg_', 'dendroBonus', 'DendroBonus'),
 ]
+
+# The main stats each slot rolls (format keys, by program slot key).
+MAIN_STATS = {
+    'flower': ['hp'],
+    'feather': ['atk'],
+    'sand': ['hp_', 'atk_', 'def_', 'eleMas', 'enerRech_'],
+    'cup': ['hp_', 'atk_', 'def_', 'eleMas', 'physical_dmg_', 'anemo_dmg_', 'geo_dmg_', 'electro_dmg_',
+            'hydro_dmg_', 'pyro_dmg_', 'cryo_dmg_', 'dendro_dmg_'],
+    'head': ['hp_', 'atk_', 'def_', 'eleMas', 'heal_', 'critRate_', 'critDMG_'],
+}
+
+# The four roll tiers of each sub stat, as the game shows them (percent units for keys ending in
+# "_"), for the rarities the engine's sub-stat table covers (engine/core/artifact/sub_stats.cpp;
+# a test holds the two equal). A sub stat of a piece at level L has had 1 + L // 4 rolls at most.
+SUB_ROLLS = {
+    4: {'hp': [167, 191, 215, 239], 'hp_': [3.3, 3.7, 4.2, 4.7], 'atk': [11, 12, 14, 16],
+        'atk_': [3.3, 3.7, 4.2, 4.7], 'def': [13, 15, 17, 19], 'def_': [4.1, 4.7, 5.3, 5.8],
+        'eleMas': [13, 15, 17, 19], 'enerRech_': [3.6, 4.1, 4.7, 5.2], 'critRate_': [2.2, 2.5, 2.8, 3.1],
+        'critDMG_': [4.4, 5.0, 5.6, 6.2]},
+    5: {'hp': [209, 239, 269, 299], 'hp_': [4.1, 4.7, 5.3, 5.8], 'atk': [14, 16, 18, 19],
+        'atk_': [4.1, 4.7, 5.3, 5.8], 'def': [16, 19, 21, 23], 'def_': [5.1, 5.8, 6.6, 7.3],
+        'eleMas': [16, 19, 21, 23], 'enerRech_': [4.5, 5.2, 5.8, 6.5], 'critRate_': [2.7, 3.1, 3.5, 3.9],
+        'critDMG_': [5.4, 6.2, 7.0, 7.8]},
+}
 
 # Highest level by rarity (index = rarity - 1).
 MAX_LEVEL = [4, 4, 12, 16, 20]
@@ -72,7 +103,7 @@ def main_values():
     for rarity, ends in MAIN_ENDS.items():
         top = MAX_LEVEL[rarity - 1]
         table = {}
-        for key, _ in STATS:
+        for key, _, _ in STATS:
             if key == 'def':
                 continue  # never a main stat
             lo, hi = ends['elemental' if key in ELEMENTAL else key]
@@ -92,7 +123,7 @@ def build(game_sets_path):
         engine = entry['name2']
         if engine not in game:
             sys.exit(f'set {engine} is not in the game data')
-        slots = [good for good, program in SLOTS if program in entry]
+        slots = [good for good, program, _ in SLOTS if program in entry]
         record = {'good': pascal_case(game[engine]['name']['en']), 'program': key, 'engine': engine}
         if len(slots) != len(SLOTS):
             record['slots'] = slots
@@ -102,10 +133,12 @@ def build(game_sets_path):
         sys.exit('two sets share a format key')
     return {
         'sets': sets,
-        'slots': [{'good': g, 'program': p} for g, p in SLOTS],
-        'stats': [{'good': g, 'program': p} for g, p in STATS],
+        'slots': [{'good': g, 'program': p, 'engine': e} for g, p, e in SLOTS],
+        'stats': [{'good': g, 'program': p, 'engine': e} for g, p, e in STATS],
         'maxLevel': MAX_LEVEL,
         'mainStatValues': main_values(),
+        'mainStats': MAIN_STATS,
+        'subStatRolls': {str(r): rolls for r, rolls in SUB_ROLLS.items()},
     }
 
 

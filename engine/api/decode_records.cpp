@@ -26,12 +26,6 @@ std::optional<double> opt_f64(const FieldReader& r, std::string_view record, std
   return v;
 }
 
-std::vector<Artifact> decode_worn_artifacts(const Json& j) {
-  std::vector<Artifact> artifacts = decode_artifacts(j);
-  validate_worn_artifacts(artifacts);
-  return artifacts;
-}
-
 StatValue decode_stat_pair(const Json& j) {
   if (!j.is_array()) fail_type(j, "a tuple of size 2");
   if (j.size() != 2) throw DecodeError(fmt::format("invalid length {}, expected a tuple of size 2", j.size()));
@@ -159,7 +153,17 @@ Artifact decode_artifact(const Json& j) {
   return a;
 }
 
-std::vector<Artifact> decode_artifacts(const Json& j) { return decode_array<Artifact>(j, decode_artifact); }
+std::vector<Artifact> decode_artifacts(const Json& j) {
+  std::vector<Artifact> artifacts = decode_array<Artifact>(j, decode_artifact);
+  validate_artifact_ids(artifacts);
+  return artifacts;
+}
+
+std::vector<Artifact> decode_worn_artifacts(const Json& j) {
+  std::vector<Artifact> artifacts = decode_artifacts(j);
+  validate_worn_artifacts(artifacts);
+  return artifacts;
+}
 
 namespace {
 ArtifactEffectConfig decode_set_configs(const Json& j, bool every_key_required) {

@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "api/artifact_check.h"
 #include "core/common/error.h"
 
 namespace zelo {
@@ -30,6 +31,9 @@ struct Table {
   std::map<std::string, std::string, std::less<>> set_by_program;  // program key -> format key
   std::map<std::string, std::string, std::less<>> slot_by_good, slot_by_program;
   std::map<std::string, std::string, std::less<>> stat_by_good, stat_by_program;
+  // Program keys to the engine's names, for the artifact check.
+  std::map<std::string, StatName, std::less<>> engine_stat;
+  std::map<std::string, ArtifactSlotName, std::less<>> engine_slot;
   std::vector<int> max_level;
   Json main_values;
 };
@@ -47,10 +51,15 @@ const Table& table() {
     for (const Json& s : j.at("slots")) {
       out.slot_by_good[s.at("good").get<std::string>()] = s.at("program").get<std::string>();
       out.slot_by_program[s.at("program").get<std::string>()] = s.at("good").get<std::string>();
+      out.engine_slot[s.at("program").get<std::string>()] = static_cast<ArtifactSlotName>(
+          std::find(kArtifactSlotNames.begin(), kArtifactSlotNames.end(), s.at("engine").get<std::string>()) -
+          kArtifactSlotNames.begin());
     }
     for (const Json& s : j.at("stats")) {
       out.stat_by_good[s.at("good").get<std::string>()] = s.at("program").get<std::string>();
       out.stat_by_program[s.at("program").get<std::string>()] = s.at("good").get<std::string>();
+      out.engine_stat[s.at("program").get<std::string>()] = static_cast<StatName>(
+          std::find(kStatNames.begin(), kStatNames.end(), s.at("engine").get<std::string>()) - kStatNames.begin());
     }
     out.max_level = j.at("maxLevel").get<std::vector<int>>();
     out.main_values = j.at("mainStatValues");
@@ -59,10 +68,12 @@ const Table& table() {
   return t;
 }
 
+// By pointer: a file's value is never copied (a copy of a deeply nested one
+// would recurse as deep).
 template <typename Map>
-const typename Map::mapped_type* find(const Map& m, const Json& key) {
-  if (!key.is_string()) return nullptr;
-  const auto it = m.find(key.get_ref<const std::string&>());
+const typename Map::mapped_type* find(const Map& m, const Json* key) {
+  if (key == nullptr || !key->is_string()) return nullptr;
+  const auto it = m.find(key->get_ref<const std::string&>());
   return it == m.end() ? nullptr : &it->second;
 }
 
@@ -79,11 +90,50 @@ OrderedJson number(double v) {
   return OrderedJson(v);
 }
 
-// A value as a message quotes it: its JSON text, kept short.
+// A value's compact JSON text, written only as far as `limit` bytes: iterative,
+// so that a value nested a hundred thousand deep neither overflows the stack
+// nor is written out whole.
+std::string short_dump(const Json& v, std::size_t limit) {
+  struct Frame {
+    Json::const_iterator at, end;
+    bool object, first;
+  };
+  std::string out;
+  std::vector<Frame> open;
+  const auto write = [&](const Json& n) {
+    if (!n.is_structured()) {
+      out += n.dump();
+      return;
+    }
+    out += n.is_array() ? '[' : '{';
+    open.push_back({n.cbegin(), n.cend(), n.is_object(), true});
+  };
+  write(v);
+  while (!open.empty() && out.size() <= limit) {
+    Frame& f = open.back();
+    if (f.at == f.end) {
+      out += f.object ? '}' : ']';
+      open.pop_back();
+      continue;
+    }
+    if (!f.first) out += ',';
+    f.first = false;
+    const auto item = f.at++;
+    if (f.object) out += Json(item.key()).dump() + ':';
+    write(*item);  // may grow `open`: `f` is not used after this
+  }
+  return out;
+}
+
+// A value as a message quotes it: its JSON text, kept to 40 characters (cut
+// between characters, counted as the interface counts them: code points).
 std::string quoted(const Json* v) {
   if (v == nullptr) return "undefined";
-  std::string s = v->dump();
-  return s.size() > 40 ? s.substr(0, 37) + "..." : s;
+  const std::string s = short_dump(*v, 200);
+  std::vector<std::size_t> starts;  // byte offset of each code point
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) starts.push_back(i);
+  return starts.size() > 40 ? s.substr(0, starts[37]) + "..." : s;
 }
 
 [[noreturn]] void refuse(std::string_view entry, std::string_view reason) {
@@ -117,7 +167,7 @@ OrderedJson read_substats(const Json* raw, const std::string& entry) {
     const Json* key = field(s, "key");
     // A missing or empty key is an empty place, not an error.
     if (absent(key) || (key->is_string() && key->get_ref<const std::string&>().empty())) continue;
-    const std::string* name = find(t.stat_by_good, *key);
+    const std::string* name = find(t.stat_by_good, key);
     if (name == nullptr) refuse(entry, fmt::format("{}.key {} is not a stat key", at, quoted(key)));
     const Json* value = field(s, "value");
     if (value == nullptr || !value->is_number() || !(value->get<double>() > 0) || !std::isfinite(value->get<double>()))
@@ -182,7 +232,7 @@ GoodToZelo good_to_zelo(const Json& good) {
     if (set_key == nullptr || !set_key->is_string() || set_key->get_ref<const std::string&>().empty())
       refuse(entry, "setKey is missing");
     const Json* slot_key = field(a, "slotKey");
-    const std::string* position = find(t.slot_by_good, slot_key ? *slot_key : Json());
+    const std::string* position = find(t.slot_by_good, slot_key);
     if (position == nullptr) refuse(entry, fmt::format("slotKey {} is not a slot", quoted(slot_key)));
     const Json* rarity_field = field(a, "rarity");
     const std::optional<int> rarity = whole_in(rarity_field, 1, 5);
@@ -192,7 +242,7 @@ GoodToZelo good_to_zelo(const Json& good) {
     const std::optional<int> level = whole_in(level_field, 0, top);
     if (!level) refuse(entry, fmt::format("level {} is not an integer from 0 to {}", quoted(level_field), top));
     const Json* main_key = field(a, "mainStatKey");
-    const std::string* main_name = find(t.stat_by_good, main_key ? *main_key : Json());
+    const std::string* main_name = find(t.stat_by_good, main_key);
     if (main_name == nullptr) refuse(entry, fmt::format("mainStatKey {} is not a stat key", quoted(main_key)));
     if (*main_key == "def") refuse(entry, fmt::format("mainStatKey {} is never a main stat", quoted(main_key)));
     const Json* location = field(a, "location");
@@ -216,6 +266,17 @@ GoodToZelo good_to_zelo(const Json& good) {
     double main_value = 0;
     if (!good_main_stat_value(main_key->get<std::string>(), *rarity, *level, main_value)) {
       count_skip(out.skipped, "rarity", std::to_string(*rarity));
+      continue;
+    }
+    Artifact piece;
+    piece.slot = t.engine_slot.at(*position);
+    piece.level = *level;
+    piece.star = *rarity;
+    piece.main_stat = {t.engine_stat.at(*main_name), main_value};
+    for (const OrderedJson& sub : subs)
+      piece.sub_stats.emplace_back(t.engine_stat.at(sub.at("name").get<std::string>()), sub.at("value").get<double>());
+    if (const std::optional<ArtifactDefect> d = artifact_defect(piece)) {
+      out.refused.push_back({entry, fmt::format("{} {} +{}", set_name, good_slot, *level), defect_text(*d)});
       continue;
     }
     OrderedJson record = {
@@ -245,7 +306,7 @@ OrderedJson stat_to_good(const Json* s, const std::string& entry, std::string_vi
   if (s == nullptr || !s->is_object()) refuse(entry, fmt::format("{} is not a stat value", field_name));
   const Json* name = field(*s, "name");
   const Json* value = field(*s, "value");
-  const std::string* key = find(t.stat_by_program, name ? *name : Json());
+  const std::string* key = find(t.stat_by_program, name);
   if (key == nullptr || value == nullptr || !value->is_number())
     refuse(entry, fmt::format("{} is not a stat value", field_name));
   const double v = value->get<double>();
@@ -271,7 +332,7 @@ ZeloToGood zelo_to_good(const Json& zelo) {
       const Json* set_name = field(a, "setName");
       if (set_name == nullptr || !set_name->is_string()) refuse(entry, "setName is missing");
       const Json* position = field(a, "position");
-      const std::string* slot_key = find(t.slot_by_program, position ? *position : Json());
+      const std::string* slot_key = find(t.slot_by_program, position);
       if (slot_key == nullptr) refuse(entry, fmt::format("position {} is not a slot", quoted(position)));
       OrderedJson main = stat_to_good(field(a, "mainTag"), entry, "mainTag");
       const Json* tags = field(a, "normalTags");
@@ -289,7 +350,7 @@ ZeloToGood zelo_to_good(const Json& zelo) {
       if (!absent(equip) && !equip->is_string()) refuse(entry, "equip is not a text");
       const Json* lock = field(a, "lock");
 
-      const std::string* set_key = find(t.set_by_program, *set_name);
+      const std::string* set_key = find(t.set_by_program, set_name);
       if (set_key == nullptr) {
         ++out.unknown_sets;
         continue;

@@ -27,16 +27,27 @@ struct GoodSkip {
   int count = 0;
 };
 
+// A piece the game could not have given (the artifact check), left out by name:
+// entry "artifacts[12]", piece "GladiatorsNostalgia flower +20", reason the
+// check's words.
+struct GoodRefusal {
+  std::string entry;
+  std::string piece;
+  std::string reason;
+};
+
 struct GoodToZelo {
   OrderedJson file;  // the program's artifact file: version "1" and the slot lists
   std::vector<GoodSkip> skipped;
+  std::vector<GoodRefusal> refused;
 };
 
 // Reads a file in the scanners' format, version 1 or 2. The first problem
 // anywhere refuses the whole file with EngineError
 // "Wrong format: <entry>: <reason>"; artifacts the program cannot hold
 // (unknown sets, rarities without main-stat values, pieces a set lacks) are
-// left out and counted.
+// left out and counted; pieces that fail the artifact check are left out by
+// name, and the rest is converted.
 GoodToZelo good_to_zelo(const Json& good);
 
 struct ZeloToGood {

@@ -149,7 +149,10 @@ TargetFunctionInterface decode_target_function_interface(const Json& j);
 SkillInterface decode_skill_interface(const Json& j);
 Enemy decode_enemy(const Json& j);
 Artifact decode_artifact(const Json& j);
+// A list of pieces, each checked, no id twice.
 std::vector<Artifact> decode_artifacts(const Json& j);
+// What one character wears: as decode_artifacts, and at most one piece per slot.
+std::vector<Artifact> decode_worn_artifacts(const Json& j);
 StatName decode_stat_name(const Json& j);
 Element decode_element(const Json& j);
 ArtifactSetName decode_artifact_set_name(const Json& j);

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <initializer_list>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
+#include "api/artifact_check.h"
 #include "api/decode.h"
 #include "core/catalog/static_data.h"
 #include "core/damage/level_tables.h"
@@ -14,21 +15,6 @@
 namespace zelo {
 
 namespace {
-
-using S = StatName;
-
-// The main stats the game rolls on each slot, in slot order.
-const std::array<std::initializer_list<StatName>, 5> kMainStatsBySlot = {{
-    {S::HPFixed},
-    {S::ATKFixed},
-    {S::ATKPercentage, S::HPPercentage, S::DEFPercentage, S::ElementalMastery, S::Recharge},
-    {S::ATKPercentage, S::HPPercentage, S::DEFPercentage, S::ElementalMastery, S::ElectroBonus, S::PyroBonus,
-     S::HydroBonus, S::CryoBonus, S::AnemoBonus, S::GeoBonus, S::DendroBonus, S::PhysicalBonus},
-    {S::ATKPercentage, S::HPPercentage, S::DEFPercentage, S::ElementalMastery, S::CriticalRate, S::CriticalDamage,
-     S::HealingBonus},
-}};
-
-std::string_view stat_name(StatName s) { return kStatNames[static_cast<int>(s)]; }
 
 [[noreturn]] void fail_value(std::string_view field, std::string_view value, std::string_view expected) {
   throw DecodeError(fmt::format("invalid value for `{}`: {}, expected {}", field, value, expected));
@@ -87,27 +73,15 @@ void validate_enemy(const Enemy& e) {
 }
 
 void validate_artifact(const Artifact& a) {
-  const auto field = [&](std::string_view name) { return fmt::format("Artifact.{} of artifact {}", name, a.id); };
-  check_int_range(field("level"), a.level, 0, 20);
-  check_int_range(field("star"), a.star, 1, 5);
-  const auto& allowed = kMainStatsBySlot[static_cast<int>(a.slot)];
-  if (std::find(allowed.begin(), allowed.end(), a.main_stat.first) == allowed.end()) {
-    std::string list;
-    for (StatName s : allowed) list += fmt::format("{}{}", list.empty() ? "" : ", ", stat_name(s));
-    fail_value(field("main_stat"), std::string(stat_name(a.main_stat.first)),
-               fmt::format("a main stat of a {}: {}", kArtifactSlotNames[static_cast<int>(a.slot)], list));
-  }
-  check_number_range(field("main_stat"), a.main_stat.second, 0, kMaxStatValue);
-  if (a.sub_stats.size() > 4) fail_value(field("sub_stats"), fmt::format("{} entries", a.sub_stats.size()), "at most 4");
-  for (std::size_t i = 0; i < a.sub_stats.size(); ++i) {
-    const auto [stat, value] = a.sub_stats[i];
-    if (stat == a.main_stat.first)
-      fail_value(field("sub_stats"), std::string(stat_name(stat)), "no sub stat equal to the main stat");
-    for (std::size_t k = 0; k < i; ++k)
-      if (a.sub_stats[k].first == stat)
-        fail_value(field("sub_stats"), fmt::format("{} twice", stat_name(stat)), "each sub stat at most once");
-    check_number_range(field("sub_stats"), value, 0, kMaxStatValue);
-  }
+  if (const std::optional<ArtifactDefect> d = artifact_defect(a))
+    fail_value(fmt::format("Artifact.{} of artifact {}", d->field, a.id), d->value, d->expected);
+}
+
+void validate_artifact_ids(std::span<const Artifact> artifacts) {
+  std::unordered_set<std::uint64_t> ids;
+  ids.reserve(artifacts.size());
+  for (const Artifact& a : artifacts)
+    if (!ids.insert(a.id).second) fail_value("artifacts", fmt::format("artifact id {} twice", a.id), "each id once");
 }
 
 void validate_worn_artifacts(std::span<const Artifact> artifacts) {

@@ -31,10 +31,11 @@ void validate_character(const CharacterInterface& c);
 void validate_party(const PartyState& p);
 void validate_weapon(const WeaponInterface& w);
 void validate_enemy(const Enemy& e);
-// Level, rarity, main stat allowed for the slot, at most four distinct sub
-// stats none of which repeats the main stat, every value finite and in range.
+// The artifact check (api/artifact_check.h), failing with the piece's id.
 void validate_artifact(const Artifact& a);
-// What one character wears: at most one artifact per slot.
+// A list of pieces: no id twice.
+void validate_artifact_ids(std::span<const Artifact> artifacts);
+// What one character wears: at most one artifact per slot, no id twice.
 void validate_worn_artifacts(std::span<const Artifact> artifacts);
 // A skill entry of the character's list.
 void validate_skill_index(const SkillInterface& s, CharacterName character);

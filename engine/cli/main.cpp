@@ -66,6 +66,8 @@ int convert(const std::string& direction, const char* path) {
     const zelo::GoodToZelo out = zelo::good_to_zelo(input);
     std::cout << out.file.dump(1) << "\n";
     tell_skipped(out.skipped);
+    for (const zelo::GoodRefusal& r : out.refused)
+      std::cerr << fmt::format("left out {} ({}): {}\n", r.entry, r.piece, r.reason);
     return 0;
   }
   const zelo::ZeloToGood out = zelo::zelo_to_good(input);

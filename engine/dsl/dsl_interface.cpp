@@ -27,7 +27,7 @@ RunResult run(const std::string& source, const RunInput& input, const std::vecto
 Json run_operation(const Json& args) {
   const std::string source = decode_string(required_arg(args, 0, "source"));
   const RunInput input = decode_run_input(required_arg(args, 1, "RunInput"));
-  const std::vector<Artifact> artifacts = decode_artifacts(required_arg(args, 2, "artifacts"));
+  const std::vector<Artifact> artifacts = decode_worn_artifacts(required_arg(args, 2, "artifacts"));
   const RunResult r = run(source, input, artifacts);
   return Json{{"is_error", r.is_error}, {"error_msg", r.error_msg}, {"output", r.output}};
 }

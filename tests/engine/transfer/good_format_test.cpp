@@ -212,4 +212,27 @@ TEST(GoodFormat, CommandLineRefusesABadFileOnStandardErrorWithStatusOne) {
   EXPECT_EQ(run("convert sideways " + path).status, 2);
 }
 
+// A value nested a hundred thousand deep is quoted in a refusal without
+// recursing through it (the quote once overflowed the stack), and a quote is
+// cut between characters, never inside one.
+TEST(GoodFormat, CommandLineQuotesADeeplyNestedOrLongValueShortAndWhole) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string file = R"({"format": "GOOD", "version": 2, "artifacts": [{"setKey": "GladiatorsFinale", "slotKey": )" + deep + "}]}";
+  const std::string path = temp_file(file);
+  const Outcome r = run("convert good2zelo " + path);
+  std::remove(path.c_str());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Wrong format: artifacts[0]: slotKey " + std::string(37, '[') + "... is not a slot\n");
+
+  // 36 ASCII characters then two-byte ones: the cut falls after the 37th character.
+  const Json wide{{"format", "GOOD"}, {"version", 2},
+                  {"artifacts", Json::array({Json{{"setKey", "X"}, {"slotKey", std::string(35, 'a') + "\u00e9\u00e9\u00e9\u00e9\u00e9"}}})}};
+  try {
+    zelo::good_to_zelo(zelo::parse_json(wide.dump()));
+    ADD_FAILURE() << "accepted";
+  } catch (const zelo::EngineError& e) {
+    EXPECT_EQ(std::string(e.what()), "Wrong format: artifacts[0]: slotKey \"" + std::string(35, 'a') + "\u00e9... is not a slot");
+  }
+}
+
 }  // namespace
