@@ -6,6 +6,7 @@ import { newId } from "./identity";
 import type { ArtifactInput, ArtifactRecord, ArtifactsBySlot } from "./record";
 import { isSetKey } from "./setTable";
 import { SLOT_KEYS } from "./slots";
+import { artifactDefect, defectText, type ArtifactDefect } from "./artifactCheck";
 import { artifactProblem } from "./validate";
 
 export interface InitReport {
@@ -37,9 +38,12 @@ export function createArtifactStore() {
     else state.hashCounts.delete(hash);
   }
 
+  // Nothing the game could not have given is kept by a change: the form first, then the artifact check.
   function assertUsable(record: unknown): void {
     const problem = artifactProblem(record);
     if (problem) throw new Error(`not a valid artifact: ${problem}`);
+    const defect = artifactDefect(record as ArtifactRecord);
+    if (defect) throw new Error(`not a valid artifact: ${defectText(defect)}`);
   }
 
   function setOmit(a: ArtifactRecord, omit: boolean): void {
@@ -58,9 +62,24 @@ export function createArtifactStore() {
     return out;
   });
 
+  // Pieces stored by an earlier version that fail the check: kept and shown,
+  // never handed to a computation.
+  const damaged = computed<ReadonlyMap<number, ArtifactDefect>>(() => {
+    void state.revision;
+    const out = new Map<number, ArtifactDefect>();
+    for (const a of toRaw(state.artifacts).values()) {
+      const d = artifactDefect(a);
+      if (d) out.set(a.id, d);
+    }
+    return out;
+  });
+
   const store = {
     state,
     artifactsByPosition,
+    /** Stored pieces failing the artifact check, by id, with what is wrong. */
+    damaged,
+    damagedCount: computed(() => damaged.value.size),
     artifactsCount: computed(() => state.artifacts.size),
     artifacts20Count: computed(() => {
       void state.revision;
@@ -212,8 +231,14 @@ export function createArtifactStore() {
       return [...state.artifacts.values()];
     },
 
+    /** The records a computation may use: every one but the damaged. */
+    usableRecords(): ArtifactRecord[] {
+      const bad = damaged.value;
+      return [...state.artifacts.values()].filter((a) => !bad.has(a.id));
+    },
+
     allEngineArtifacts() {
-      return [...state.artifacts.values()].map(toEngineArtifact);
+      return store.usableRecords().map(toEngineArtifact);
     },
 
     /** The value written to storage: plain copies, one list per slot. */

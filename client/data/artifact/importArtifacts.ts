@@ -9,7 +9,8 @@ import { fullHash, fullKey, looseKey } from "./hash";
 import { newId } from "./identity";
 import { prepareEntry, type PreparedEntry, type PreparedFile } from "./prepareImport";
 import { browserPrepareWorker, prepareOffPage, type PrepareWorkerFactory } from "./prepareOffPage";
-import { readBatch } from "./readBatch";
+import type { PieceRefusal } from "./artifactCheck";
+import { readCheckedBatch } from "./readBatch";
 import type { ArtifactRecord } from "./record";
 import { isSetKey } from "./setTable";
 import { slotIndex } from "./slots";
@@ -24,6 +25,8 @@ export interface ImportResult {
   remove: number;
   /** Entries left out because their set is not in the set table. */
   unknownSet: number;
+  /** Entries left out because the game could not have given them (the artifact check), by name. */
+  refused: PieceRefusal[];
 }
 
 export { readBatch, WrongFormatError } from "./readBatch";
@@ -74,10 +77,10 @@ const newRecord = (entry: ArtifactRecord): ArtifactRecord => plainCopy(entry);
  * Runs in one go; `importArtifactsInSlices` does the same without holding the page.
  */
 export function importArtifacts(deps: ImportDeps, batch: unknown, deleteUnseen: boolean, backupImportFolder: boolean): ImportResult {
-  const entries = readBatch(batch);
+  const { entries, refused } = readCheckedBatch(batch);
   const index = indexNow(deps.artifacts);
   const prepared = entries.map((e) => prepareEntry(e, index.byFull, newRecord));
-  return merge(deps, index, prepared, deleteUnseen, backupImportFolder);
+  return { ...merge(deps, index, prepared, deleteUnseen, backupImportFolder), refused };
 }
 
 /**
@@ -92,7 +95,7 @@ export async function importArtifactsInSlices(
   backupImportFolder: boolean,
   pace: Pace = PAGE_PACE,
 ): Promise<ImportResult> {
-  const entries = readBatch(batch);
+  const { entries, refused } = readCheckedBatch(batch);
   const step = pacer(pace);
   const known = await indexInSlices(deps.artifacts, step);
   const prepared: PreparedEntry[] = [];
@@ -100,7 +103,7 @@ export async function importArtifactsInSlices(
     prepared.push(prepareEntry(entry, known.byFull, newRecord));
     await step();
   }
-  return mergeBetweenFrames(deps, prepared, deleteUnseen, backupImportFolder, pace);
+  return { ...(await mergeBetweenFrames(deps, prepared, deleteUnseen, backupImportFolder, pace)), refused };
 }
 
 /** What an artifact file brought, once merged. */
@@ -128,7 +131,7 @@ export async function importArtifactText(
   const known = await indexInSlices(deps.artifacts, step);
   const file = await prepareOffPage(text, [...known.byFull.keys()], worker);
   const result = await mergeBetweenFrames(deps, file.entries, deleteUnseen, backupImportFolder, pace);
-  return { format: file.format, result, skipped: file.skipped };
+  return { format: file.format, result: { ...result, refused: file.refused }, skipped: file.skipped };
 }
 
 /** The merge decided, nothing changed yet. */
@@ -144,7 +147,7 @@ interface MergePlan {
 
 function planMerge(index: StoreIndex, entries: PreparedEntry[]): MergePlan {
   const { byFull, byLoose } = index;
-  const plan: MergePlan = { result: { skip: 0, upgrade: 0, add: 0, remove: 0, unknownSet: 0 }, seen: new Set(), upgrades: [], added: [], wearers: new Map() };
+  const plan: MergePlan = { result: { skip: 0, upgrade: 0, add: 0, remove: 0, unknownSet: 0, refused: [] }, seen: new Set(), upgrades: [], added: [], wearers: new Map() };
   const { result, seen, wearers } = plan;
   // A record upgraded by an earlier entry compares at its new level.
   const levels = new Map<number, number>();

@@ -11,7 +11,7 @@ export interface PrepareRequest {
 /** The answers, in order: the entries in parts, then the end or the refusal. */
 export type PrepareAnswer =
   | { type: "entries"; entries: PreparedEntry[] }
-  | { type: "done"; format: PreparedFile["format"]; skipped: SkipCount[] }
+  | { type: "done"; format: PreparedFile["format"]; skipped: SkipCount[]; refused: PreparedFile["refused"] }
   | { type: "problem"; problem: FormatProblem };
 
 /** Entries per message: each part is taken in by the page in a short task of its own. */
@@ -31,5 +31,5 @@ export function answerPrepare(request: PrepareRequest, post: (answer: PrepareAns
   for (let i = 0; i < file.entries.length; i += ENTRIES_PER_MESSAGE) {
     post({ type: "entries", entries: file.entries.slice(i, i + ENTRIES_PER_MESSAGE) });
   }
-  post({ type: "done", format: file.format, skipped: file.skipped });
+  post({ type: "done", format: file.format, skipped: file.skipped, refused: file.refused });
 }

@@ -1,7 +1,8 @@
 import { FormatProblemError } from "../transfer/formatProblem";
 import { goodToBatch, looksLikeGood, type SkipCount } from "../transfer/goodFormat";
 import { fullHash, fullKey, looseKey } from "./hash";
-import { readBatch } from "./readBatch";
+import type { PieceRefusal } from "./artifactCheck";
+import { readCheckedBatch } from "./readBatch";
 import type { ArtifactRecord } from "./record";
 import { isSetKey } from "./setTable";
 
@@ -49,6 +50,8 @@ export interface PreparedFile {
   entries: PreparedEntry[];
   /** Artifacts of a scan in the scanners' format that the program cannot hold, by reason. */
   skipped: SkipCount[];
+  /** Pieces the game could not have given, left out by name. */
+  refused: PieceRefusal[];
 }
 
 /**
@@ -65,12 +68,14 @@ export function prepareFileText(text: string, known: ReadonlySet<string>): Prepa
   }
   let format: PreparedFile["format"] = "zelo";
   let skipped: SkipCount[] = [];
+  let refusedByReader: PieceRefusal[] = [];
   if (looksLikeGood(parsed)) {
     const good = goodToBatch(parsed);
     format = "good";
     skipped = good.skipped;
+    refusedByReader = good.refused;
     parsed = good.batch;
   }
-  const entries = readBatch(parsed).map((e) => prepareEntry(e, known, ownCopy));
-  return { format, entries, skipped };
+  const { entries, refused } = readCheckedBatch(parsed);
+  return { format, entries: entries.map((e) => prepareEntry(e, known, ownCopy)), skipped, refused: [...refusedByReader, ...refused] };
 }

@@ -43,7 +43,7 @@ export function prepareOffPage(text: string, known: readonly string[], factory: 
       }
       w.terminate();
       if (data.type === "problem") reject(new FormatProblemError(data.problem));
-      else resolve({ format: data.format, entries, skipped: data.skipped });
+      else resolve({ format: data.format, entries, skipped: data.skipped, refused: data.refused });
     };
     w.onerror = (e) => {
       e.preventDefault?.();

@@ -1,4 +1,5 @@
 import { FormatProblemError, type FormatProblem } from "../transfer/formatProblem";
+import { artifactDefect, defectText, type PieceRefusal } from "./artifactCheck";
 import type { ArtifactRecord } from "./record";
 import { SLOT_KEYS } from "./slots";
 import { artifactProblemOf } from "./validate";
@@ -16,6 +17,16 @@ export class WrongFormatError extends FormatProblemError {
  * changes nothing. Returns the entries in the order flower, feather, sand, cup, head.
  */
 export function readBatch(batch: unknown): ArtifactRecord[] {
+  return readCheckedBatch(batch).entries;
+}
+
+/**
+ * `readBatch` with the artifact check: entries the game could not have given
+ * are left out by name, the rest is returned. A broken form still refuses the
+ * whole batch.
+ */
+export function readCheckedBatch(batch: unknown): { entries: ArtifactRecord[]; refused: PieceRefusal[] } {
+  const refused: PieceRefusal[] = [];
   if (typeof batch !== "object" || batch === null || Array.isArray(batch)) {
     throw new WrongFormatError({ entry: "", field: "the file", code: "notObject" });
   }
@@ -29,8 +40,11 @@ export function readBatch(batch: unknown): ArtifactRecord[] {
     list.forEach((entry, i) => {
       const problem = artifactProblemOf(entry);
       if (problem) throw new WrongFormatError({ entry: `${slot}[${i}]`, ...problem });
-      out.push(entry as ArtifactRecord);
+      const a = entry as ArtifactRecord;
+      const defect = artifactDefect(a);
+      if (defect) refused.push({ entry: `${slot}[${i}]`, piece: `${a.setName} ${a.position} +${a.level}`, reason: defectText(defect) });
+      else out.push(a);
     });
   }
-  return out;
+  return { entries: out, refused };
 }

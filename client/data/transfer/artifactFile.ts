@@ -1,4 +1,5 @@
 import type { ArtifactStore } from "../artifact/artifactStore";
+import { refusalLine } from "../artifact/artifactCheck";
 import { importArtifactText, type ImportDeps, type ImportResult } from "../artifact/importArtifacts";
 import { IMPORT_DIR_ID, type KumiStore } from "../kumi/kumiStore";
 import { diag } from "../log";
@@ -115,8 +116,10 @@ export interface ImportWords {
 export const PLAIN_IMPORT_WORDS: ImportWords = {
   noFile: () => NO_FILE_CHOSEN,
   wrongFormat: (p) => `${WRONG_FORMAT}: ${problemLine(p)}`,
-  report: ({ skipped }) =>
-    skipped.map((s) => ({ level: "warning" as const, text: `${s.count} artifact${s.count === 1 ? "" : "s"} not imported (${s.reason}${s.key ? ` ${s.key}` : ""})` })),
+  report: ({ skipped, result }) => [
+    ...skipped.map((s) => ({ level: "warning" as const, text: `${s.count} artifact${s.count === 1 ? "" : "s"} not imported (${s.reason}${s.key ? ` ${s.key}` : ""})` })),
+    ...(result.refused ?? []).map((r) => ({ level: "warning" as const, text: `not imported: ${refusalLine(r)}` })),
+  ],
 };
 
 /**

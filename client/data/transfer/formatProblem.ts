@@ -80,8 +80,43 @@ export class FormatProblemError extends Error {
   }
 }
 
-/** A value as it may be quoted in a message (kept short). */
+/**
+ * A value's compact JSON text, written only as far as `limit` characters:
+ * iterative, so that a value nested a hundred thousand deep is neither
+ * recursed through nor written out whole (as the command line writes it).
+ */
+function shortJson(v: unknown, limit: number): string {
+  type Frame = { items: [string | null, unknown][]; at: number; close: string };
+  const open: Frame[] = [];
+  let out = "";
+  const write = (x: unknown) => {
+    if (Array.isArray(x)) {
+      out += "[";
+      open.push({ items: x.map((e) => [null, e]), at: 0, close: "]" });
+    } else if (typeof x === "object" && x !== null) {
+      out += "{";
+      open.push({ items: Object.entries(x), at: 0, close: "}" });
+    } else out += JSON.stringify(x) ?? "null";
+  };
+  write(v);
+  while (open.length > 0 && out.length <= limit) {
+    const f = open[open.length - 1]!;
+    if (f.at === f.items.length) {
+      out += f.close;
+      open.pop();
+      continue;
+    }
+    if (f.at > 0) out += ",";
+    const [key, item] = f.items[f.at++]!;
+    if (key !== null) out += `${JSON.stringify(key)}:`;
+    write(item);
+  }
+  return out;
+}
+
+/** A value as it may be quoted in a message: kept to 40 characters, cut between characters (code points). */
 export function quoted(v: unknown): string {
-  const s = v === undefined ? "undefined" : JSON.stringify(v);
-  return s.length > 40 ? `${s.slice(0, 37)}...` : s;
+  if (v === undefined) return "undefined";
+  const chars = Array.from(shortJson(v, 200));
+  return chars.length > 40 ? `${chars.slice(0, 37).join("")}...` : chars.join("");
 }

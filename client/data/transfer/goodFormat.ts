@@ -3,6 +3,7 @@
 // one table that the command line reads too; see engine/data/good_format.json.
 import table from "../../../engine/data/good_format.json";
 import { PAGE_PACE, type Pace } from "../pace";
+import { artifactDefect, defectText, type PieceRefusal } from "../artifact/artifactCheck";
 import type { ArtifactInput, ArtifactRecord, StatValue } from "../artifact/record";
 import type { SlotKey } from "../artifact/slots";
 import { FormatProblemError, quoted, type FormatProblem } from "./formatProblem";
@@ -90,6 +91,8 @@ export interface GoodBatch {
   /** The artifact file's slot lists, ready for `importArtifacts`. */
   batch: Record<SlotKey, ArtifactInput[]>;
   skipped: SkipCount[];
+  /** Pieces the game could not have given, left out by name. */
+  refused: PieceRefusal[];
 }
 
 const isObject = (v: unknown): v is Record<string, unknown> => typeof v === "object" && v !== null && !Array.isArray(v);
@@ -122,7 +125,7 @@ function readSubstats(raw: unknown, entry: string): StatValue[] {
   return out;
 }
 
-type Converted = { record: ArtifactInput } | { skip: SkipReason; key: string };
+type Converted = { record: ArtifactInput } | { skip: SkipReason; key: string } | { refused: PieceRefusal };
 
 function readArtifact(raw: unknown, i: number): Converted {
   const entry = `artifacts[${i}]`;
@@ -170,6 +173,8 @@ function readArtifact(raw: unknown, i: number): Converted {
     lock: a.lock === true,
   };
   if (typeof a.location === "string" && a.location !== "") record.equip = a.location;
+  const defect = artifactDefect(record);
+  if (defect) return { refused: { entry, piece: `${a.setKey} ${a.slotKey as string} +${level}`, reason: defectText(defect) } };
   return { record };
 }
 
@@ -189,6 +194,7 @@ function artifactList(file: unknown): unknown[] {
 function collector() {
   const batch: Record<SlotKey, ArtifactInput[]> = { flower: [], feather: [], sand: [], cup: [], head: [] };
   const skips = new Map<string, SkipCount>();
+  const refused: PieceRefusal[] = [];
   return {
     add(raw: unknown, i: number): void {
       const c = readArtifact(raw, i);
@@ -196,12 +202,16 @@ function collector() {
         batch[c.record.position].push(c.record);
         return;
       }
+      if ("refused" in c) {
+        refused.push(c.refused);
+        return;
+      }
       const id = `${c.skip}\u0000${c.key}`;
       const known = skips.get(id);
       if (known) known.count++;
       else skips.set(id, { reason: c.skip, key: c.key, count: 1 });
     },
-    result: (): GoodBatch => ({ batch, skipped: [...skips.values()] }),
+    result: (): GoodBatch => ({ batch, skipped: [...skips.values()], refused }),
   };
 }
 
@@ -209,7 +219,8 @@ function collector() {
  * Reads a whole file in the format. A file that is wrong anywhere is refused
  * with the first problem (nothing is converted); artifacts the program cannot
  * hold (unknown sets, rarities without main-stat values, pieces a set lacks)
- * are left out and counted.
+ * are left out and counted, and pieces failing the artifact check are left
+ * out by name.
  */
 export function goodToBatch(file: unknown): GoodBatch {
   const c = collector();

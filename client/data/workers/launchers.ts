@@ -16,6 +16,8 @@ export const POTENTIAL_TIME_LIMIT_MS = 120_000;
 export const BEST_SET_TIME_LIMIT_MS = 120_000;
 export const SINGLE_FAILURE_TEXT = "计算发生错误";
 export const FAILURE_PREFIX = "计算发生错误：";
+/** A single search's failure keeps the engine's reason (on one worker or several); the bare text only when there is none. */
+export const singleFailure = (message: string) => new Error(message ? FAILURE_PREFIX + message : SINGLE_FAILURE_TEXT);
 
 const anyAnswer = (m: { type: string }) => m.type !== "ready";
 const resultAnswer = (m: { type: string }) => m.type === "result";
@@ -31,7 +33,7 @@ export function launchSingleOptimization(
     signal,
     isAnswer: anyAnswer,
     payload: (m: { data: { results: OptimizationResult[] } }) => m.data.results,
-    failure: () => new Error(SINGLE_FAILURE_TEXT),
+    failure: singleFailure,
   });
 }
 

@@ -92,7 +92,7 @@ export function buildSingleOptimizeRequest(
     if (item && !item.dir) for (const a of item.artifactIds ?? []) if (a !== null) excluded.add(a);
   }
   const artifacts = store
-    .allRecords()
+    .usableRecords()
     .filter((a) => !a.omit && !excluded.has(a.id) && allowedBySlotFilter(a, setup.filter))
     .map(toEngineArtifact)
     .filter((a) => a.level >= MIN_OPTIMIZE_LEVEL);
@@ -147,7 +147,7 @@ export function buildTeamRequest(
       weights: members.map((m) => m.weight),
       hyper_param: { ...TEAM_HYPER_PARAM },
     },
-    artifacts: store.allRecords().filter(optimisable).map(toEngineArtifact),
+    artifacts: store.usableRecords().filter(optimisable).map(toEngineArtifact),
   };
 }
 

@@ -12,7 +12,7 @@ import {
   BEST_SET_TIME_LIMIT_MS,
   FAILURE_PREFIX,
   POTENTIAL_TIME_LIMIT_MS,
-  SINGLE_FAILURE_TEXT,
+  singleFailure,
   SINGLE_TIME_LIMIT_MS,
 } from "./launchers";
 import { computePool, computeWorkers, type EnginePool } from "./pool";
@@ -55,7 +55,7 @@ export async function runSingleOptimization(
     signal: options.signal,
     onProgress: options.onProgress,
     timeLimitMs: options.timeLimitMs ?? SINGLE_TIME_LIMIT_MS,
-    failure: () => new Error(SINGLE_FAILURE_TEXT),
+    failure: singleFailure,
     meeting: true,
     // A share that ends with little reported still counts as done, its best seen.
     bestOf: (r) => (r as OptimizationResult[])[0]?.value ?? null,

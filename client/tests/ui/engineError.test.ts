@@ -32,6 +32,14 @@ describe("engine failures as sentences", () => {
     expect(explainEngineError("missing field `weapon`").details).toBe("missing field `weapon`");
   });
 
+  it("names the artifact a refusal is about, so that the page can point to it", () => {
+    const one = explainEngineError(new Error("计算发生错误：invalid value for `Artifact.sub_stats of artifact 7`: CriticalRate 5, expected 0.027 to 0.234 (1 to 6 rolls at +20)"));
+    expect(one).toMatchObject({ key: "badArtifact", artifactId: 7 });
+    expect(one.details).toContain("CriticalRate 5");
+    expect(explainEngineError("invalid value for `artifacts`: artifact id 12 twice, expected each id once")).toMatchObject({ key: "badArtifact", artifactId: 12 });
+    expect(explainEngineError("invalid value for `CharacterInterface.level`: 91, expected 1 to 90").artifactId).toBeUndefined();
+  });
+
   it("gives the data layer's own messages no details line (the sentence says it)", () => {
     expect(explainEngineError(new Error("计算超时")).details).toBe("");
     expect(explainEngineError(new Error("计算发生错误")).details).toBe("");

@@ -15,7 +15,7 @@ afterEach(async () => {
 
 const report = (over: Partial<ImportReport> = {}): ImportReport => ({
   format: "good",
-  result: { add: 45, upgrade: 1, skip: 2, remove: 0, unknownSet: 0 },
+  result: { add: 45, upgrade: 1, skip: 2, remove: 0, unknownSet: 0, refused: [] },
   skipped: [],
   ...over,
 });
@@ -60,7 +60,7 @@ describe("the import dialog's messages", () => {
       { level: "warning", text: "1 artifact of an unknown set was not imported" },
     ]);
     expect(
-      importWords.report(report({ result: { add: 45, upgrade: 1, skip: 2, remove: 3, unknownSet: 0 }, skipped: [{ reason: "rarity", key: "2", count: 2 }] })),
+      importWords.report(report({ result: { add: 45, upgrade: 1, skip: 2, remove: 3, unknownSet: 0, refused: [] }, skipped: [{ reason: "rarity", key: "2", count: 2 }] })),
     ).toEqual([
       { level: "success", text: "45 added, 1 upgraded, 2 unchanged, 3 removed" },
       { level: "warning", text: "2 artifacts of rarity 2 were not imported: the game's main-stat values for them are not known" },

@@ -15,6 +15,7 @@ const RULES: readonly (readonly [RegExp, string])[] = [
   [/team optimization needs at least one member/, "noMember"],
   [/team optimization needs one weight per member/, "badSettings"],
   [/found no team/, "noTeam"],
+  [/`Artifact\.\w+ of artifact \d+`|artifact id \d+ twice/, "badArtifact"],
   [/not supported by this engine yet|not implemented|has no registered passive/, "unsupported"],
   [/formula|dsl_source|unrecognize operator|prop name|print type|expecting `function`|requiring (exact )?\d+ params?/, "formula"],
   [/out of range|outside 1 to 5|talent level index|has no refinement value|has no damage entry|weapon level \d+/, "outOfRange"],
@@ -33,6 +34,8 @@ export interface ExplainedError {
   key: string;
   /** The failure's own text. */
   details: string;
+  /** The stored artifact the engine refused, when it names one: the page can offer to show it. */
+  artifactId?: number;
 }
 
 export function failureText(e: unknown): string {
@@ -45,7 +48,10 @@ export function explainEngineError(e: unknown): ExplainedError {
   let details = failureText(e).trim();
   for (const p of PREFIXES) if (details.startsWith(p)) details = details.slice(p.length).trim();
   const rule = RULES.find(([shape]) => shape.test(details));
-  return { key: rule ? rule[1] : "generic", details: OWN_MESSAGES.test(details) ? "" : details };
+  const explained: ExplainedError = { key: rule ? rule[1] : "generic", details: OWN_MESSAGES.test(details) ? "" : details };
+  const piece = /of artifact (\d+)`|artifact id (\d+) twice/.exec(details);
+  if (piece) explained.artifactId = Number(piece[1] ?? piece[2]);
+  return explained;
 }
 
 /** The sentence of a failure in the current language. */

@@ -77,7 +77,7 @@ describe("a large collection's save", () => {
     recordNotifications();
     const { ctx } = testContext();
     stop = await startStorage(ctx);
-    importArtifacts(ctx, { flower: collection(700, 3).map((a) => ({ ...a, position: "flower" })) }, false, false);
+    importArtifacts(ctx, { flower: collection(700, 3).map((a) => ({ ...a, position: "flower", mainTag: { name: "lifeStatic", value: a.star === 5 ? 4780 : 3571 }, normalTags: a.normalTags.filter((s) => s.name !== "lifeStatic") })) }, false, false);
     // The save of the import is under way (its text made between frames); a lock lands meanwhile.
     await new Promise((r) => setTimeout(r, 0));
     ctx.artifacts.lockArtifact(first(ctx.artifacts));

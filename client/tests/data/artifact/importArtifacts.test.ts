@@ -132,7 +132,7 @@ describe("importArtifacts", () => {
     ["the stored state again, then higher", [12, 20], { skip: 1, upgrade: 1, add: 0 }, [20]],
   ])("compares later states of one artifact with the level an earlier entry upgraded it to (%s)", (_what, levels, counts, stored) => {
     const d = stores();
-    const at = (level: number) => artifact({ level, normalTags: [{ name: "critical", value: 0.001 * level }] });
+    const at = (level: number) => artifact({ level, normalTags: [{ name: "critical", value: 0.027 + 0.001 * level }] });
     d.artifacts.addArtifact(at(12));
     expect(importArtifacts(d, batch(...levels.map(at)), false, false)).toMatchObject(counts);
     expect(d.artifacts.allRecords().map((a) => a.level).sort((x, y) => x - y)).toEqual(stored);

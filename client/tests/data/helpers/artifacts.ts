@@ -3,7 +3,14 @@ import { SET_KEYS, setSlots } from "../../../data/artifact/setTable";
 import { SLOTS } from "../../../data/artifact/slots";
 import { SUB_STAT_KEYS, rollTiers, STATS } from "../../../data/artifact/stats";
 
+/** A piece the game gives: a main stat named by `overrides` takes the place of the same sub stat (the game never rolls both). */
 export function artifact(overrides: Partial<ArtifactInput> = {}): ArtifactInput {
+  const a = plainArtifact(overrides);
+  if (!overrides.normalTags) a.normalTags = a.normalTags.map((s) => (s.name === a.mainTag.name ? { name: "recharge", value: 0.065 } : s));
+  return a;
+}
+
+function plainArtifact(overrides: Partial<ArtifactInput>): ArtifactInput {
   return {
     setName: "crimsonWitch",
     position: "flower",

@@ -75,7 +75,8 @@ describe("the scanners' format: keys and units", () => {
     for (const star of [4, 5]) {
       for (const roll of rollTiers(program, star)) {
         const scale = STATS.get(program)!.percentage ? 100 : 1;
-        const read = only(good({ substats: [{ key: goodKey, value: roll * scale }] })) as ArtifactInput;
+        // A goblet of the rarity at level 0: one roll of any sub stat is a piece the game gives.
+        const read = only(good({ slotKey: "goblet", mainStatKey: "pyro_dmg_", rarity: star, level: 0, substats: [{ key: goodKey, value: roll * scale }] })) as ArtifactInput;
         expect(read.normalTags).toEqual([{ name: program, value: roll }]);
         expect(recordToGood(read, "").substats).toEqual([{ key: goodKey, value: roll * scale }].map((s) => ({ ...s, value: Math.round(s.value * 1e4) / 1e4 })));
       }
@@ -85,7 +86,7 @@ describe("the scanners' format: keys and units", () => {
   it.each(SLOTS.map((s) => [s.key, s.mainStats[0]!] as const))("slot %s goes there and back", (slot, main) => {
     const row = GOOD_TABLE.slots.find((s) => s.program === slot)!;
     const mainKey = statRows.find((r) => r.program === main)!.good;
-    const read = only(good({ slotKey: row.good, mainStatKey: mainKey }));
+    const read = only(good({ slotKey: row.good, mainStatKey: mainKey, substats: [{ key: mainKey === "critRate_" ? "atk" : "critRate_", value: mainKey === "critRate_" ? 16 : 3.9 }] }));
     expect(read.position).toBe(slot);
     expect(recordToGood(read, "").slotKey).toBe(row.good);
   });

@@ -52,7 +52,8 @@ describe("launchers", () => {
   });
 
   it.each([
-    ["single optimisation", () => launchSingleOptimization(config, [art]), "计算发生错误"],
+    // The engine's reason reaches the page for every kind, the single search included.
+    ["single optimisation", () => launchSingleOptimization(config, [art]), "计算发生错误：missing field `config`"],
     ["potential", () => launchPotential({ name: "ArtifactEff" }, [art]), "计算发生错误：missing field `config`"],
     ["best set", () => launchBestSet([{}] as never), "计算发生错误：missing field `config`"],
     ["team optimisation", () => launchTeamOptimization({ single_interfaces: [], weights: [] }, []), "missing field `config`"],
@@ -120,7 +121,7 @@ describe("launchers", () => {
       return w;
     });
     await expect(launchPotential({ name: "ArtifactEff" }, [])).rejects.toThrow("计算发生错误：script failed to load");
-    await expect(launchSingleOptimization(config, [])).rejects.toThrow(new Error("计算发生错误"));
+    await expect(launchSingleOptimization(config, [])).rejects.toThrow(new Error("计算发生错误：script failed to load"));
   });
 
   it.each([

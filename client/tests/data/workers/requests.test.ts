@@ -131,7 +131,7 @@ describe("request builders", () => {
 
   it("sends every artifact, excluded ones included, to the potential", () => {
     const { artifacts } = stores();
-    artifacts.addArtifact(artifact({ level: 0 }), true);
+    artifacts.addArtifact(artifact({ level: 16 }), true);
     artifacts.addArtifact(artifact());
     const params = { atk_use: false, critical_use: true, critical_weight: 1 };
     const withParams = buildPotentialRequest("ArtifactEff", params, artifacts);

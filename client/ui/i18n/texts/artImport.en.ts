@@ -21,5 +21,9 @@ export default {
       other: "{n} artifacts were not imported: their sets have no such pieces",
     },
   },
+  refused: {
+    one: "{n} artifact was not imported: the game cannot give it",
+    other: "{n} artifacts were not imported: the game cannot give them",
+  },
   problem: { ...PROBLEM_TEXTS_EN },
 };

@@ -284,6 +284,9 @@ const en: Sections & { a: string[] } = {
   },
   artPage: {
     onlyLevel16: "Show only lvl > 16",
+    damaged: "Damaged, left out of optimisations: ",
+    damagedCount: "{n} stored artifacts cannot be given by the game (damaged or from an earlier version): they are kept and marked, and left out of optimisations. Edit or delete them.",
+    onlyDamaged: "Show only damaged",
     artifact: "Artifact",
     add: "Add",
     clear: "Clear",
@@ -328,6 +331,7 @@ const en: Sections & { a: string[] } = {
     badMainValue: "The main stat value is not a number",
   },
   engineError: {
+    badArtifact: "An artifact cannot be used: the game cannot give it as it is stored. Edit or delete it on the artifacts page",
     choosePreset: "Choose a preset first",
     noArtifacts: "There are no artifacts to use: add artifacts first",
     noMember: "Add at least one member first",

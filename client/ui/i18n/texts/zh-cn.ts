@@ -179,6 +179,9 @@ export default {
   },
   artPage: {
     onlyLevel16: "只显示等级 > 16",
+    damaged: "已损坏，不参与优化：",
+    damagedCount: "有 {n} 个已保存的圣遗物在游戏中不可能存在（已损坏或来自旧版本）：它们被保留并标出，不参与优化。请编辑或删除它们。",
+    onlyDamaged: "只显示已损坏的",
     artifact: "圣遗物",
     add: "添加",
     clear: "清空",
@@ -223,6 +226,7 @@ export default {
     badMainValue: "主词条数值不是数字",
   },
   engineError: {
+    badArtifact: "有一个圣遗物无法使用：游戏中不可能有这样的圣遗物。请在圣遗物页面编辑或删除它",
     choosePreset: "请先选择计算预设",
     noArtifacts: "没有可用的圣遗物，请先添加圣遗物",
     noMember: "请至少添加一名成员",

@@ -1,6 +1,7 @@
 // The import dialog's messages in the current language.
 import type { ImportReport, ImportWords } from "../../../data/transfer/artifactFile";
 import { NO_FILE_CHOSEN } from "../../../data/transfer/artifactFile";
+import { refusalLine } from "../../../data/artifact/artifactCheck";
 import type { FormatProblem } from "../../../data/transfer/formatProblem";
 import type { SkipCount } from "../../../data/transfer/goodFormat";
 import { locale, t } from "../../i18n";
@@ -55,6 +56,12 @@ export const importWords: ImportWords = {
     // The program's own file reports only what it left out, as it always has.
     const out: ReturnType<ImportWords["report"]> = report.format === "good" ? [{ level: "success", text: summaryText(report) }] : [];
     for (const line of skippedLines(report.skipped)) out.push({ level: "warning", text: line });
+    const refused = report.result.refused ?? [];
+    if (refused.length > 0) {
+      // Each piece by name and reason, so that the player can find it in the file.
+      const lead = fill(counted("artImport.refused", refused.length), { n: refused.length });
+      out.push({ level: "warning", text: [lead, ...refused.map(refusalLine)].join("\n") });
+    }
     return out;
   },
 };

@@ -1,3 +1,4 @@
+import { artifactDefect } from "../../../data/artifact/artifactCheck";
 import type { ArtifactRecord } from "../../../data/artifact/record";
 
 /** Only artifacts this far upgraded are shown while the level filter is on. */
@@ -7,10 +8,13 @@ export interface SlotFilter {
   sets: readonly string[];
   mainStats: readonly string[];
   onlyLevel16: boolean;
+  /** Only pieces failing the artifact check (the level filter aside: a damaged piece may be of any level). */
+  onlyDamaged?: boolean;
 }
 
 /** The shown list of one slot, in store order. */
 export function filterArtifacts(list: readonly ArtifactRecord[], f: SlotFilter): ArtifactRecord[] {
+  if (f.onlyDamaged) return list.filter((a) => artifactDefect(a) !== null);
   return list.filter(
     (a) =>
       (f.sets.length === 0 || f.sets.includes(a.setName)) &&
