@@ -25,18 +25,18 @@ FAMILY_FILES = ['characters', 'weapons', 'buffs', 'target_functions', 'artifact_
 
 # Counts the engine's records are built around; a change here is a change of the system.
 EXPECTED = {
-    'characters': 99,
+    'characters': 106,
     'weapons': 208,
-    'buffs': 122,
-    'target_functions': 105,
+    'buffs': 133,
+    'target_functions': 112,
     'artifact_sets': 56,
-    'character_config': 48,
-    'character_skill_config': 42,
+    'character_config': 52,
+    'character_skill_config': 45,
     'weapon_config': 140,
-    'buff_config': 78,
-    'target_function_config': 55,
+    'buff_config': 83,
+    'target_function_config': 60,
     'artifact_set_config': 35,
-    'damage_entries': 1487,
+    'damage_entries': 1591,
     'common_target_functions': 17,
 }
 

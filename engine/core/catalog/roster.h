@@ -108,9 +108,16 @@ enum class CharacterName : std::uint16_t {
   YumemizukiMizuki,
   Iansan,
   Varesa,
+  AetherGeo,
+  AetherElectro,
+  AetherDendro,
+  AetherHydro,
+  AetherPyro,
+  Dahlia,
+  Lohen,
 };
-inline constexpr int kCharacterNameCount = 99;
-inline constexpr std::array<std::string_view, 99> kCharacterNames = {
+inline constexpr int kCharacterNameCount = 106;
+inline constexpr std::array<std::string_view, 106> kCharacterNames = {
     "AetherAnemo", "Albedo", "Alhaitham", "Aloy", "Amber", "AratakiItto", "Baizhu", "Barbara",
     "Beidou", "Bennett", "Candace", "Charlotte", "Chongyun", "Collei", "Cyno", "Dehya", "Diluc",
     "Diona", "Dori", "Escoffier", "Eula", "Faruzan", "Fischl", "Freminet", "Furina", "Ganyu",
@@ -123,6 +130,7 @@ inline constexpr std::array<std::string_view, 99> kCharacterNames = {
     "Zhongli", "Kirara", "Chevreuse", "Navia", "Gaming", "Xianyun", "Chiori", "Arlecchino",
     "Clorinde", "Sigewinne", "Sethos", "Emilie", "Kachina", "Mualani", "Kinich", "Xilonen",
     "Ororon", "Chasca", "Lanyan", "Mavuika", "Citlali", "YumemizukiMizuki", "Iansan", "Varesa",
+    "AetherGeo", "AetherElectro", "AetherDendro", "AetherHydro", "AetherPyro", "Dahlia", "Lohen",
 };
 
 enum class WeaponName : std::uint16_t {
@@ -483,6 +491,17 @@ enum class BuffName : std::uint16_t {
   CitlaliC6,
   YumemizukiMizukiC1,
   YumemizukiMizukiC2,
+  AetherGeoC1,
+  AetherElectroE,
+  AetherElectroC2,
+  AetherDendroTalent1,
+  AetherDendroC6,
+  AetherPyroC1,
+  DahliaTalent2,
+  DahliaC2,
+  DahliaC6,
+  LohenTalent2,
+  LohenC2,
   FreedomSworn,
   SongOfBrokenPines,
   WolfsGravestone,
@@ -508,8 +527,8 @@ enum class BuffName : std::uint16_t {
   DeepwoodMemories4,
   AscendantGleamBonus,
 };
-inline constexpr int kBuffNameCount = 122;
-inline constexpr std::array<std::string_view, 122> kBuffNames = {
+inline constexpr int kBuffNameCount = 133;
+inline constexpr std::array<std::string_view, 133> kBuffNames = {
     "ATKPercentage", "DEFPercentage", "HPPercentage", "ATKFixed", "DEFFixed", "HPFixed", "Critical",
     "CriticalDamage", "CustomBonus", "ElementalMastery", "Recharge", "DEFMinus", "ResMinus",
     "HealingBonus", "BaseDmg", "AlbedoTalent2", "AlbedoC4", "AlbedoC6", "AloyTalent1",
@@ -526,6 +545,8 @@ inline constexpr std::array<std::string_view, 122> kBuffNames = {
     "CandaceTalent2", "NahidaTalent1", "FaruzanQ", "Mika", "KavehQ", "BaizhuTalent2", "BaizhuC4",
     "XianyunTalent1", "XianyunTalent2", "KachinaC4", "XilonenE", "XilonenC2", "XilonenC4",
     "CitlaliTalent1", "CitlaliC1", "CitlaliC6", "YumemizukiMizukiC1", "YumemizukiMizukiC2",
+    "AetherGeoC1", "AetherElectroE", "AetherElectroC2", "AetherDendroTalent1", "AetherDendroC6",
+    "AetherPyroC1", "DahliaTalent2", "DahliaC2", "DahliaC6", "LohenTalent2", "LohenC2",
     "FreedomSworn", "SongOfBrokenPines", "WolfsGravestone", "ThrillingTalesOfDragonSlayers",
     "ElegyOfTheEnd", "HakushinRing", "SapwoodBlade", "Moonpiercer", "XiphosMoonlight",
     "MakhairaAquamarine", "KeyOfKhajNisut", "PeakPatrolSong", "ResonancePyro2", "ResonanceHydro2",
@@ -640,9 +661,16 @@ enum class TargetFunctionName : std::uint16_t {
   CitlaliDefault,
   YumemizukiMizukiDefault,
   VaresaDefault,
+  AetherGeoDefault,
+  AetherElectroDefault,
+  AetherDendroDefault,
+  AetherHydroDefault,
+  AetherPyroDefault,
+  DahliaDefault,
+  LohenDefault,
 };
-inline constexpr int kTargetFunctionNameCount = 105;
-inline constexpr std::array<std::string_view, 105> kTargetFunctionNames = {
+inline constexpr int kTargetFunctionNameCount = 112;
+inline constexpr std::array<std::string_view, 112> kTargetFunctionNames = {
     "MaxATK", "MaxDEF", "MaxHP", "MaxEM", "MaxRecharge", "PyroDamage", "CryoDamage", "HydroDamage",
     "ElectroDamage", "AnemoDamage", "DendroDamage", "GeoDamage", "PhysicalDamage", "MaxVaporize",
     "MaxMelt", "ExpectVaporize", "ExpectMelt", "AlbedoDefault", "AloyDefault", "AmberDefault",
@@ -663,7 +691,9 @@ inline constexpr std::array<std::string_view, 105> kTargetFunctionNames = {
     "NaviaDefault", "XianyunDefault", "ChioriDefault", "ArlecchinoDefault", "ClorindeDefault",
     "SigewinneDefault", "SethosDefault", "EmilieDefault", "MualaniDefault", "KinichDefault",
     "XilonenDefault", "ChascaDefault", "LanyanDefault", "MavuikaDefault", "CitlaliDefault",
-    "YumemizukiMizukiDefault", "VaresaDefault",
+    "YumemizukiMizukiDefault", "VaresaDefault", "AetherGeoDefault", "AetherElectroDefault",
+    "AetherDendroDefault", "AetherHydroDefault", "AetherPyroDefault", "DahliaDefault",
+    "LohenDefault",
 };
 
 enum class ArtifactSetName : std::uint16_t {

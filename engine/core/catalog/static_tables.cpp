@@ -1227,6 +1227,96 @@ constexpr OptionDescriptor kConfigVaresa[] = {
     {"talent2_stack", "float", OptionKind::Float, 0.0, true, 0.0, 2.0, {}, false},
     {"passion", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
 };
+constexpr DamageEntryInfo kEntriesAetherGeo[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal},
+    {"Charged12", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"Talent2", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+};
+constexpr OptionDescriptor kConfigAetherGeo[] = {
+    {"c1", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+};
+constexpr DamageEntryInfo kEntriesAetherElectro[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal},
+    {"Charged12", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+    {"Q2C6", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesAetherDendro[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal},
+    {"Charged12", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+};
+constexpr OptionDescriptor kConfigAetherDendro[] = {
+    {"talent1_stack", "float", OptionKind::Float, 10.0, true, 0.0, 10.0, {}, false},
+    {"c6", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+};
+constexpr DamageEntryInfo kEntriesAetherHydro[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal},
+    {"Charged12", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst},
+};
+constexpr OptionDescriptor kSkillConfigAetherHydro[] = {
+    {"suffusion", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+    {"hp_spent", "float", OptionKind::Float, 0.24, true, 0.0, 0.5, {}, false},
+};
+constexpr DamageEntryInfo kEntriesAetherPyro[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal},
+    {"Charged12", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst},
+};
+constexpr OptionDescriptor kConfigAetherPyro[] = {
+    {"c1", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+    {"c4", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kSkillConfigAetherPyro[] = {
+    {"nightsoul", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+};
+constexpr DamageEntryInfo kEntriesDahlia[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal},
+    {"Normal4", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal},
+    {"Charged12", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"QShield", TalentGroup::Burst},
+};
+constexpr DamageEntryInfo kEntriesLohen[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal51", TalentGroup::Normal}, {"Normal52", TalentGroup::Normal},
+    {"Charged", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"NormalC2", TalentGroup::Normal}, {"ENormal1", TalentGroup::Skill},
+    {"ENormal2", TalentGroup::Skill}, {"ENormal3", TalentGroup::Skill},
+    {"ENormal4", TalentGroup::Skill}, {"ENormal51", TalentGroup::Skill},
+    {"ENormal52", TalentGroup::Skill}, {"ECharged", TalentGroup::Skill},
+    {"EPlunging1", TalentGroup::Skill}, {"EPlunging2", TalentGroup::Skill},
+    {"EPlunging3", TalentGroup::Skill}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+};
+constexpr OptionDescriptor kConfigLohen[] = {
+    {"talent2", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kSkillConfigLohen[] = {
+    {"will_to_win", "float", OptionKind::Float, 60.0, true, 0.0, 1000.0, {}, false},
+    {"high_spirits", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+    {"c6", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+};
 
 constexpr CharacterStatic kCharacters[] = {
     {CharacterName::AetherAnemo, "AetherAnemo", Element::Anemo, WeaponType::Sword, 5, 0, std::nullopt,
@@ -2021,6 +2111,62 @@ constexpr CharacterStatic kCharacters[] = {
      {"瓦雷莎", "Varesa", "ヴァレサ"},
      {{"普通攻击·角力搏摔", "By the Horns", "バイ・ザ・ホーンズ"}, {"夜虹逐跃", "Riding the Night-Rainbow", "ホッピング・ナイトレインボー"}, {"闪烈降临！", "Guardian Vent!", "シャイニングヴェント！"}},
      kEntriesVaresa, kConfigVaresa, {}},
+    {CharacterName::AetherGeo, "AetherGeo", Element::Geo, WeaponType::Sword, 5, 0, std::nullopt,
+     {912, 2342, 3024, 4529, 5013, 5766, 6411, 7164, 7648, 8401, 8885, 9638, 10122, 10875},
+     {18, 46, 59, 88, 98, 113, 125, 140, 149, 164, 174, 188, 198, 212},
+     {57, 147, 190, 284, 315, 362, 402, 450, 480, 527, 558, 605, 635, 683},
+     {{11251, 11627}, {239, 267}, {706, 730}},
+     {"旅行者 (岩元素)", "Traveler (Geo)", "旅人 (岩元素)"},
+     {{"普通攻击·异邦岩锋", "Foreign Rockblade", "異邦の岩峰"}, {"星陨剑", "Starfell Sword", "星落としの剣"}, {"岩潮叠嶂", "Wake of Earth", "岩潮幾重"}},
+     kEntriesAetherGeo, kConfigAetherGeo, {}},
+    {CharacterName::AetherElectro, "AetherElectro", Element::Electro, WeaponType::Sword, 5, 0, std::nullopt,
+     {912, 2342, 3024, 4529, 5013, 5766, 6411, 7164, 7648, 8401, 8885, 9638, 10122, 10875},
+     {18, 46, 59, 88, 98, 113, 125, 140, 149, 164, 174, 188, 198, 212},
+     {57, 147, 190, 284, 315, 362, 402, 450, 480, 527, 558, 605, 635, 683},
+     {{11251, 11627}, {239, 267}, {706, 730}},
+     {"旅行者 (雷元素)", "Traveler (Electro)", "旅人 (雷元素)"},
+     {{"普通攻击·异邦惊雷", "Foreign Thundershock", "異邦の驚雷"}, {"雷影剑", "Lightning Blade", "雷影剣"}, {"雷轰电转", "Bellowing Thunder", "電光雷轟"}},
+     kEntriesAetherElectro, {}, {}},
+    {CharacterName::AetherDendro, "AetherDendro", Element::Dendro, WeaponType::Sword, 5, 0, std::nullopt,
+     {912, 2342, 3024, 4529, 5013, 5766, 6411, 7164, 7648, 8401, 8885, 9638, 10122, 10875},
+     {18, 46, 59, 88, 98, 113, 125, 140, 149, 164, 174, 188, 198, 212},
+     {57, 147, 190, 284, 315, 362, 402, 450, 480, 527, 558, 605, 635, 683},
+     {{11251, 11627}, {239, 267}, {706, 730}},
+     {"旅行者 (草元素)", "Traveler (Dendro)", "旅人 (草元素)"},
+     {{"普通攻击·异邦草翦", "Foreign Fieldcleaver", "異邦の草薙"}, {"草缘剑", "Razorgrass Blade", "草縁剣"}, {"偃草若化", "Surgent Manifestation", "臥草若化"}},
+     kEntriesAetherDendro, kConfigAetherDendro, {}},
+    {CharacterName::AetherHydro, "AetherHydro", Element::Hydro, WeaponType::Sword, 5, 0, std::nullopt,
+     {912, 2342, 3024, 4529, 5013, 5766, 6411, 7164, 7648, 8401, 8885, 9638, 10122, 10875},
+     {18, 46, 59, 88, 98, 113, 125, 140, 149, 164, 174, 188, 198, 212},
+     {57, 147, 190, 284, 315, 362, 402, 450, 480, 527, 558, 605, 635, 683},
+     {{11251, 11627}, {239, 267}, {706, 730}},
+     {"旅行者 (水元素)", "Traveler (Hydro)", "旅人 (水元素)"},
+     {{"普通攻击·异邦激流", "Foreign Stream", "異邦の激流"}, {"水纹剑", "Aquacrest Saber", "水紋の剣"}, {"扬水制流", "Rising Waters", "昇流統水"}},
+     kEntriesAetherHydro, {}, kSkillConfigAetherHydro},
+    {CharacterName::AetherPyro, "AetherPyro", Element::Pyro, WeaponType::Sword, 5, 0, std::nullopt,
+     {912, 2342, 3024, 4529, 5013, 5766, 6411, 7164, 7648, 8401, 8885, 9638, 10122, 10875},
+     {18, 46, 59, 88, 98, 113, 125, 140, 149, 164, 174, 188, 198, 212},
+     {57, 147, 190, 284, 315, 362, 402, 450, 480, 527, 558, 605, 635, 683},
+     {{11251, 11627}, {239, 267}, {706, 730}},
+     {"旅行者 (火元素)", "Traveler (Pyro)", "旅人 (炎元素)"},
+     {{"普通攻击·异邦烈焰", "Foreign Blaze", "異邦の烈焔"}, {"流火剑", "Flowfire Blade", "流火の剣"}, {"灼火燎原", "Plains Scorcher", "燎原の灼炎"}},
+     kEntriesAetherPyro, kConfigAetherPyro, kSkillConfigAetherPyro},
+    {CharacterName::Dahlia, "Dahlia", Element::Hydro, WeaponType::Sword, 4, 12, std::nullopt,
+     {1049, 2694, 3477, 5208, 5765, 6631, 7373, 8239, 8796, 9661, 10217, 11083, 11640, 12506},
+     {16, 41, 53, 79, 87, 100, 111, 125, 133, 146, 154, 168, 176, 189},
+     {47, 121, 156, 233, 258, 297, 330, 369, 394, 432, 457, 496, 521, 560},
+     {{12938, 13371}, {213, 237}, {579, 598}},
+     {"塔利雅", "Dahlia", "ダリア"},
+     {{"普通攻击·西风剑术·祭仪", "Favonius Bladework - Ritual", "西風剣術・祭儀"}, {"圣浸的礼典", "Immersive Ordinance", "受洗の礼典"}, {"纯耀的祷咏", "Radiant Psalter", "純光の祈り"}},
+     kEntriesDahlia, {}, {}},
+    {CharacterName::Lohen, "Lohen", Element::Cryo, WeaponType::Polearm, 5, 5, std::nullopt,
+     {1001, 2597, 3455, 5170, 5779, 6649, 7462, 8341, 8951, 9838, 10448, 11345, 11954, 12858},
+     {27, 70, 93, 138, 155, 178, 200, 223, 240, 264, 280, 304, 320, 344},
+     {61, 158, 211, 315, 352, 405, 455, 509, 546, 600, 637, 692, 729, 784},
+     {{13315, 13772}, {383, 422}, {812, 840}},
+     {"洛恩", "Lohen", "ローエン"},
+     {{"普通攻击·西风枪术·破誓", "Spear of Favonius — Broken Oath", "西風槍術・破誓"}, {"奇兵诡出", "Unforeseen Strike", "掟破りの奇兵"}, {"裁罚遂成", "Manifest Judgment", "制裁の刻"}},
+     kEntriesLohen, kConfigLohen, kSkillConfigLohen},
 };
 
 // ---- weapons
@@ -3727,6 +3873,23 @@ constexpr OptionDescriptor kBuffConfigYumemizukiMizukiC1[] = {
 constexpr OptionDescriptor kBuffConfigYumemizukiMizukiC2[] = {
     {"em", "float", OptionKind::Float, 1000.0, true, 0.0, 5000.0, {}, false},
 };
+constexpr OptionDescriptor kBuffConfigAetherElectroE[] = {
+    {"recharge", "floatInput", OptionKind::Float, 2.0, false, 0.0, 0.0, {}, false},
+    {"talent2", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigAetherDendroTalent1[] = {
+    {"stack", "float", OptionKind::Float, 10.0, true, 0.0, 10.0, {}, false},
+};
+constexpr std::string_view kChoices2[] = {"无", "水", "雷", "火"};
+constexpr OptionDescriptor kBuffConfigAetherDendroC6[] = {
+    {"element", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices2, false},
+};
+constexpr OptionDescriptor kBuffConfigAetherPyroC1[] = {
+    {"nightsoul", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigDahliaTalent2[] = {
+    {"hp", "floatInput", OptionKind::Float, 30000.0, false, 0.0, 0.0, {}, false},
+};
 constexpr OptionDescriptor kBuffConfigFreedomSworn[] = {
     {"refine", "int", OptionKind::Int, 1.0, true, 1.0, 5.0, {}, false},
 };
@@ -3894,6 +4057,17 @@ constexpr BuffStatic kBuffs[] = {
     {BuffName::CitlaliC6, "CitlaliC6", BuffGenre::Character, kBuffConfigCitlaliC6},
     {BuffName::YumemizukiMizukiC1, "YumemizukiMizukiC1", BuffGenre::Character, kBuffConfigYumemizukiMizukiC1},
     {BuffName::YumemizukiMizukiC2, "YumemizukiMizukiC2", BuffGenre::Character, kBuffConfigYumemizukiMizukiC2},
+    {BuffName::AetherGeoC1, "AetherGeoC1", BuffGenre::Character, {}},
+    {BuffName::AetherElectroE, "AetherElectroE", BuffGenre::Character, kBuffConfigAetherElectroE},
+    {BuffName::AetherElectroC2, "AetherElectroC2", BuffGenre::Character, {}},
+    {BuffName::AetherDendroTalent1, "AetherDendroTalent1", BuffGenre::Character, kBuffConfigAetherDendroTalent1},
+    {BuffName::AetherDendroC6, "AetherDendroC6", BuffGenre::Character, kBuffConfigAetherDendroC6},
+    {BuffName::AetherPyroC1, "AetherPyroC1", BuffGenre::Character, kBuffConfigAetherPyroC1},
+    {BuffName::DahliaTalent2, "DahliaTalent2", BuffGenre::Character, kBuffConfigDahliaTalent2},
+    {BuffName::DahliaC2, "DahliaC2", BuffGenre::Character, {}},
+    {BuffName::DahliaC6, "DahliaC6", BuffGenre::Character, {}},
+    {BuffName::LohenTalent2, "LohenTalent2", BuffGenre::Character, {}},
+    {BuffName::LohenC2, "LohenC2", BuffGenre::Character, {}},
     {BuffName::FreedomSworn, "FreedomSworn", BuffGenre::Weapon, kBuffConfigFreedomSworn},
     {BuffName::SongOfBrokenPines, "SongOfBrokenPines", BuffGenre::Weapon, kBuffConfigSongOfBrokenPines},
     {BuffName::WolfsGravestone, "WolfsGravestone", BuffGenre::Weapon, kBuffConfigWolfsGravestone},
@@ -3921,47 +4095,47 @@ constexpr BuffStatic kBuffs[] = {
 };
 
 // ---- target functions
-constexpr std::string_view kChoices2[] = {"期望", "最大值"};
+constexpr std::string_view kChoices3[] = {"期望", "最大值"};
 constexpr OptionDescriptor kTargetConfigPyroDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices2, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices3, false},
 };
 constexpr OptionDescriptor kTargetConfigCryoDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices2, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices3, false},
 };
 constexpr OptionDescriptor kTargetConfigHydroDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices2, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices3, false},
 };
 constexpr OptionDescriptor kTargetConfigElectroDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices2, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices3, false},
 };
 constexpr OptionDescriptor kTargetConfigAnemoDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices2, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices3, false},
 };
 constexpr OptionDescriptor kTargetConfigDendroDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices2, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices3, false},
 };
 constexpr OptionDescriptor kTargetConfigGeoDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices2, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices3, false},
 };
 constexpr OptionDescriptor kTargetConfigPhysicalDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices2, false},
-};
-constexpr std::string_view kChoices3[] = {"火", "水"};
-constexpr OptionDescriptor kTargetConfigMaxVaporize[] = {
     {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices3, false},
+};
+constexpr std::string_view kChoices4[] = {"火", "水"};
+constexpr OptionDescriptor kTargetConfigMaxVaporize[] = {
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices4, false},
     {"skill", "skill4", OptionKind::Skill, 1.0, false, 0.0, 0.0, {}, false},
 };
-constexpr std::string_view kChoices4[] = {"火", "冰"};
+constexpr std::string_view kChoices5[] = {"火", "冰"};
 constexpr OptionDescriptor kTargetConfigMaxMelt[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices4, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices5, false},
     {"skill", "skill4", OptionKind::Skill, 1.0, false, 0.0, 0.0, {}, false},
 };
 constexpr OptionDescriptor kTargetConfigExpectVaporize[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices3, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices4, false},
     {"skill", "skill4", OptionKind::Skill, 1.0, false, 0.0, 0.0, {}, false},
 };
 constexpr OptionDescriptor kTargetConfigExpectMelt[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices4, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices5, false},
     {"skill", "skill4", OptionKind::Skill, 1.0, false, 0.0, 0.0, {}, false},
 };
 constexpr OptionDescriptor kTargetConfigBennettDamage[] = {
@@ -4057,10 +4231,10 @@ constexpr OptionDescriptor kTargetConfigXinyanDefault[] = {
     {"recharge_demand", "float", OptionKind::Float, 1.4, true, 1.0, 3.0, {}, false},
     {"damage_demand", "float", OptionKind::Float, 0.5, true, 0.0, 1.0, {}, false},
 };
-constexpr std::string_view kChoices5[] = {"不站场平A", "站场平A"};
+constexpr std::string_view kChoices6[] = {"不站场平A", "站场平A"};
 constexpr OptionDescriptor kTargetConfigYaeMikoDefault[] = {
     {"recharge_requirement", "float", OptionKind::Float, 1.0, true, 1.0, 3.0, {}, false},
-    {"combo", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices5, false},
+    {"combo", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices6, false},
     {"aggravate_rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
     {"hyperbloom_rate", "float", OptionKind::Float, 0.0, true, 0.0, 4.0, {}, false},
 };
@@ -4081,10 +4255,10 @@ constexpr OptionDescriptor kTargetConfigZhongliDefault[] = {
 constexpr OptionDescriptor kTargetConfigKukiShinobuDefault[] = {
     {"e_ratio", "float", OptionKind::Float, 0.6, true, 0.0, 1.0, {}, false},
 };
-constexpr std::string_view kChoices6[] = {"乱a不取消", "取消第五段"};
+constexpr std::string_view kChoices7[] = {"乱a不取消", "取消第五段"};
 constexpr OptionDescriptor kTargetConfigCynoDefault[] = {
     {"recharge_requirement", "float", OptionKind::Float, 1.3, true, 1.0, 3.0, {}, false},
-    {"combo", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices6, false},
+    {"combo", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices7, false},
     {"until_expire", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
     {"aggravate_rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
     {"elecharged_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
@@ -4139,6 +4313,22 @@ constexpr OptionDescriptor kTargetConfigWriothesleyDefault[] = {
 };
 constexpr OptionDescriptor kTargetConfigMualaniDefault[] = {
     {"vaporize_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kTargetConfigAetherGeoDefault[] = {
+    {"q_count", "int", OptionKind::Int, 1.0, true, 1.0, 10.0, {}, false},
+};
+constexpr OptionDescriptor kTargetConfigAetherElectroDefault[] = {
+    {"recharge_demand", "float", OptionKind::Float, 1.8, true, 1.0, 3.0, {}, false},
+};
+constexpr OptionDescriptor kTargetConfigAetherDendroDefault[] = {
+    {"recharge_demand", "float", OptionKind::Float, 1.8, true, 1.0, 3.0, {}, false},
+    {"spread_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kTargetConfigAetherHydroDefault[] = {
+    {"e_count", "int", OptionKind::Int, 4.0, true, 0.0, 12.0, {}, false},
+};
+constexpr OptionDescriptor kTargetConfigDahliaDefault[] = {
+    {"recharge_demand", "float", OptionKind::Float, 1.8, true, 1.0, 3.0, {}, false},
 };
 
 constexpr TargetFunctionStatic kTargetFunctions[] = {
@@ -4247,6 +4437,13 @@ constexpr TargetFunctionStatic kTargetFunctions[] = {
     {TargetFunctionName::CitlaliDefault, "CitlaliDefault", CharacterName::Citlali, {}},
     {TargetFunctionName::YumemizukiMizukiDefault, "YumemizukiMizukiDefault", CharacterName::YumemizukiMizuki, {}},
     {TargetFunctionName::VaresaDefault, "VaresaDefault", CharacterName::Varesa, {}},
+    {TargetFunctionName::AetherGeoDefault, "AetherGeoDefault", CharacterName::AetherGeo, kTargetConfigAetherGeoDefault},
+    {TargetFunctionName::AetherElectroDefault, "AetherElectroDefault", CharacterName::AetherElectro, kTargetConfigAetherElectroDefault},
+    {TargetFunctionName::AetherDendroDefault, "AetherDendroDefault", CharacterName::AetherDendro, kTargetConfigAetherDendroDefault},
+    {TargetFunctionName::AetherHydroDefault, "AetherHydroDefault", CharacterName::AetherHydro, kTargetConfigAetherHydroDefault},
+    {TargetFunctionName::AetherPyroDefault, "AetherPyroDefault", CharacterName::AetherPyro, {}},
+    {TargetFunctionName::DahliaDefault, "DahliaDefault", CharacterName::Dahlia, kTargetConfigDahliaDefault},
+    {TargetFunctionName::LohenDefault, "LohenDefault", CharacterName::Lohen, {}},
 };
 
 // ---- artifact sets

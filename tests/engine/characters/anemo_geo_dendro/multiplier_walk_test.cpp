@@ -1,8 +1,8 @@
 // Walks every damage entry of the Anemo, Geo and Dendro characters at talent
-// levels 1 and 10 and checks the multiplier it adds against the game's talent
-// parameters (game_params.inc, copied from the game data). Mixed levels (the
-// skill at 10, the others at 1, and the reverse) check that each entry reads
-// the level of its own talent.
+// levels 1, 10 and 13 and checks the multiplier it adds against the game's
+// talent parameters (game_params.inc, copied from the game data). Mixed levels
+// (each talent at another of the three) check that each entry reads the level
+// of its own talent.
 //
 // Each character's row lists its entries in position order, separated by
 // spaces. An entry is a '+'-separated list of terms, each a talent letter
@@ -30,7 +30,7 @@ struct GameParam {
   const char* character;
   char talent;
   int param;
-  double level1, level10;
+  double level1, level10, level13;
 };
 
 const GameParam kGameParams[] = {
@@ -79,6 +79,8 @@ const Row kRows[] = {
     {"Chasca", "n1 n2 n3 n4 n5 n6 n7 n8 n9 s1 s2 s3 s4 s4 s4 s4 b1 b2 b3 b3 b3 b3 s3*1.5 s4*1.5 s4*1.5 s4*1.5 s4*1.5"},
     {"Lanyan", "n1 n2+n3 n4+n5 n6 n7 n9 n10 n11 s1 s1*0.5 s1*0.5 s1*0.5 s1*0.5 shield:s2|s3 b1"},
     {"YumemizukiMizuki", "n1 n2 n3 n4 n6 n7 n8 s4 s1 b1 b2 heal:M:b3|b7"},
+    {"AetherGeo", "n1 n2 n3 n4 n5 n6 n7 n9 n10 n11 =0.6 s1 b1"},
+    {"AetherDendro", "n1 n2 n3 n4 n5 n6 n7 n9 n10 n11 s1 b1 b2"},
 };
 
 // The expected contributions of one entry at one choice of talent levels.
@@ -88,16 +90,20 @@ struct Expected {
   double flat = 0;
 };
 
-// Which talents are at level 10 (the others at level 1), by talent letter.
+// The zero-based level of each talent (0, 9 or 12: levels 1, 10 and 13), by talent letter.
 struct Levels {
-  bool normal, skill, burst;
-  bool at10(char talent) const { return talent == 'n' ? normal : talent == 's' ? skill : burst; }
+  int normal, skill, burst;
+  int of(char talent) const { return talent == 'n' ? normal : talent == 's' ? skill : burst; }
 };
 
 double param(const std::string& character, char talent, int number, const Levels& levels) {
   for (const GameParam& p : kGameParams)
     if (character == p.character && p.talent == talent && p.param == number)
-      return levels.at10(talent) ? p.level10 : p.level1;
+      switch (levels.of(talent)) {
+        case 0: return p.level1;
+        case 9: return p.level10;
+        case 12: return p.level13;
+      }
   ADD_FAILURE() << "no game parameter " << talent << number << " for " << character;
   return 0;
 }
@@ -143,7 +149,7 @@ CharacterName character_named(const std::string& id) {
   throw std::runtime_error("unknown character " + id);
 }
 
-TEST(AnemoGeoDendroEntries, EveryMultiplierMatchesTheGameAtLevels1And10OfItsOwnTalent) {
+TEST(AnemoGeoDendroEntries, EveryMultiplierMatchesTheGameAtLevels1To13OfItsOwnTalent) {
   for (const Row& row : kRows) {
     const CharacterName name = character_named(row.character);
     ASSERT_TRUE(character_implemented(name)) << row.character;
@@ -151,11 +157,10 @@ TEST(AnemoGeoDendroEntries, EveryMultiplierMatchesTheGameAtLevels1And10OfItsOwnT
     std::stringstream ss(row.entries);
     for (std::string e; ss >> e;) entries.push_back(e);
     ASSERT_EQ(entries.size(), static_data(name).entries.size()) << row.character;
-    // All talents at level 1, all at 10, and two mixes that tell the talents apart.
-    for (const Levels levels : {Levels{false, false, false}, Levels{true, true, true}, Levels{false, true, false},
-                                Levels{true, false, true}}) {
-      const CharacterCommon c =
-          create_character(name, 90, true, 0, levels.normal ? 9 : 0, levels.skill ? 9 : 0, levels.burst ? 9 : 0);
+    // All talents at level 1, 10 and 13, and mixes that tell the talents apart.
+    for (const Levels levels : {Levels{0, 0, 0}, Levels{9, 9, 9}, Levels{12, 12, 12}, Levels{0, 9, 0},
+                                Levels{9, 0, 9}, Levels{12, 0, 9}, Levels{9, 12, 0}}) {
+      const CharacterCommon c = create_character(name, 90, true, 0, levels.normal, levels.skill, levels.burst);
       for (std::size_t i = 0; i < entries.size(); ++i) {
         SCOPED_TRACE(std::string(row.character) + " " + std::string(static_data(name).entries[i].id) + " levels " +
                      std::to_string(c.skill1 + 1) + "/" + std::to_string(c.skill2 + 1) + "/" +

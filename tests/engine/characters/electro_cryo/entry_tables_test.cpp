@@ -1,5 +1,5 @@
-// Walks every damage entry of the Electro and Cryo members at talent levels 1
-// and 10 and checks its multiplier, element, skill type and kind against the
+// Walks every damage entry of the Electro and Cryo members at talent levels 1,
+// 10 and 13 and checks its multiplier, element, skill type and kind against the
 // game's talent parameters. data/entries.json holds the game's raw (unrounded)
 // parameters and, per entry, which parameters it is made of.
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ constexpr ScaleFactor kScales[] = {{"atk", Factor::atk_ratio}, {"hp", Factor::hp
 
 HitKind kind_of(const std::string& k) { return k == "H" ? HitKind::Heal : k == "S" ? HitKind::Shield : HitKind::Damage; }
 
-TEST(ElectroCryoEntries, EveryEntryMatchesTheGameAtLevelsOneAndTen) {
+TEST(ElectroCryoEntries, EveryEntryMatchesTheGameAtLevelsOneTenAndThirteen) {
   int checked = 0;
   for (const auto& [id, member] : entries().items()) {
     const auto name = enum_from_name<CharacterName>(kCharacterNames, id);
@@ -76,7 +76,7 @@ TEST(ElectroCryoEntries, EveryEntryMatchesTheGameAtLevelsOneAndTen) {
     const CharacterStatic& data = static_data(*name);
     const json& rows = member["entries"];
     ASSERT_EQ(rows.size(), data.entries.size()) << id;
-    for (const int level : {0, 9}) {
+    for (const int level : {0, 9, 12}) {
       for (std::size_t i = 0; i < rows.size(); ++i) {
         const json& row = rows[i];
         SCOPED_TRACE(id + "." + row["id"].get<std::string>() + " at level " + std::to_string(level + 1));
@@ -94,8 +94,8 @@ TEST(ElectroCryoEntries, EveryEntryMatchesTheGameAtLevelsOneAndTen) {
       }
     }
   }
-  EXPECT_EQ(entries().size(), 34u);
-  EXPECT_EQ(checked, 2 * 503);  // the 34 members' lists in the catalogue
+  EXPECT_EQ(entries().size(), 36u);
+  EXPECT_EQ(checked, 3 * 540);  // the 36 members' lists in the catalogue
 }
 
 TEST(ElectroCryoEntries, TalentLevelOutsideTheTablesFails) {

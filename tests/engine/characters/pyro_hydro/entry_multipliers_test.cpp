@@ -1,4 +1,4 @@
-// Every damage entry of the Pyro and Hydro characters at talent levels 1 and 10:
+// Every damage entry of the Pyro and Hydro characters at talent levels 1, 10 and 13:
 // its "技能倍率" contributions must be the game's parameters (rounded half up to
 // 4 decimals, times the entry's factor) on the right scaling, and its hit the
 // skill type, element and kind of the fixture, which was written from the
@@ -32,12 +32,15 @@ Factor factor_of(const std::string& scale) {
   return Factor::extra_damage;
 }
 
-// Talent levels per pass: each talent is read once at level 1 and once at 10,
-// and a neighbour talent at the other level catches a wrong talent group.
+// Talent levels per pass: each talent is read once at level 1, 10 and 13, and
+// its neighbours at the other levels catch a wrong talent group.
 struct Pass {
   int normal, skill, burst;
 };
-constexpr Pass kPasses[] = {{0, 9, 0}, {9, 0, 9}};
+constexpr Pass kPasses[] = {{0, 9, 12}, {9, 12, 0}, {12, 0, 9}};
+
+// The fixture's values are the game's at levels 1, 10 and 13, in this order.
+int column_of(int level) { return level == 0 ? 0 : level == 9 ? 1 : 2; }
 
 int level_for(const Pass& p, const std::string& group) {
   return group == "Normal" ? p.normal : group == "Skill" ? p.skill : p.burst;
@@ -45,7 +48,7 @@ int level_for(const Pass& p, const std::string& group) {
 
 TEST(PyroHydroEntries, EveryEntryMatchesTheGameData) {
   const nlohmann::json fixture = load_fixture();
-  ASSERT_EQ(fixture.size(), 28u);
+  ASSERT_EQ(fixture.size(), 31u);
   std::size_t checked = 0, total = 0;
   for (const auto& [id, entries] : fixture.items()) {
     const CharacterName name = character_named(id);
@@ -63,7 +66,7 @@ TEST(PyroHydroEntries, EveryEntryMatchesTheGameData) {
         std::map<Factor, double> expected;
         for (const auto& t : e["terms"]) {
           const double factor = t["factor"].get<double>();
-          const double v = t["values"].is_null() ? factor : factor * round4(t["values"][level == 0 ? 0 : 1].get<double>());
+          const double v = t["values"].is_null() ? factor : factor * round4(t["values"][column_of(level)].get<double>());
           expected[factor_of(t["scale"].get<std::string>())] += v;
         }
         SimpleGraph g;
@@ -82,7 +85,7 @@ TEST(PyroHydroEntries, EveryEntryMatchesTheGameData) {
       }
     }
   }
-  EXPECT_EQ(checked, 2 * total);
+  EXPECT_EQ(checked, std::size(kPasses) * total);
 }
 
 TEST(PyroHydroEntries, PositionsOutsideTheListFail) {

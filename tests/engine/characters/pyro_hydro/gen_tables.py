@@ -6,7 +6,8 @@ data-driven test (entry_multipliers.json), from the game data folder.
 Each entry below is written once from the game's talent labels ("text|{paramN:FORMAT}"):
 its skill type, element and terms. A term is <talent><param>[@scale][*factor], talent n
 (normal attack), s (skill) or b (burst); scale atk (default), hp, def, em or flat; "c0.8"
-is a constant ATK multiplier taken from a passive's text. Kinds: D damage, H heal.
+is a constant ATK multiplier taken from a passive's text. Kinds: D damage, H heal, S shield.
+The characters the game added later are read from the folder's newcomers/characters.json.
 
     python3 tests/engine/characters/pyro_hydro/gen_tables.py /path/to/gamedata
 """
@@ -134,6 +135,14 @@ CHARACTERS = {
         ('E2', 'ES', P, 's2')] + [('ENormal%d' % i, 'NA', P, 's%d' % (i + 3)) for i in range(1, 7)] + [
         ('ECharged1', 'CA', P, 's10'), ('ECharged2', 'CA', P, 's11'), ('EPlunging', 'PG', P, 's12'),
         ('Q1', 'EB', P, 'b1')], ['b3', 'b4', 'b5']),
+    'AetherHydro': ('hydro', normals(5) + [('Charged11', 'CA', C, 'n6'), ('Charged12', 'CA', C, 'n7')] + plunges(9) + [
+        ('E1', 'ES', H, 's2'), ('E2', 'ES', H, 's1'), ('E3', 'ES', H, 's3'), ('Q1', 'EB', H, 'b1')], ['s6']),
+    'AetherPyro': ('pyro', normals(5) + [('Charged11', 'CA', C, 'n6'), ('Charged12', 'CA', C, 'n7')] + plunges(9) + [
+        ('E1', 'ES', P, 's1'), ('E2', 'ES', P, 's2'), ('E3', 'ES', P, 's3'), ('Q1', 'EB', P, 'b1')], []),
+    'Dahlia': ('hydro', [('Normal1', 'NA', C, 'n1'), ('Normal2', 'NA', C, 'n2'), ('Normal31', 'NA', C, 'n3'),
+        ('Normal32', 'NA', C, 'n4'), ('Normal4', 'NA', C, 'n5'), ('Charged11', 'CA', C, 'n6'),
+        ('Charged12', 'CA', C, 'n7')] + plunges(9) + [('E1', 'ES', H, 's1'), ('Q1', 'EB', H, 'b1'),
+        ('QShield', 'S', H, 'b3@hp+b2@flat')], []),
 }
 
 TERM = re.compile(r'^(?:c(?P<const>[0-9.]+)|(?P<talent>[nsb])(?P<param>\d+)(?:@(?P<scale>atk|hp|def|em|flat))?'
@@ -174,6 +183,7 @@ def param_name(talent, param):
 
 def main(gamedata):
     game = json.loads((Path(gamedata) / 'characters.json').read_text(encoding='utf-8'))
+    game.update(json.loads((Path(gamedata) / 'newcomers' / 'characters.json').read_text(encoding='utf-8')))
     catalog = {c['id']: c for c in
                json.loads((ROOT / 'engine/data/characters.json').read_text(encoding='utf-8'))['characters']}
     fixture = {}
@@ -189,8 +199,8 @@ def main(gamedata):
         fx = []
         for ident, skill, element, text in entries:
             terms = parse_terms(text)
-            kind = 'Heal' if skill == 'H' else 'Damage'
-            sk = 'NoneType' if skill == 'H' else SKILL[skill]
+            kind = {'H': 'Heal', 'S': 'Shield'}.get(skill, 'Damage')
+            sk = 'NoneType' if kind != 'Damage' else SKILL[skill]
             row_terms, fx_terms = [], []
             for t in terms:
                 if 'const' in t:
@@ -206,9 +216,9 @@ def main(gamedata):
                 args = param_name(*key) + ('' if t['factor'] == 1.0 else ', %s' % cnum(t['factor']))
                 row_terms.append('%s(%s)' % (t['scale'], args))
                 raw = talents[TALENT[t['talent']][0]]['params']['param%d' % t['param']]
-                fx_terms.append({'scale': t['scale'], 'factor': t['factor'], 'values': [raw[0], raw[9]]})
+                fx_terms.append({'scale': t['scale'], 'factor': t['factor'], 'values': [raw[0], raw[9], raw[12]]})
             rows.append('    {Element::%s, SkillType::%s, {%s}%s},  // %s' %
-                        (element, sk, ', '.join(row_terms), ', HitKind::Heal' if kind == 'Heal' else '', ident))
+                        (element, sk, ', '.join(row_terms), '' if kind == 'Damage' else ', HitKind::' + kind, ident))
             fx.append({'id': ident, 'group': groups[ident], 'skill': sk, 'element': element, 'kind': kind,
                        'terms': fx_terms})
         for e in extras:

@@ -3,7 +3,9 @@
 (engine/core/characters/{electro,cryo}/<name>_tables.h) and this folder's entries.json
 from the game data and the entry mapping below.
 
-Usage: gen_entries.py GAMEDATA_DIR   (the folder holding characters.json)
+Usage: gen_entries.py GAMEDATA_DIR   (the folder holding characters.json; the members the
+game added later are read from its newcomers/characters.json, whose entries are the
+catalogue's)
 
 Mapping rows: "Id Element SkillType terms [H|S]"; a term is nN / sN / qN (normal,
 skill or burst talent parameter N) with an optional @hp/@em/@def/@flat scaling
@@ -589,8 +591,54 @@ Q1 Elec Q q1
 PassionQ1 Elec Q q2
 Q2 Elec PG q5
 ''')
+ch('AetherElectro','electro','''
+Normal1 Phys NA n1
+Normal2 Phys NA n2
+Normal3 Phys NA n3
+Normal4 Phys NA n4
+Normal5 Phys NA n5
+Charged11 Phys CA n6
+Charged12 Phys CA n7
+Plunging1 Phys PA n9
+Plunging2 Phys PG n10
+Plunging3 Phys PG n11
+E1 Elec E s1
+Q1 Elec Q q1
+Q2 Elec Q q2
+Q2C6 Elec Q q2*2
+''', extra=['s4'])
+ch('Lohen','cryo','''
+Normal1 Phys NA n1
+Normal2 Phys NA n2
+Normal3 Phys NA n3
+Normal4 Phys NA n4
+Normal51 Phys NA n5
+Normal52 Phys NA n6
+Charged Phys CA n7
+Plunging1 Phys PA n9
+Plunging2 Phys PG n10
+Plunging3 Phys PG n11
+NormalC2 Cryo NA k5
+ENormal1 Cryo NA s1
+ENormal2 Cryo NA s2
+ENormal3 Cryo NA s3
+ENormal4 Cryo NA s4
+ENormal51 Cryo NA s5
+ENormal52 Cryo NA s6
+ECharged Cryo CA s7
+EPlunging1 Cryo PA s9
+EPlunging2 Cryo PG s10
+EPlunging3 Cryo PG s11
+E1 Cryo E s17
+Q1 Cryo Q q1
+''', extra=['s18', 'q2'])
 G = json.load(open(os.path.join(sys.argv[1], 'characters.json')))
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '../../../../..'))
+NEW = json.load(open(os.path.join(sys.argv[1], 'newcomers', 'characters.json')))
+CATALOG = {c['id']: c for c in json.load(open(os.path.join(ROOT, 'engine/data/characters.json')))['characters']}
+for name in NEW:
+    if name in P:
+        G[name] = dict(NEW[name], damageEntries=[e['id'] for e in CATALOG[name]['entries']])
 TAL = {'n': ('normal', 'Normal', 'kNormalP'), 's': ('skill', 'Skill', 'kSkillP'), 'q': ('burst', 'Burst', 'kBurstP')}
 EL = {'Phys': 'Physical', 'Cryo': 'Cryo', 'Elec': 'Electro'}
 SK = {'NA': 'NormalAttack', 'CA': 'ChargedAttack', 'PA': 'PlungingAttackInAction', 'PG': 'PlungingAttackOnGround',
