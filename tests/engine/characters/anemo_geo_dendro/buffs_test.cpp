@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/buff/buff.h"
+#include "core/common/error.h"
 #include "fixtures.h"
 
 namespace zelo {
@@ -113,6 +114,16 @@ const Case kCases[] = {
     {"Xilonen C4", B::XilonenC4, {{"def", 3000}}, A::ExtraDmgChargedAttack, 1950},
     {"Mizuki C1", B::YumemizukiMizukiC1, {{"em", 1000}}, A::ExtraDmgSwirl, 11000},
     {"Mizuki C2", B::YumemizukiMizukiC2, {{"em", 1000}}, A::BonusElectro, 0.4},
+    {"Geo Traveler C1", B::AetherGeoC1, {}, A::CriticalBase, 0.05 + 0.1},
+    // 6 mastery per Overflowing Lotuslight stack, at most 10.
+    {"Dendro Traveler Lotuslight 10 stacks", B::AetherDendroTalent1, {{"stack", 10}}, A::ElementalMastery, 360},
+    {"Dendro Traveler Lotuslight 4 stacks", B::AetherDendroTalent1, {{"stack", 4}}, A::ElementalMastery, 324},
+    {"Dendro Traveler Lotuslight past 10", B::AetherDendroTalent1, {{"stack", 14}}, A::ElementalMastery, 360},
+    {"Dendro Traveler C6 Dendro", B::AetherDendroC6, {}, A::BonusDendro, 0.12},
+    {"Dendro Traveler C6 without a turn leaves Pyro", B::AetherDendroC6, {}, A::BonusPyro, 0},
+    {"Dendro Traveler C6 after Electro", B::AetherDendroC6, {{"element", 2}}, A::BonusElectro, 0.12},
+    {"Dendro Traveler C6 after Electro leaves Hydro", B::AetherDendroC6, {{"element", 2}}, A::BonusHydro, 0},
+    {"Dendro Traveler C6 after Pyro", B::AetherDendroC6, {{"element", 3}}, A::BonusPyro, 0.12},
 };
 
 void apply(BuffName name, const ConfigValue& config, Attribute& g) { create_buff(name, config)->change_attribute(g); }
@@ -134,6 +145,12 @@ ConfigValue flags(const char* buff, std::vector<double> on, double skill_level =
   c.values.set("elements", std::move(on));
   if (skill_level > 0) c.values.set("skill_level", {skill_level});
   return c;
+}
+
+TEST(AnemoGeoDendroBuffs, ADendroTravelerC6ChoiceOutsideItsListFails) {
+  ConfigValue config = testing::options("AetherDendroC6", {});
+  config.values.set("element", {4});
+  EXPECT_THROW(create_buff(BuffName::AetherDendroC6, config), EngineError);
 }
 
 TEST(AnemoGeoDendroBuffs, XilonenSamplesShredOnlyTheirElements) {

@@ -108,6 +108,23 @@ const Case kCases[] = {
     {"Xilonen C2 Geo damage", C::Xilonen, 2, {}, A::BonusBase, 0.5},
     {"Xilonen talent 1", C::Xilonen, 0, {{"talent1_rate", 1}}, A::BonusPlungingAttack, 0.3},
     {"Xilonen talent 2", C::Xilonen, 0, {{"talent2_rate", 0.5}}, A::DEF, 1100},
+    {"Geo Traveler C1 inside the ring", C::AetherGeo, 1, {{"c1", 1}}, A::CriticalBase, 0.05 + 0.1},
+    {"Geo Traveler C1 outside the ring", C::AetherGeo, 1, {}, A::CriticalBase, 0.05},
+    {"Geo Traveler C0 in the ring", C::AetherGeo, 0, {{"c1", 1}}, A::CriticalBase, 0.05},
+    // 6 mastery per Overflowing Lotuslight stack.
+    {"Dendro Traveler Lotuslight", C::AetherDendro, 0, {{"talent1_stack", 10}}, A::ElementalMastery, 300 + 60},
+    {"Dendro Traveler Lotuslight past 10", C::AetherDendro, 0, {{"talent1_stack", 15}}, A::ElementalMastery, 360},
+    {"Dendro Traveler Lotuslight before ascension 1",
+     C::AetherDendro,
+     0,
+     {{"talent1_stack", 10}},
+     A::ElementalMastery,
+     300,
+     {},
+     20,
+     false},
+    {"Dendro Traveler C6", C::AetherDendro, 6, {{"c6", 1}}, A::BonusDendro, 0.12},
+    {"Dendro Traveler C5 has no C6 bonus", C::AetherDendro, 5, {{"c6", 1}}, A::BonusDendro, 0},
 };
 
 TEST(AnemoGeoDendroEffects, EachEffectAddsItsNumbers) {

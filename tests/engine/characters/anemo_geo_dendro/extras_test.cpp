@@ -322,6 +322,10 @@ const Case kCases[] = {
     {"Kinich first Cannon", C::Kinich, "E2_C2", 0, {}, "二命：星虎之掌", F::bonus, 1.0},
     {"Kinich C1", C::Kinich, "E2", 1, {}, "一命：七鹦之喙", F::critical_damage, 1.0},
     {"Kinich C4", C::Kinich, "Q2", 4, {}, "四命：蜂鸟之羽", F::bonus, 0.7},
+    // Second passive: 0.15% skill and 0.1% burst damage per point of mastery 300.
+    {"Dendro Traveler skill from mastery", C::AetherDendro, "E1", 0, {}, "天赋2：繁庑的丛草", F::bonus, 0.45},
+    {"Dendro Traveler burst from mastery", C::AetherDendro, "Q2", 0, {}, "天赋2：繁庑的丛草", F::bonus, 0.3},
+    {"Dendro Traveler attacks gain nothing", C::AetherDendro, "Normal1", 0, {}, "天赋2：繁庑的丛草", F::bonus, 0},
 };
 
 TEST(AnemoGeoDendroExtras, EachExtraAddsItsNumbers) {

@@ -51,6 +51,8 @@ constexpr T kMine[] = {
     T::ChascaDefault,
     T::LanyanDefault,
     T::YumemizukiMizukiDefault,
+    T::AetherGeoDefault,
+    T::AetherDendroDefault,
 };
 
 WeaponName starter_weapon(WeaponType t) {

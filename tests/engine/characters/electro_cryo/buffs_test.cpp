@@ -65,6 +65,14 @@ const Case kCases[] = {
      0.2},
     {"Citlali C1", B::CitlaliC1, options("CitlaliC1", {{"em", 1000}}), A::ExtraDmgBase, 2000},
     {"Citlali C6", B::CitlaliC6, options("CitlaliC6", {{"stack", 30}}), A::BonusHydro, 0.45},
+    // An Abundance Amulet: 20 %, and 10 % of the Traveler's 200 % with its second passive.
+    {"Electro Traveler amulet", B::AetherElectroE, options("AetherElectroE", {{"recharge", 2.0}, {"talent2", 1}}),
+     A::Recharge, 0.4},
+    {"Electro Traveler amulet before passive 2", B::AetherElectroE, options("AetherElectroE", {{"recharge", 2.0}}),
+     A::Recharge, 0.2},
+    {"Electro Traveler C2", B::AetherElectroC2, {}, A::ResMinusElectro, 0.15},
+    {"Lohen talent 2", B::LohenTalent2, {}, A::ATKPercentage, 0.15, true},
+    {"Lohen C2", B::LohenC2, {}, A::ElementalMastery, 200},
 };
 
 TEST(ElectroCryoBuffs, EachBuffAppliesItsGameNumbers) {

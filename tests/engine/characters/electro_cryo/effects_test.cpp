@@ -114,6 +114,10 @@ const Case kCases[] = {
      0.7, true},
     {"Varesa passion", m(C::Varesa, 0, options("Varesa", {{"passion", 1}})), m(C::Varesa, 0), A::UserValue2, 1},
     {"Varesa crash", m(C::Varesa, 0, options("Varesa", {{"talent1_rate", 0.5}})), m(C::Varesa, 0), A::UserValue1, 0.5},
+    {"Lohen talent 2", m(C::Lohen, 0, options("Lohen", {{"talent2", 1}})), m(C::Lohen, 0), A::ATKPercentage, 0.15,
+     true},
+    {"Lohen talent 2 locked", m(C::Lohen, 0, options("Lohen", {{"talent2", 1}}), 60), m(C::Lohen, 0, {}, 60),
+     A::ATKPercentage, 0.0},
 };
 
 TEST(ElectroCryoEffects, EachOptionChangesItsAttributeByTheGameNumbers) {

@@ -8,6 +8,7 @@
 
 #include "core/characters/cryo/citlali_tables.h"
 #include "core/characters/cryo/kamisato_ayaka_tables.h"
+#include "core/characters/cryo/lohen_tables.h"
 #include "core/characters/cryo/skirk_tables.h"
 #include "core/characters/cryo/wriothesley_tables.h"
 #include "core/characters/electro/clorinde_tables.h"
@@ -112,6 +113,22 @@ const Case kCases[] = {
     {"Varesa C4 passion", m(C::Varesa, 4, options("Varesa", {{"passion", 1}})), varesa::Q1, {}, F::bonus,
      "四命：直面前路的勇气", 1.0},
     {"Varesa C6", m(C::Varesa, 6), varesa::Plunging1, {}, F::critical_damage, "六命：正义英雄的凯旋", 1.0},
+    // Lohen: 0.40 % per point of Will to Win on Etched Into Bone and Soul and Manifest Judgment.
+    {"Lohen Will to Win on Etched", m(C::Lohen), lohen::E1, options("Lohen", {{"will_to_win", 100}}), F::bonus, "争胜",
+     0.4},
+    {"Lohen Will to Win on the burst", m(C::Lohen), lohen::Q1, options("Lohen", {{"will_to_win", 150}}), F::bonus,
+     "争胜", 0.6},
+    {"Lohen Will to Win spares his string", m(C::Lohen), lohen::ENormal1, options("Lohen", {{"will_to_win", 100}}),
+     F::bonus, "争胜", 0.0},
+    // High Spirits reads the skill one level up: 171.39 % at level 11, not 160.09 % at 10.
+    {"Lohen High Spirits", m(C::Lohen), lohen::ENormal1, options("Lohen", {{"high_spirits", 1}}), F::atk_ratio,
+     "技能倍率", 1.7139},
+    {"Lohen High Spirits spares the normal attack", m(C::Lohen), lohen::Normal1, options("Lohen", {{"high_spirits", 1}}),
+     F::atk_ratio, "技能倍率", 1.0673},
+    {"Lohen C6", m(C::Lohen, 6), lohen::Q1, options("Lohen", {{"c6", 1}}), F::critical_damage,
+     "六命：身沦魂销，唯余欢悦", 1.75},
+    {"Lohen C5 has no C6", m(C::Lohen, 5), lohen::E1, options("Lohen", {{"c6", 1}}), F::critical_damage,
+     "六命：身沦魂销，唯余欢悦", 0.0},
 };
 
 TEST(ElectroCryoExtras, EachExtraAddsTheGameNumberUnderItsLabel) {

@@ -69,7 +69,8 @@ const std::pair<T, CharacterName> kFunctions[] = {
     {T::MikaDefault, CharacterName::Mika},           {T::FreminetDefault, CharacterName::Freminet},
     {T::WriothesleyDefault, CharacterName::Wriothesley}, {T::ClorindeDefault, CharacterName::Clorinde},
     {T::SethosDefault, CharacterName::Sethos},       {T::CitlaliDefault, CharacterName::Citlali},
-    {T::VaresaDefault, CharacterName::Varesa},
+    {T::VaresaDefault, CharacterName::Varesa},       {T::AetherElectroDefault, CharacterName::AetherElectro},
+    {T::LohenDefault, CharacterName::Lohen},
 };
 
 // The client's defaults of a function's options, as its descriptor lists them.

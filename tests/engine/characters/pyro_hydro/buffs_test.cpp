@@ -79,6 +79,15 @@ const BuffCase kCases[] = {
     {"CandaceQ", B::CandaceQ, {}, {{A::BonusNormalAndElemental, 0.2}, {A::BonusNormalAttack, 0.0}}},
     {"CandaceTalent2 at 30000 HP: 30 x 0.5%", B::CandaceTalent2, config("CandaceTalent2", {{"hp", 30000}}),
      {{A::BonusNormalAndElemental, 0.15}}},
+    {"AetherPyroC1 in a Threshold", B::AetherPyroC1, {}, {{A::BonusBase, 0.06}}},
+    {"AetherPyroC1 in Nightsoul's Blessing: 6% + 9%", B::AetherPyroC1, config("AetherPyroC1", {{"nightsoul", 1}}),
+     {{A::BonusBase, 0.15}}},
+    {"DahliaTalent2 at 30000 HP: 30 x 0.5%", B::DahliaTalent2, config("DahliaTalent2", {{"hp", 30000}}),
+     {{A::SpeedNormalAttack, 0.15}}},
+    {"DahliaTalent2 capped at 20%", B::DahliaTalent2, config("DahliaTalent2", {{"hp", 50000}}),
+     {{A::SpeedNormalAttack, 0.2}}},
+    {"DahliaC2", B::DahliaC2, {}, {{A::ShieldStrength, 0.25}}},
+    {"DahliaC6", B::DahliaC6, {}, {{A::SpeedNormalAttack, 0.1}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(PyroHydro, PartyBuffs, ::testing::ValuesIn(kCases));

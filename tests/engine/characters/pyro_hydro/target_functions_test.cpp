@@ -232,6 +232,42 @@ const Representative kRepresentatives[] = {
 
 INSTANTIATE_TEST_SUITE_P(PyroHydro, RepresentativeSetUps, ::testing::ValuesIn(kRepresentatives));
 
+// Five pieces of one set with main and sub stats as a player wears them.
+std::vector<Artifact> five_piece(ArtifactSetName set, StatName goblet) {
+  using P = ArtifactSlotName;
+  std::vector<Artifact> out = {piece(set, P::Flower, StatName::HPFixed, 4780), piece(set, P::Feather, StatName::ATKFixed, 311),
+                               piece(set, P::Sand, StatName::Recharge, 0.518), piece(set, P::Goblet, goblet, 0.466),
+                               piece(set, P::Head, StatName::CriticalRate, 0.311)};
+  for (Artifact& a : out)
+    a.sub_stats = {{StatName::CriticalDamage, 0.2}, {StatName::ATKPercentage, 0.1}, {StatName::HPPercentage, 0.1},
+                   {StatName::ElementalMastery, 40}};
+  return out;
+}
+
+struct FivePiece {
+  T name;
+  Scenario scenario;
+  ArtifactSetName set;
+  StatName goblet;
+};
+
+TEST(PyroHydroObjectives, NewcomersAreFiniteAndPositiveOnAFivePieceSet) {
+  const FivePiece kCases[] = {
+      {T::AetherHydroDefault, {CharacterName::AetherHydro}, ArtifactSetName::HeartOfDepth, StatName::HydroBonus},
+      {T::AetherPyroDefault, {CharacterName::AetherPyro, 6}, ArtifactSetName::NoblesseOblige, StatName::PyroBonus},
+      {T::DahliaDefault, {CharacterName::Dahlia}, ArtifactSetName::TenacityOfTheMillelith, StatName::HPPercentage},
+  };
+  for (const FivePiece& t : kCases) {
+    const std::vector<Artifact> worn = five_piece(t.set, t.goblet);
+    const double bare = evaluate(t.name, {}, t.scenario);
+    const double v = evaluate(t.name, {}, t.scenario, worn);
+    EXPECT_TRUE(std::isfinite(v)) << static_data(t.name).id;
+    // The pieces' stats raise every one of these objectives.
+    EXPECT_GT(v, bare) << static_data(t.name).id;
+    EXPECT_GT(bare, 0.0) << static_data(t.name).id;
+  }
+}
+
 // The objectives that stand on the calculator's entries give what the calculator gives.
 TEST(PyroHydroObjectives, FurinaIsHerThreeSalonMembers) {
   const Scenario s{CharacterName::Furina};
