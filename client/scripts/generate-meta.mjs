@@ -12,6 +12,7 @@ import { fileURLToPath } from "node:url";
 import { choiceTitle, paramTitle } from "./meta/paramTitles.mjs";
 import { distinguishEntries, skillEntryText } from "./meta/skillEntries.mjs";
 import { COMMON_BUFFS, RESONANCE_BUFFS, COMMON_TARGETS, characterTargetSuffix, buffPartOf } from "./meta/fixedTexts.mjs";
+import { readGameCharacters } from "./meta/gameCharacters.mjs";
 
 const [catalogPath, gamedataDir, outArg, entryLabelsArg] = process.argv.slice(2);
 if (!catalogPath || !gamedataDir) {
@@ -24,7 +25,7 @@ const entryLabels = JSON.parse(readFileSync(entryLabelsArg ?? join(here, "meta/e
 
 const catalog = JSON.parse(readFileSync(catalogPath, "utf8"));
 const game = (file) => JSON.parse(readFileSync(join(gamedataDir, file), "utf8"));
-const gameCharacters = game("characters.json");
+const gameCharacters = readGameCharacters(gamedataDir);
 const gameSets = game("artifact-sets.json");
 
 // The text list `a`: one entry per distinct (zh, en) pair, shared by every table.

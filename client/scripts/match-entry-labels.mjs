@@ -13,6 +13,7 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { ENTRY_LABELS_BY_HAND, ENTRY_TEXTS_BY_HAND } from "./meta/entryLabelsByHand.mjs";
 import { labelParams } from "./meta/talentLabels.mjs";
+import { readGameCharacters } from "./meta/gameCharacters.mjs";
 
 const [gamedataDir] = process.argv.slice(2);
 if (!gamedataDir) {
@@ -21,7 +22,7 @@ if (!gamedataDir) {
 }
 const here = dirname(fileURLToPath(import.meta.url));
 const root = join(here, "../..");
-const gameCharacters = JSON.parse(readFileSync(join(gamedataDir, "characters.json"), "utf8"));
+const gameCharacters = readGameCharacters(gamedataDir);
 const engineCharacters = JSON.parse(readFileSync(join(root, "engine/data/characters.json"), "utf8")).characters;
 
 /** The C++ sources of a character, by the file-name form of its identifier ("HuTao" -> "hu_tao"). */

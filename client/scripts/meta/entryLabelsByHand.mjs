@@ -34,6 +34,10 @@ export const ENTRY_LABELS_BY_HAND = {
   "Xianyun.E5": "constellation:4:heal",
   "Emilie.Talent1": "passive:1:dmg",
   "Kinich.E2_C6": "constellation:6:dmg",
+  // The collapse that closes the Geo Traveler's normal attacks.
+  "AetherGeo.Talent2": "passive:2:dmg",
+  // Evilsbane Blade's strike.
+  "Lohen.NormalC2": "constellation:2:dmg",
 };
 
 export const ENTRY_TEXTS_BY_HAND = {};

@@ -195,6 +195,10 @@ const TITLES = {
   c4_e_count: t("4命受影响的敌人数", "Opponents affected (C4)"),
   c6_after_e: t("6命：元素战技后", "C6: after the Elemental Skill"),
   c6_pneuma: t("6命：芒性", "C6: Pneuma"),
+  suffusion: t("充盈", "Suffusion"),
+  hp_spent: t("充盈消耗的生命值（生命值上限的比例）", "HP drained by Suffusion (share of max HP)"),
+  will_to_win: t("争胜", "Will to Win"),
+  high_spirits: t("「乘兴」", "High Spirits"),
 };
 
 // Where a member gives a shared name a meaning of its own.
@@ -229,6 +233,9 @@ const OWN_TITLES = {
   "XiphosMoonlight.em": t("装备者元素精通", "Wearer's Elemental Mastery"),
   "MakhairaAquamarine.em": t("装备者元素精通", "Wearer's Elemental Mastery"),
   "KeyOfKhajNisut.hp": t("装备者生命值上限", "Wearer's max HP"),
+  "AetherElectroE.recharge": t("旅行者元素充能效率", "Traveler's Energy Recharge"),
+  "DahliaTalent2.hp": t("塔利雅生命值上限", "Dahlia's max HP"),
+  "AetherDendroC6.element": t("莲光遍照的元素", "Lotuslight Transfiguration element"),
   "RosariaTalent2.crit": t("罗莎莉亚暴击率", "Rosaria's Crit Rate"),
   "Faruzan.q_ratio": t("元素爆发应用比例", "Elemental Burst uptime"),
   "Gaming.pyro": t("火元素附魔", "Pyro infusion"),
@@ -273,6 +280,8 @@ const CHOICES = {
   最大值: "Maximum",
   火: "Pyro",
   水: "Hydro",
+  雷: "Electro",
+  无: "None",
   冰: "Cryo",
   不站场平A: "No on-field Normal Attacks",
   站场平A: "On-field Normal Attacks",
