@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -25,7 +26,34 @@ std::string describe_json(const Json& j) {
 }
 
 void fail_type(const Json& j, std::string_view expected) {
-  throw DecodeError(fmt::format("invalid type: {}, expected {}", describe_json(j), expected));
+  throw DecodeError(fmt::format("invalid type: {}, expected {}", describe_json(j), expected), &j);
+}
+
+std::optional<std::string> path_in(const Json& root, const Json* node) {
+  struct Frame {
+    const Json* value;
+    std::ptrdiff_t parent;
+    std::string step;  // "[3]" or ".name"
+  };
+  std::vector<Frame> frames{{&root, -1, ""}};
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    if (frames[i].value == node) {
+      std::vector<const std::string*> steps;
+      for (std::ptrdiff_t f = static_cast<std::ptrdiff_t>(i); f >= 0; f = frames[static_cast<std::size_t>(f)].parent)
+        steps.push_back(&frames[static_cast<std::size_t>(f)].step);
+      std::string path;
+      for (auto it = steps.rbegin(); it != steps.rend(); ++it) path += **it;
+      return path;
+    }
+    const Json& v = *frames[i].value;
+    const auto parent = static_cast<std::ptrdiff_t>(i);
+    if (v.is_array()) {
+      for (std::size_t k = 0; k < v.size(); ++k) frames.push_back({&v[k], parent, fmt::format("[{}]", k)});
+    } else if (v.is_object()) {
+      for (auto it = v.begin(); it != v.end(); ++it) frames.push_back({&it.value(), parent, "." + echo_text(it.key())});
+    }
+  }
+  return std::nullopt;
 }
 
 double decode_f64(const Json& j) {

@@ -21,7 +21,19 @@ namespace zelo {
 class DecodeError : public EngineError {
  public:
   using EngineError::EngineError;
+  // The value that failed, inside the request, so that the caller holding the
+  // whole request can name where it stands.
+  DecodeError(const std::string& message, const Json* at) : EngineError(message), at_(at) {}
+  const Json* at() const { return at_; }
+
+ private:
+  const Json* at_ = nullptr;
 };
+
+// "[0].character.skill1": where `node` stands in `root`, or nothing when it is
+// not a value of that tree (a copy). Walks without recursion: a request may
+// nest as deep as its text allows.
+std::optional<std::string> path_in(const Json& root, const Json* node);
 
 // "integer `5`", "string \"x\"", "map", ... as the messages name a found value.
 std::string describe_json(const Json& j);

@@ -81,7 +81,16 @@ Json call_operation(std::string_view name, const Json& args) {
     throw EngineError(fmt::format("unknown operation `{}`, expected one of: {}", echo_text(name), known));
   }
   if (!args.is_array()) fail_type(args, "a sequence of arguments");
-  Json result = it->second(args);
+  Json result;
+  try {
+    result = it->second(args);
+  } catch (const DecodeError& e) {
+    // A value of the wrong type is named by where it stands.
+    if (e.at() == nullptr || e.at() == &args) throw;
+    const std::optional<std::string> where = path_in(args, e.at());
+    if (!where) throw;
+    throw DecodeError(fmt::format("{} at `{}`", e.what(), *where));
+  }
   if (const std::optional<std::string> where = first_non_finite(result))
     throw EngineError(fmt::format("`{}` gave a result that is not a finite number (at {}): the set-up is outside "
                                   "what the damage formulas can handle",

@@ -59,6 +59,29 @@ TEST(Records, DecodingMessages) {
   }
 }
 
+// A value of the wrong type is named by its place in the request.
+TEST(Records, TypeErrorsNameTheField) {
+  struct Case {
+    std::string where, value, message;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"character.skill1", "1.5", "invalid type: floating point `1.5`, expected i32 at `[0].character.skill1`"},
+           {"weapon.ascend", "\"yes\"", "invalid type: string \"yes\", expected a boolean at `[0].weapon.ascend`"},
+           {"artifacts.2.level", "[1]", "at `[0].artifacts[2].level`"},
+       }) {
+    Json request = example_request();
+    const std::size_t dot = c.where.find('.');
+    const std::string head = c.where.substr(0, dot), rest = c.where.substr(dot + 1);
+    if (head == "artifacts") {
+      request["artifacts"][2]["level"] = parse_json(c.value);
+    } else {
+      request[head][rest] = parse_json(c.value);
+    }
+    const std::string got = failure_of("CalculatorInterface.get_damage_analysis", "[" + request.dump() + ",null]");
+    EXPECT_NE(got.find(c.message), std::string::npos) << got;
+  }
+}
+
 TEST(Records, ConstraintsAndDefaults) {
   EXPECT_THROW(
       {
