@@ -22,7 +22,7 @@ function expectNumberMap(m: unknown) {
 const ANALYSIS_MAPS = [
   "atk", "atk_ratio", "hp", "hp_ratio", "def", "def_ratio", "em", "em_ratio", "extra_damage", "bonus", "critical",
   "critical_damage", "melt_enhance", "vaporize_enhance", "healing_bonus", "shield_strength", "spread_compose",
-  "aggravate_compose", "def_minus", "def_penetration", "res_minus",
+  "aggravate_compose", "def_minus", "def_penetration", "res_minus", "lunar_base", "lunar_elevate",
 ] as const;
 
 const PANEL_MAPS = [
@@ -45,7 +45,7 @@ describe("CalculatorInterface", () => {
   it("get_damage_analysis: maps as plain objects, the hit's own element, reactions of a Pyro hit", () => {
     const a = engine.CalculatorInterface.get_damage_analysis(calculatorRequest(), null);
     expect(Object.keys(a).sort()).toEqual(
-      [...ANALYSIS_MAPS, "element", "is_heal", "is_shield", "normal", "melt", "vaporize", "spread", "aggravate"].sort(),
+      [...ANALYSIS_MAPS, "element", "is_heal", "is_shield", "lunar", "normal", "melt", "vaporize", "spread", "aggravate"].sort(),
     );
     for (const k of ANALYSIS_MAPS) expectNumberMap(a[k]);
     expect(a.element).toBe("Pyro");
@@ -64,10 +64,15 @@ describe("CalculatorInterface", () => {
     expect(analyse(request)).toEqual(withNull);
   });
 
-  it("get_transformative_damage: thirteen numbers and a release method", () => {
+  it("get_transformative_damage: the reactions' figures and a release method", () => {
     const t = engine.CalculatorInterface.get_transformative_damage(calculatorRequest());
-    expect(Object.keys(t)).toHaveLength(13);
-    for (const v of Object.values(t)) expect(Number.isFinite(v)).toBe(true);
+    expect(Object.keys(t)).toHaveLength(17);
+    for (const v of Object.values(t)) {
+      // The Lunar reactions' own contributions carry crit, non-crit and expectation.
+      if (typeof v === "object") for (const x of [v.critical, v.non_critical, v.expectation]) expect(Number.isFinite(x)).toBe(true);
+      else expect(Number.isFinite(v)).toBe(true);
+    }
+    expect(t.lunar_charged_strike).toBe(t.lunar_charged.expectation);
     // HuTao's mastery is all from the pieces: every reaction does some damage.
     expect(t.overload).toBeGreaterThan(0);
     expect(t.swirl_pyro).toBeGreaterThan(0);

@@ -71,19 +71,20 @@ TransformativeDamage compute(int level, G& g, const Enemy& enemy, const PartySta
     out = DamageResult{base * (1.0 + cd) * m, base * m, base * (1.0 + rate * cd) * m, false, false};
     return Contribution{base * m, rate, cd};
   };
-  // A strike: the character's own contribution and the party's others.
-  auto strike = [&](const Contribution& own, LunarReaction reaction) {
+  // A strike: the character's own contribution and the party's others; alone,
+  // exactly its own expectation.
+  auto strike = [&](const Contribution& own, const DamageResult& own_result, LunarReaction reaction) {
     std::array<Contribution, 4> all{own};
     std::size_t n = 1;
     for (const LunarContributor& c : party.contributors)
       if (c.reaction == reaction && n < all.size()) all[n++] = {c.damage, c.crit_rate, c.crit_damage};
-    return contributed_strike(std::span<const Contribution>(all.data(), n));
+    return n == 1 ? own_result.expectation : contributed_strike(std::span<const Contribution>(all.data(), n));
   };
-  t.lunar_charged_strike =
-      strike(lunar(LunarType::LunarCharged, kLunarChargedReactionConstant, t.lunar_charged), LunarReaction::LunarCharged);
-  t.lunar_crystallize_strike = strike(
-      lunar(LunarType::LunarCrystallize, kLunarCrystallizeReactionConstant, t.lunar_crystallize),
-      LunarReaction::LunarCrystallize);
+  const Contribution charged = lunar(LunarType::LunarCharged, kLunarChargedReactionConstant, t.lunar_charged);
+  t.lunar_charged_strike = strike(charged, t.lunar_charged, LunarReaction::LunarCharged);
+  const Contribution crystallize =
+      lunar(LunarType::LunarCrystallize, kLunarCrystallizeReactionConstant, t.lunar_crystallize);
+  t.lunar_crystallize_strike = strike(crystallize, t.lunar_crystallize, LunarReaction::LunarCrystallize);
   return t;
 }
 

@@ -203,7 +203,7 @@ TEST(LunarReactions, SheetExamples) {
   crit.push_back({A::CriticalDamageBase, 1.2});
   const TransformativeDamage c = reactions(crit);
   EXPECT_NEAR(c.lunar_charged.expectation, 13654.56, 0.005);
-  EXPECT_DOUBLE_EQ(c.lunar_charged_strike, c.lunar_charged.expectation) << "alone, a strike is the own contribution";
+  EXPECT_EQ(c.lunar_charged_strike, c.lunar_charged.expectation) << "alone, a strike is the own contribution";
 
   // Lunar-Crystallize: 1.6 of the level's value, Geo RES.
   EXPECT_NEAR(reactions({}).lunar_crystallize.non_critical, 1.6 * 1446.853515625 * 0.9, 1e-6);

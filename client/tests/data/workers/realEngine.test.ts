@@ -12,7 +12,7 @@ import {
 } from "../../../data/workers/launchers";
 import { TEAM_HYPER_PARAM } from "../../../data/workers/requests";
 import { nodeEngine, SLOW } from "../../engine/engine";
-import { artifactPool, calculatorRequest, optimizeRequest } from "../../engine/fixtures";
+import { artifactPool, atLevel, calculatorRequest, optimizeRequest } from "../../engine/fixtures";
 import { inProcessWorkers } from "../helpers/workerHarness";
 
 const { factory, log } = inProcessWorkers(nodeEngine);
@@ -47,7 +47,7 @@ describe("workers over the engine module", () => {
   }, SLOW);
 
   it("potential and best set answer; a malformed request fails with the kind's text", async () => {
-    const pool = artifactPool(1).map((a) => ({ ...a, level: 8 }));
+    const pool = artifactPool(1).map((a) => atLevel(a, 8));
     const config = {
       ArtifactEff: Object.fromEntries(
         ["atk", "atk_p", "hp", "hp_p", "def", "def_p", "critical", "critical_damage", "elemental_mastery", "recharge"]

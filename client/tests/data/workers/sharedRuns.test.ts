@@ -5,7 +5,7 @@ import { EnginePool } from "../../../data/workers/pool";
 import type { RunProgress } from "../../../data/workers/progress";
 import { runBestSet, runPotential, runSingleOptimization, runTeamOptimization } from "../../../data/workers/runners";
 import { nodeEngine, SLOW } from "../../engine/engine";
-import { artifactPool, calculatorRequest, optimizeRequest } from "../../engine/fixtures";
+import { artifactPool, atLevel, calculatorRequest, optimizeRequest } from "../../engine/fixtures";
 import { inProcessPoolWorkers } from "../helpers/poolHarness";
 
 const { factory, log } = inProcessPoolWorkers(nodeEngine);
@@ -24,7 +24,7 @@ function expectSoundProgress(seen: RunProgress[]) {
 
 describe("runs shared among workers", () => {
   it("potential: one ranking however many workers, progress to the end once", async () => {
-    const artifacts = artifactPool(3).map((a, i) => ({ ...a, level: [0, 4, 8, 12, 16][i % 5]! }));
+    const artifacts = artifactPool(3).map((a, i) => atLevel(a, [0, 4, 8, 12, 16][i % 5]!));
     const config = {
       ArtifactEff: Object.fromEntries(
         ["atk", "atk_p", "hp", "hp_p", "def", "def_p", "critical", "critical_damage", "elemental_mastery", "recharge"]
