@@ -32,7 +32,9 @@ namespace zelo {
 
 using SlotSets = std::array<ArtifactSetName, kSlotCount>;
 
-class TotalsEvaluator {
+// Each search thread owns one and writes to it on every bound: a cache line of
+// its own keeps a neighbour's writes from evicting what another thread reads.
+class alignas(64) TotalsEvaluator {
  public:
   TotalsEvaluator(const CharacterSetup& setup, const TargetFunction& objective, StatMinimums minimums,
                   Enemy enemy = Enemy::default_enemy());

@@ -20,8 +20,12 @@ struct Options {
 
 double objective(const Options& o, SimpleGraph& g, const TargetFunctionContext& ctx) {
   const double tri_karma = spread_mix(entry_hit(g, ctx, o.tri_karma, o.skill), o.spread_rate);
-  const TransformativeDamage t = transformative_damage(ctx.character.level, g, ctx.enemy, ctx.character.party);
-  const double d = tri_karma + o.bloom_count * t.bloom + o.burn_duration * 4.0 * t.burning;
+  double d = tri_karma;
+  // The reactions are computed only when counted: most set-ups count none.
+  if (o.bloom_count != 0.0 || o.burn_duration != 0.0) {
+    const TransformativeDamage t = transformative_damage(ctx.character.level, g, ctx.enemy, ctx.character.party);
+    d = d + o.bloom_count * t.bloom + o.burn_duration * 4.0 * t.burning;
+  }
   if (o.em_requirement <= 0.0) return d;
   return d * std::min(total_mastery(g) / o.em_requirement, 1.0);
 }

@@ -31,9 +31,13 @@ double objective(const Options& o, SimpleGraph& g, const TargetFunctionContext& 
     if (ctx.character.constellation >= 6) combo += e(o.normal_c6[i]);
   }
   const double hits = kHitsPerState * (o.hydro ? 1.2 : 1.0) * (1.0 + o.spd_extra) * o.spd_comp;
-  const TransformativeDamage t = transformative_damage(ctx.character.level, g, ctx.enemy, ctx.character.party);
-  const double swirl = (t.swirl_pyro + t.swirl_hydro + t.swirl_cryo + t.swirl_electro) / 4.0;
-  return hits * combo / 3.0 + o.dash_count * 4.0 * e(o.descent) + o.q_count * e(o.burst) + o.swirl_count * swirl;
+  double value = hits * combo / 3.0 + o.dash_count * 4.0 * e(o.descent) + o.q_count * e(o.burst);
+  // The reactions are computed only when counted.
+  if (o.swirl_count != 0.0) {
+    const TransformativeDamage t = transformative_damage(ctx.character.level, g, ctx.enemy, ctx.character.party);
+    value += o.swirl_count * ((t.swirl_pyro + t.swirl_hydro + t.swirl_cryo + t.swirl_electro) / 4.0);
+  }
+  return value;
 }
 
 // Desert Pavilion Chronicle after his charged attacks.
