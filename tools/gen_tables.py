@@ -25,18 +25,18 @@ FAMILY_FILES = ['characters', 'weapons', 'buffs', 'target_functions', 'artifact_
 
 # Counts the engine's records are built around; a change here is a change of the system.
 EXPECTED = {
-    'characters': 106,
+    'characters': 109,
     'weapons': 208,
-    'buffs': 133,
-    'target_functions': 112,
+    'buffs': 145,
+    'target_functions': 115,
     'artifact_sets': 56,
-    'character_config': 52,
-    'character_skill_config': 45,
+    'character_config': 55,
+    'character_skill_config': 47,
     'weapon_config': 140,
-    'buff_config': 83,
-    'target_function_config': 60,
+    'buff_config': 89,
+    'target_function_config': 63,
     'artifact_set_config': 35,
-    'damage_entries': 1591,
+    'damage_entries': 1639,
     'common_target_functions': 17,
 }
 

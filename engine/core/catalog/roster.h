@@ -115,9 +115,12 @@ enum class CharacterName : std::uint16_t {
   AetherPyro,
   Dahlia,
   Lohen,
+  Zibai,
+  Linnea,
+  Illuga,
 };
-inline constexpr int kCharacterNameCount = 106;
-inline constexpr std::array<std::string_view, 106> kCharacterNames = {
+inline constexpr int kCharacterNameCount = 109;
+inline constexpr std::array<std::string_view, 109> kCharacterNames = {
     "AetherAnemo", "Albedo", "Alhaitham", "Aloy", "Amber", "AratakiItto", "Baizhu", "Barbara",
     "Beidou", "Bennett", "Candace", "Charlotte", "Chongyun", "Collei", "Cyno", "Dehya", "Diluc",
     "Diona", "Dori", "Escoffier", "Eula", "Faruzan", "Fischl", "Freminet", "Furina", "Ganyu",
@@ -131,6 +134,7 @@ inline constexpr std::array<std::string_view, 106> kCharacterNames = {
     "Clorinde", "Sigewinne", "Sethos", "Emilie", "Kachina", "Mualani", "Kinich", "Xilonen",
     "Ororon", "Chasca", "Lanyan", "Mavuika", "Citlali", "YumemizukiMizuki", "Iansan", "Varesa",
     "AetherGeo", "AetherElectro", "AetherDendro", "AetherHydro", "AetherPyro", "Dahlia", "Lohen",
+    "Zibai", "Linnea", "Illuga",
 };
 
 enum class WeaponName : std::uint16_t {
@@ -502,6 +506,18 @@ enum class BuffName : std::uint16_t {
   DahliaC6,
   LohenTalent2,
   LohenC2,
+  ZibaiTalent3,
+  ZibaiC2,
+  LinneaTalent1,
+  LinneaTalent2,
+  LinneaTalent3,
+  LinneaC1,
+  LinneaC2,
+  LinneaC4,
+  LinneaC6,
+  IllugaTalent1,
+  IllugaQ,
+  IllugaC4,
   FreedomSworn,
   SongOfBrokenPines,
   WolfsGravestone,
@@ -527,8 +543,8 @@ enum class BuffName : std::uint16_t {
   DeepwoodMemories4,
   AscendantGleamBonus,
 };
-inline constexpr int kBuffNameCount = 133;
-inline constexpr std::array<std::string_view, 133> kBuffNames = {
+inline constexpr int kBuffNameCount = 145;
+inline constexpr std::array<std::string_view, 145> kBuffNames = {
     "ATKPercentage", "DEFPercentage", "HPPercentage", "ATKFixed", "DEFFixed", "HPFixed", "Critical",
     "CriticalDamage", "CustomBonus", "ElementalMastery", "Recharge", "DEFMinus", "ResMinus",
     "HealingBonus", "BaseDmg", "AlbedoTalent2", "AlbedoC4", "AlbedoC6", "AloyTalent1",
@@ -547,12 +563,13 @@ inline constexpr std::array<std::string_view, 133> kBuffNames = {
     "CitlaliTalent1", "CitlaliC1", "CitlaliC6", "YumemizukiMizukiC1", "YumemizukiMizukiC2",
     "AetherGeoC1", "AetherElectroE", "AetherElectroC2", "AetherDendroTalent1", "AetherDendroC6",
     "AetherPyroC1", "DahliaTalent2", "DahliaC2", "DahliaC6", "LohenTalent2", "LohenC2",
-    "FreedomSworn", "SongOfBrokenPines", "WolfsGravestone", "ThrillingTalesOfDragonSlayers",
-    "ElegyOfTheEnd", "HakushinRing", "SapwoodBlade", "Moonpiercer", "XiphosMoonlight",
-    "MakhairaAquamarine", "KeyOfKhajNisut", "PeakPatrolSong", "ResonancePyro2", "ResonanceHydro2",
-    "ResonanceCryo2", "ResonanceGeo2", "ResonanceDendro2", "Instructor4", "NoblesseOblige4",
-    "ArchaicPetra4", "ViridescentVenerer4", "TenacityOfTheMillelith4", "DeepwoodMemories4",
-    "AscendantGleamBonus",
+    "ZibaiTalent3", "ZibaiC2", "LinneaTalent1", "LinneaTalent2", "LinneaTalent3", "LinneaC1",
+    "LinneaC2", "LinneaC4", "LinneaC6", "IllugaTalent1", "IllugaQ", "IllugaC4", "FreedomSworn",
+    "SongOfBrokenPines", "WolfsGravestone", "ThrillingTalesOfDragonSlayers", "ElegyOfTheEnd",
+    "HakushinRing", "SapwoodBlade", "Moonpiercer", "XiphosMoonlight", "MakhairaAquamarine",
+    "KeyOfKhajNisut", "PeakPatrolSong", "ResonancePyro2", "ResonanceHydro2", "ResonanceCryo2",
+    "ResonanceGeo2", "ResonanceDendro2", "Instructor4", "NoblesseOblige4", "ArchaicPetra4",
+    "ViridescentVenerer4", "TenacityOfTheMillelith4", "DeepwoodMemories4", "AscendantGleamBonus",
 };
 
 enum class TargetFunctionName : std::uint16_t {
@@ -668,9 +685,12 @@ enum class TargetFunctionName : std::uint16_t {
   AetherPyroDefault,
   DahliaDefault,
   LohenDefault,
+  ZibaiDefault,
+  LinneaDefault,
+  IllugaDefault,
 };
-inline constexpr int kTargetFunctionNameCount = 112;
-inline constexpr std::array<std::string_view, 112> kTargetFunctionNames = {
+inline constexpr int kTargetFunctionNameCount = 115;
+inline constexpr std::array<std::string_view, 115> kTargetFunctionNames = {
     "MaxATK", "MaxDEF", "MaxHP", "MaxEM", "MaxRecharge", "PyroDamage", "CryoDamage", "HydroDamage",
     "ElectroDamage", "AnemoDamage", "DendroDamage", "GeoDamage", "PhysicalDamage", "MaxVaporize",
     "MaxMelt", "ExpectVaporize", "ExpectMelt", "AlbedoDefault", "AloyDefault", "AmberDefault",
@@ -693,7 +713,7 @@ inline constexpr std::array<std::string_view, 112> kTargetFunctionNames = {
     "XilonenDefault", "ChascaDefault", "LanyanDefault", "MavuikaDefault", "CitlaliDefault",
     "YumemizukiMizukiDefault", "VaresaDefault", "AetherGeoDefault", "AetherElectroDefault",
     "AetherDendroDefault", "AetherHydroDefault", "AetherPyroDefault", "DahliaDefault",
-    "LohenDefault",
+    "LohenDefault", "ZibaiDefault", "LinneaDefault", "IllugaDefault",
 };
 
 enum class ArtifactSetName : std::uint16_t {

@@ -1317,6 +1317,59 @@ constexpr OptionDescriptor kSkillConfigLohen[] = {
     {"high_spirits", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
     {"c6", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
 };
+constexpr DamageEntryInfo kEntriesZibai[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal},
+    {"Normal4", TalentGroup::Normal}, {"Charged11", TalentGroup::Normal},
+    {"Charged12", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"ENormal1", TalentGroup::Skill}, {"ENormal2", TalentGroup::Skill},
+    {"ENormal31", TalentGroup::Skill}, {"ENormal32", TalentGroup::Skill},
+    {"ENormal4", TalentGroup::Skill}, {"ECharged11", TalentGroup::Skill},
+    {"ECharged12", TalentGroup::Skill}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"ENormal4Extra", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+};
+constexpr OptionDescriptor kConfigZibai[] = {
+    {"geo_count", "int", OptionKind::Int, 1.0, true, 0.0, 3.0, {}, false},
+    {"hydro_count", "int", OptionKind::Int, 1.0, true, 0.0, 3.0, {}, false},
+    {"phase_shift", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+    {"c6_points", "float", OptionKind::Float, 30.0, true, 0.0, 100.0, {}, false},
+};
+constexpr OptionDescriptor kSkillConfigZibai[] = {
+    {"selenic_descent", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+    {"first_stride", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
+    {"scattermoon", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
+};
+constexpr DamageEntryInfo kEntriesLinnea[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal},
+    {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill},
+    {"QHeal1", TalentGroup::Burst}, {"QHeal2", TalentGroup::Burst},
+};
+constexpr OptionDescriptor kConfigLinnea[] = {
+    {"lumi", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+    {"talent2_own", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+    {"field_catalog", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+    {"harmony", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+    {"c4_stack", "int", OptionKind::Int, 1.0, true, 0.0, 2.0, {}, false},
+};
+constexpr OptionDescriptor kSkillConfigLinnea[] = {
+    {"crush_stacks", "int", OptionKind::Int, 5.0, true, 0.0, 5.0, {}, false},
+};
+constexpr DamageEntryInfo kEntriesIlluga[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal},
+    {"Normal4", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst}, {"Q_C2", TalentGroup::Burst},
+};
+constexpr OptionDescriptor kConfigIlluga[] = {
+    {"q_active", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
+    {"hydro_geo_count", "int", OptionKind::Int, 3.0, true, 1.0, 3.0, {}, false},
+};
 
 constexpr CharacterStatic kCharacters[] = {
     {CharacterName::AetherAnemo, "AetherAnemo", Element::Anemo, WeaponType::Sword, 5, 0, std::nullopt,
@@ -2167,6 +2220,30 @@ constexpr CharacterStatic kCharacters[] = {
      {"洛恩", "Lohen", "ローエン"},
      {{"普通攻击·西风枪术·破誓", "Spear of Favonius — Broken Oath", "西風槍術・破誓"}, {"奇兵诡出", "Unforeseen Strike", "掟破りの奇兵"}, {"裁罚遂成", "Manifest Judgment", "制裁の刻"}},
      kEntriesLohen, kConfigLohen, kSkillConfigLohen},
+    {CharacterName::Zibai, "Zibai", Element::Geo, WeaponType::Sword, 5, 5, std::nullopt,
+     {1006, 2609, 3471, 5194, 5807, 6681, 7498, 8381, 8994, 9885, 10497, 11399, 12011, 12919},
+     {18, 45, 60, 90, 101, 116, 130, 146, 157, 172, 183, 198, 209, 225},
+     {74, 193, 257, 385, 430, 495, 555, 621, 666, 732, 777, 844, 890, 957},
+     {{13378, 13838}, {250, 275}, {991, 1025}},
+     {"兹白", "Zibai", "兹白"},
+     {{"普通攻击·金铗点桂", "Golden Blade's Petaled Touch", "桂花に触れる金刃"}, {"天地忽然身", "Heaven and Earth Made Manifest", "衆生は忽然たるのみ"}, {"三垣威仪法", "Tri-Sphere Eminence", "三垣の威儀法"}},
+     kEntriesZibai, kConfigZibai, kSkillConfigZibai},
+    {CharacterName::Linnea, "Linnea", Element::Geo, WeaponType::Bow, 5, 6, std::nullopt,
+     {770, 1998, 2659, 3978, 4447, 5117, 5742, 6419, 6888, 7570, 8040, 8730, 9199, 9895},
+     {11, 29, 39, 58, 65, 74, 83, 93, 100, 110, 117, 127, 133, 144},
+     {71, 183, 244, 365, 408, 469, 526, 588, 631, 694, 737, 800, 843, 907},
+     {{10246, 10598}, {160, 176}, {939, 971}},
+     {"莉奈娅", "Linnea", "リンネア"},
+     {{"普通攻击·捕获方案", "Capture Protocol", "捕獲作戦"}, {"对策·露米呀吼吼！", "Countermeasure: Lumi's Battle Cry!", "ルミのやっふー作戦"}, {"备忘·绝境生存指南", "Memo: Survival Guide in Extreme Conditions", "絶体絶命サバイバル備忘録"}},
+     kEntriesLinnea, kConfigLinnea, kSkillConfigLinnea},
+    {CharacterName::Illuga, "Illuga", Element::Geo, WeaponType::Polearm, 4, 10, std::nullopt,
+     {1003, 2577, 3326, 4982, 5514, 6343, 7052, 7881, 8413, 9241, 9773, 10602, 11134, 11962},
+     {16, 41, 53, 80, 88, 101, 113, 126, 134, 148, 156, 169, 178, 191},
+     {68, 175, 226, 339, 375, 431, 480, 536, 572, 628, 665, 721, 757, 814},
+     {{12376, 12790}, {216, 240}, {842, 870}},
+     {"叶洛亚", "Illuga", "イルーガ"},
+     {{"普通攻击·守誓枪术", "Oathkeeper's Spear", "誓いの槍術"}, {"衔莺破晓", "Dawnbearing Songbird", "暁を破る夜鳴鶯"}, {"鉴照无影", "Shadowless Reflection", "影無き灯り"}},
+     kEntriesIlluga, kConfigIlluga, {}},
 };
 
 // ---- weapons
@@ -3890,6 +3967,28 @@ constexpr OptionDescriptor kBuffConfigAetherPyroC1[] = {
 constexpr OptionDescriptor kBuffConfigDahliaTalent2[] = {
     {"hp", "floatInput", OptionKind::Float, 30000.0, false, 0.0, 0.0, {}, false},
 };
+constexpr OptionDescriptor kBuffConfigZibaiTalent3[] = {
+    {"def", "floatInput", OptionKind::Float, 3000.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigLinneaTalent2[] = {
+    {"def", "floatInput", OptionKind::Float, 3000.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigLinneaTalent3[] = {
+    {"def", "floatInput", OptionKind::Float, 3000.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigLinneaC1[] = {
+    {"def", "floatInput", OptionKind::Float, 3000.0, false, 0.0, 0.0, {}, false},
+    {"c6", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigIllugaTalent1[] = {
+    {"c6", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigIllugaQ[] = {
+    {"em", "floatInput", OptionKind::Float, 800.0, false, 0.0, 0.0, {}, false},
+    {"q_level", "int", OptionKind::Int, 10.0, true, 1.0, 15.0, {}, false},
+    {"talent2", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+    {"hydro_geo_count", "int", OptionKind::Int, 3.0, true, 1.0, 3.0, {}, false},
+};
 constexpr OptionDescriptor kBuffConfigFreedomSworn[] = {
     {"refine", "int", OptionKind::Int, 1.0, true, 1.0, 5.0, {}, false},
 };
@@ -4068,6 +4167,18 @@ constexpr BuffStatic kBuffs[] = {
     {BuffName::DahliaC6, "DahliaC6", BuffGenre::Character, {}},
     {BuffName::LohenTalent2, "LohenTalent2", BuffGenre::Character, {}},
     {BuffName::LohenC2, "LohenC2", BuffGenre::Character, {}},
+    {BuffName::ZibaiTalent3, "ZibaiTalent3", BuffGenre::Character, kBuffConfigZibaiTalent3},
+    {BuffName::ZibaiC2, "ZibaiC2", BuffGenre::Character, {}},
+    {BuffName::LinneaTalent1, "LinneaTalent1", BuffGenre::Character, {}},
+    {BuffName::LinneaTalent2, "LinneaTalent2", BuffGenre::Character, kBuffConfigLinneaTalent2},
+    {BuffName::LinneaTalent3, "LinneaTalent3", BuffGenre::Character, kBuffConfigLinneaTalent3},
+    {BuffName::LinneaC1, "LinneaC1", BuffGenre::Character, kBuffConfigLinneaC1},
+    {BuffName::LinneaC2, "LinneaC2", BuffGenre::Character, {}},
+    {BuffName::LinneaC4, "LinneaC4", BuffGenre::Character, {}},
+    {BuffName::LinneaC6, "LinneaC6", BuffGenre::Character, {}},
+    {BuffName::IllugaTalent1, "IllugaTalent1", BuffGenre::Character, kBuffConfigIllugaTalent1},
+    {BuffName::IllugaQ, "IllugaQ", BuffGenre::Character, kBuffConfigIllugaQ},
+    {BuffName::IllugaC4, "IllugaC4", BuffGenre::Character, {}},
     {BuffName::FreedomSworn, "FreedomSworn", BuffGenre::Weapon, kBuffConfigFreedomSworn},
     {BuffName::SongOfBrokenPines, "SongOfBrokenPines", BuffGenre::Weapon, kBuffConfigSongOfBrokenPines},
     {BuffName::WolfsGravestone, "WolfsGravestone", BuffGenre::Weapon, kBuffConfigWolfsGravestone},
@@ -4330,6 +4441,22 @@ constexpr OptionDescriptor kTargetConfigAetherHydroDefault[] = {
 constexpr OptionDescriptor kTargetConfigDahliaDefault[] = {
     {"recharge_demand", "float", OptionKind::Float, 1.8, true, 1.0, 3.0, {}, false},
 };
+constexpr OptionDescriptor kTargetConfigZibaiDefault[] = {
+    {"stride_count", "int", OptionKind::Int, 3.0, true, 0.0, 10.0, {}, false},
+    {"normal4_count", "int", OptionKind::Int, 3.0, true, 0.0, 10.0, {}, false},
+    {"q_count", "int", OptionKind::Int, 1.0, true, 0.0, 5.0, {}, false},
+    {"reaction_count", "int", OptionKind::Int, 6.0, true, 0.0, 30.0, {}, false},
+};
+constexpr OptionDescriptor kTargetConfigLinneaDefault[] = {
+    {"moondrifts", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+    {"hammer_count", "int", OptionKind::Int, 4.0, true, 0.0, 20.0, {}, false},
+    {"crush_count", "int", OptionKind::Int, 1.0, true, 0.0, 5.0, {}, false},
+    {"reaction_count", "int", OptionKind::Int, 6.0, true, 0.0, 30.0, {}, false},
+};
+constexpr OptionDescriptor kTargetConfigIllugaDefault[] = {
+    {"recharge_demand", "float", OptionKind::Float, 1.6, true, 1.0, 3.0, {}, false},
+    {"hydro_geo_count", "int", OptionKind::Int, 3.0, true, 1.0, 3.0, {}, false},
+};
 
 constexpr TargetFunctionStatic kTargetFunctions[] = {
     {TargetFunctionName::MaxATK, "MaxATK", std::nullopt, {}},
@@ -4444,6 +4571,9 @@ constexpr TargetFunctionStatic kTargetFunctions[] = {
     {TargetFunctionName::AetherPyroDefault, "AetherPyroDefault", CharacterName::AetherPyro, {}},
     {TargetFunctionName::DahliaDefault, "DahliaDefault", CharacterName::Dahlia, kTargetConfigDahliaDefault},
     {TargetFunctionName::LohenDefault, "LohenDefault", CharacterName::Lohen, {}},
+    {TargetFunctionName::ZibaiDefault, "ZibaiDefault", CharacterName::Zibai, kTargetConfigZibaiDefault},
+    {TargetFunctionName::LinneaDefault, "LinneaDefault", CharacterName::Linnea, kTargetConfigLinneaDefault},
+    {TargetFunctionName::IllugaDefault, "IllugaDefault", CharacterName::Illuga, kTargetConfigIllugaDefault},
 };
 
 // ---- artifact sets
