@@ -124,6 +124,29 @@ const Case kCases[] = {
     {"Dendro Traveler C6 after Electro", B::AetherDendroC6, {{"element", 2}}, A::BonusElectro, 0.12},
     {"Dendro Traveler C6 after Electro leaves Hydro", B::AetherDendroC6, {{"element", 2}}, A::BonusHydro, 0},
     {"Dendro Traveler C6 after Pyro", B::AetherDendroC6, {{"element", 3}}, A::BonusPyro, 0.12},
+    // 0.7% Lunar-Crystallize Base DMG per 100 DEF, at most 14%.
+    {"Zibai talent 3", B::ZibaiTalent3, {{"def", 1500}}, A::LunarCrystallizeBase, 0.105},
+    {"Zibai talent 3 cap", B::ZibaiTalent3, {{"def", 2500}}, A::LunarCrystallizeBase, 0.14},
+    {"Zibai C2", B::ZibaiC2, {}, A::LunarCrystallizeBonus, 0.3},
+    {"Linnea talent 2", B::LinneaTalent2, {{"def", 3000}}, A::ElementalMasteryExtra, 150},
+    {"Linnea talent 3", B::LinneaTalent3, {{"def", 1000}}, A::LunarCrystallizeBase, 0.07},
+    {"Linnea C1", B::LinneaC1, {{"def", 2000}}, A::LunarCrystallizeExtra, 1500},
+    {"Linnea C1 raised by C6", B::LinneaC1, {{"def", 2000}, {"c6", 1}}, A::LunarCrystallizeExtra, 2250},
+    {"Linnea C2", B::LinneaC2, {}, A::CriticalDamageBase, 0.9},
+    {"Linnea C4", B::LinneaC4, {}, A::DEF, 1250},
+    // Burst P3/P4 at level 10: 60.48% / 406.656% of mastery 800; the second passive with three members
+    // adds 24% / 160%.
+    {"Illuga Q Geo", B::IllugaQ, {{"em", 800}, {"q_level", 10}, {"talent2", 1}, {"hydro_geo_count", 3}}, A::ExtraDmgGeo,
+     (0.6048 + 0.24) * 800},
+    {"Illuga Q Lunar-Crystallize",
+     B::IllugaQ,
+     {{"em", 800}, {"q_level", 10}, {"talent2", 1}, {"hydro_geo_count", 3}},
+     A::LunarCrystallizeExtra,
+     (4.06656 + 1.6) * 800},
+    {"Illuga Q without talent 2", B::IllugaQ, {{"em", 800}, {"q_level", 10}}, A::ExtraDmgGeo, 0.6048 * 800},
+    {"Illuga Q one member", B::IllugaQ, {{"em", 800}, {"q_level", 1}, {"talent2", 1}, {"hydro_geo_count", 1}},
+     A::LunarCrystallizeExtra, (2.2592 + 0.48) * 800},
+    {"Illuga C4", B::IllugaC4, {}, A::DEF, 1200},
 };
 
 void apply(BuffName name, const ConfigValue& config, Attribute& g) { create_buff(name, config)->change_attribute(g); }

@@ -55,7 +55,10 @@ TEST(AnemoGeoDendroCatalog, EveryMemberIsImplemented) {
                               "Xilonen",
                               "Chasca",
                               "Lanyan",
-                              "YumemizukiMizuki"})
+                              "YumemizukiMizuki",
+                              "Zibai",
+                              "Linnea",
+                              "Illuga"})
     EXPECT_TRUE(character_implemented(named<CharacterName>(kCharacterNames, id))) << id;
   for (std::string_view id : {"AlbedoTalent2",
                               "AlbedoC4",
@@ -91,7 +94,19 @@ TEST(AnemoGeoDendroCatalog, EveryMemberIsImplemented) {
                               "XilonenC2",
                               "XilonenC4",
                               "YumemizukiMizukiC1",
-                              "YumemizukiMizukiC2"})
+                              "YumemizukiMizukiC2",
+                              "ZibaiTalent3",
+                              "ZibaiC2",
+                              "LinneaTalent1",
+                              "LinneaTalent2",
+                              "LinneaTalent3",
+                              "LinneaC1",
+                              "LinneaC2",
+                              "LinneaC4",
+                              "LinneaC6",
+                              "IllugaTalent1",
+                              "IllugaQ",
+                              "IllugaC4"})
     EXPECT_TRUE(buff_implemented(named<BuffName>(kBuffNames, id))) << id;
   for (std::string_view id : {"AlbedoDefault",    "AratakiIttoDefault",     "GorouDefault",
                               "JeanDefault",      "KaedeharaKazuhaDamage",  "KaedeharaKazuhaDefault",
@@ -102,7 +117,8 @@ TEST(AnemoGeoDendroCatalog, EveryMemberIsImplemented) {
                               "FaruzanDamage",    "AlhaithamDefault",       "NaviaDefault",
                               "XianyunDefault",   "ChioriDefault",          "EmilieDefault",
                               "KinichDefault",    "XilonenDefault",         "ChascaDefault",
-                              "LanyanDefault",    "YumemizukiMizukiDefault"})
+                              "LanyanDefault",    "YumemizukiMizukiDefault", "ZibaiDefault",
+                              "LinneaDefault",    "IllugaDefault"})
     EXPECT_TRUE(target_function_implemented(named<TargetFunctionName>(kTargetFunctionNames, id))) << id;
 }
 

@@ -125,6 +125,32 @@ const Case kCases[] = {
      false},
     {"Dendro Traveler C6", C::AetherDendro, 6, {{"c6", 1}}, A::BonusDendro, 0.12},
     {"Dendro Traveler C5 has no C6 bonus", C::AetherDendro, 5, {{"c6", 1}}, A::BonusDendro, 0},
+    // Moonsign Benediction: 0.7% per 100 DEF, at most 14%.
+    {"Zibai talent 3", C::Zibai, 0, {}, A::LunarCrystallizeBase, 0.07},
+    {"Zibai talent 3 cap", C::Zibai, 0, {}, A::LunarCrystallizeBase, 0.14, {.def = 3000}},
+    {"Zibai talent 2 Geo members", C::Zibai, 0, {{"geo_count", 2}}, A::DEF, 1300},
+    {"Zibai talent 2 Hydro members", C::Zibai, 0, {{"hydro_count", 2}}, A::ElementalMastery, 420},
+    {"Zibai talent 2 needs ascension", C::Zibai, 0, {{"hydro_count", 2}}, A::ElementalMastery, 300, {}, 60, false},
+    {"Zibai C2 in Lunar Phase Shift", C::Zibai, 2, {{"phase_shift", 1}}, A::LunarCrystallizeBonus, 0.3},
+    {"Zibai C1 has no C2 bonus", C::Zibai, 1, {{"phase_shift", 1}}, A::LunarCrystallizeBonus, 0},
+    // 1.6% per point of Phase Shift Radiance spent above 70.
+    {"Zibai C6", C::Zibai, 6, {{"c6_points", 30}}, A::LunarCrystallizeElevate, 0.48},
+    {"Linnea talent 3", C::Linnea, 0, {}, A::LunarCrystallizeBase, 0.07},
+    {"Linnea talent 1", C::Linnea, 0, {{"lumi", 1}}, A::ResMinusGeo, 0.15},
+    // 5% of DEF 1000, as extra mastery.
+    {"Linnea talent 2 on herself", C::Linnea, 0, {{"talent2_own", 1}}, A::ElementalMasteryExtra, 50},
+    {"Linnea C1 Field Catalog", C::Linnea, 1, {{"field_catalog", 1}}, A::LunarCrystallizeExtra, 750},
+    {"Linnea C1 Field Catalog at C6", C::Linnea, 6, {{"field_catalog", 1}}, A::LunarCrystallizeExtra, 1125},
+    {"Linnea C2 after Moondrift Harmony", C::Linnea, 2, {{"harmony", 1}}, A::CriticalDamageBase, 0.9},
+    {"Linnea C4 stacked on the field", C::Linnea, 4, {{"c4_stack", 2}}, A::DEF, 1500},
+    {"Linnea C3 has no C4", C::Linnea, 3, {{"c4_stack", 2}}, A::DEF, 1000},
+    // Burst P3 / P4 at level 10 and the second passive with three members, of mastery 300.
+    {"Illuga's own song, Geo", C::Illuga, 0, {{"q_active", 1}, {"hydro_geo_count", 3}}, A::ExtraDmgGeo,
+     (0.6048 + 0.24) * 300},
+    {"Illuga's own song, Lunar-Crystallize", C::Illuga, 0, {{"q_active", 1}, {"hydro_geo_count", 3}},
+     A::LunarCrystallizeExtra, (4.06656 + 1.6) * 300},
+    {"Illuga without his song", C::Illuga, 0, {{"hydro_geo_count", 3}}, A::ExtraDmgGeo, 0},
+    {"Illuga C4", C::Illuga, 4, {{"q_active", 1}}, A::DEF, 1200},
 };
 
 TEST(AnemoGeoDendroEffects, EachEffectAddsItsNumbers) {

@@ -9,8 +9,8 @@
 // (n normal, s skill, b burst) and parameter number, optionally scaled ("*k")
 // and prefixed with its stat ("D:" DEF, "H:" HP, "M:" mastery; ATK without);
 // "=v" is a multiplier that does not change with the level. "|" is followed
-// by the flat part of a heal or shield, and a leading "heal:" or "shield:"
-// says what the entry computes.
+// by the flat part of a heal or shield, and a leading "heal:", "shield:" or
+// "lcr:" (Lunar-Crystallize) says what the entry computes.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -81,6 +81,9 @@ const Row kRows[] = {
     {"YumemizukiMizuki", "n1 n2 n3 n4 n6 n7 n8 s4 s1 b1 b2 heal:M:b3|b7"},
     {"AetherGeo", "n1 n2 n3 n4 n5 n6 n7 n9 n10 n11 =0.6 s1 b1"},
     {"AetherDendro", "n1 n2 n3 n4 n5 n6 n7 n9 n10 n11 s1 b1 b2"},
+    {"Zibai", "n1 n2 n3 n4 n5 n6 n7 n9 n10 n11 D:s6 D:s7 D:s8 D:s9 D:s10 D:s11 D:s12 D:s1 lcr:D:s2 lcr:D:s3 D:b1 lcr:D:b2"},
+    {"Linnea", "n1 n2 n3 n4 n5 n6 n7 n8 D:s1 lcr:D:s2 lcr:D:s3 heal:D:b2|b1 heal:D:b4|b3"},
+    {"Illuga", "n1 n2 n3 n4 n5 n6 n8 n9 n10 M:s1+D:s2 M:s3+D:s4 M:b1+D:b2 M:=4+D:=2"},
 };
 
 // The expected contributions of one entry at one choice of talent levels.
@@ -126,7 +129,8 @@ std::pair<Factor, double> term(const std::string& character, std::string t, cons
 
 Expected parse(const std::string& character, std::string entry, const Levels& levels) {
   Expected e;
-  for (auto [prefix, kind] : {std::pair{"heal:", HitKind::Heal}, std::pair{"shield:", HitKind::Shield}})
+  for (auto [prefix, kind] : {std::pair{"heal:", HitKind::Heal}, std::pair{"shield:", HitKind::Shield},
+                              std::pair{"lcr:", HitKind::LunarCrystallize}})
     if (entry.rfind(prefix, 0) == 0) {
       e.kind = kind;
       entry = entry.substr(std::string(prefix).size());

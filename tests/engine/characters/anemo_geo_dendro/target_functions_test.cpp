@@ -53,6 +53,9 @@ constexpr T kMine[] = {
     T::YumemizukiMizukiDefault,
     T::AetherGeoDefault,
     T::AetherDendroDefault,
+    T::ZibaiDefault,
+    T::LinneaDefault,
+    T::IllugaDefault,
 };
 
 WeaponName starter_weapon(WeaponType t) {
@@ -176,6 +179,19 @@ const Formula kFormulas[] = {
      {{"recharge_demand", 1.0}},
      6,
      1.0 * (1000 * 3.2346 * 1.6 * kHit + 5 * 1000 * 2.16 * kHit)},
+    // One stack of Nightingale's Song on a Lunar-Crystallize hit: burst P4 at level 10 (406.656%) and the
+    // second passive's 160% of mastery 300; recharge 1.2 of the fallback demand 1.6.
+    {T::IllugaDefault, {}, 0, (4.06656 + 1.6) * 300 * 1.2 / 1.6},
+    {T::IllugaDefault, {{"hydro_geo_count", 1}, {"recharge_demand", 1.0}}, 0, (4.06656 + 0.48) * 300},
+    // Her own Lunar-Crystallize contribution only: 1.6 of the level's value, the family's mastery term.
+    {T::ZibaiDefault,
+     {{"reaction_count", 2}},
+     0,
+     2 * 1.6 * 1446.853515625 * (1 + 6.0 * 300 / 2300) * kCrit * 0.9},
+    {T::LinneaDefault,
+     {{"moondrifts", 0}, {"hammer_count", 4}, {"reaction_count", 1}},
+     0,
+     1.6 * 1446.853515625 * (1 + 6.0 * 300 / 2300) * kCrit * 0.9},
 };
 
 TEST(AnemoGeoDendroTargetFunctions, FixedFormulasMatchAHandComputation) {
