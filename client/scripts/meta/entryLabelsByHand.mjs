@@ -38,6 +38,8 @@ export const ENTRY_LABELS_BY_HAND = {
   "AetherGeo.Talent2": "passive:2:dmg",
   // Evilsbane Blade's strike.
   "Lohen.NormalC2": "constellation:2:dmg",
+  // Aedon's strike of the second constellation.
+  "Illuga.Q_C2": "constellation:2:dmg",
 };
 
 export const ENTRY_TEXTS_BY_HAND = {};
