@@ -19,7 +19,12 @@ const OPERATIONS: { [N in keyof ZeloEngine]: { [O in keyof ZeloEngine[N]]: Conve
     get_damage_analysis: withOptionalReactions,
     get_transformative_damage: transformativeDamage,
   },
-  CommonInterface: { get_attribute: asIs, get_artifacts_rank_by_character: asIs },
+  CommonInterface: {
+    get_attribute: asIs,
+    get_artifacts_rank_by_character: asIs,
+    get_assumed_artifact_config: asIs,
+    get_artifacts_gain: asIs,
+  },
   OptimizeSingleWasm: { optimize: optimizationResults },
   TeamOptimizationWasm: { optimize_team2: teamResult, member_candidates: asIs, optimize_team_with_candidates: teamResult },
   PotentialInterface: { get_potential: asIs },

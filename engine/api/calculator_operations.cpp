@@ -2,6 +2,7 @@
 #include "api/decode.h"
 #include "api/encode.h"
 #include "api/operations.h"
+#include "app/artifact_gain/artifact_gain.h"
 #include "app/calculator/calculator.h"
 
 namespace zelo {
@@ -39,11 +40,28 @@ Json rank(const Json& args) {
   return out;
 }
 
+Json assumed_config(const Json& args) {
+  return encode_artifact_effect_config(
+      assumed_artifact_config(decode_character_interface(required_arg(args, 0, "CharacterInterface")),
+                              decode_weapon_interface(required_arg(args, 1, "WeaponInterface")),
+                              decode_target_function_interface(required_arg(args, 2, "TargetFunctionInterface"))));
+}
+
+Json gains(const Json& args) {
+  const WasmInput input = decode_wasm_input(required_arg(args, 0, "WasmInput"));
+  const std::vector<Artifact> candidates = decode_artifacts(required_arg(args, 1, "artifacts"));
+  Json out = Json::array();
+  for (const auto& [id, gain] : artifact_gains(input, candidates)) out.push_back(Json::array({encode_artifact_id(id), gain}));
+  return out;
+}
+
 const bool registered = [] {
   register_operation("CalculatorInterface.get_damage_analysis", damage_analysis);
   register_operation("CalculatorInterface.get_transformative_damage", transformative);
   register_operation("CommonInterface.get_attribute", attribute);
   register_operation("CommonInterface.get_artifacts_rank_by_character", rank);
+  register_operation("CommonInterface.get_assumed_artifact_config", assumed_config);
+  register_operation("CommonInterface.get_artifacts_gain", gains);
   return true;
 }();
 

@@ -1,4 +1,4 @@
-// The engine's ten operations under eight interface names, and the records
+// The engine's operations under eight interface names, and the records
 // that cross the boundary (plain JS values, snake_case keys, enumerations
 // externally tagged). The module under client/engine/ implements this.
 
@@ -388,7 +388,7 @@ export interface RunResult {
   output: string;
 }
 
-/** The engine module: eight namespaces, ten operations, all synchronous; failures throw. */
+/** The engine module: eight namespaces, all synchronous; failures throw. */
 export interface ZeloEngine {
   CalculatorInterface: {
     get_damage_analysis(config: CalculatorConfigInterface, infusion: Element | null): DamageAnalysis;
@@ -402,6 +402,14 @@ export interface ZeloEngine {
       targetFunction: TargetFunctionInterface,
       artifacts: EngineArtifact[],
     ): ScoredArtifact[];
+    /** Every set's options as the target function assumes them when a request names none. */
+    get_assumed_artifact_config(
+      character: CharacterInterface,
+      weapon: WeaponInterface,
+      targetFunction: TargetFunctionInterface,
+    ): ArtifactEffectConfig;
+    /** Each candidate's gain of the objective, as a share of the set-up's (`input.artifacts` worn), best first. */
+    get_artifacts_gain(input: WasmInput, candidates: EngineArtifact[]): ScoredArtifact[];
   };
   OptimizeSingleWasm: {
     optimize(config: OptimizeArtifactInterface, artifacts: EngineArtifact[]): OptimizationResult[];

@@ -17,7 +17,7 @@ namespace {
 
 TEST(FuzzSeeds, OneSoundRequestPerOperation) {
   const std::vector<std::string> operations = operation_names();
-  ASSERT_EQ(operations.size(), 12u);
+  ASSERT_EQ(operations.size(), 14u);
   std::set<std::string> covered;
   for (const auto& entry : std::filesystem::directory_iterator(std::string(ZELO_SOURCE_DIR) + "/fuzz/corpus/requests")) {
     if (entry.path().extension() != ".json") continue;
