@@ -54,11 +54,14 @@ describe("the import dialog's messages", () => {
     expect(importWords.report(report({ skipped }))).toContainEqual({ level: "warning", text });
   });
 
-  it("tells the own file's unknown sets without a count line, and the scan's counts and rarities", async () => {
+  it("gives the own file and the scan the same summary line, then what each left out", async () => {
     await i18n.setLocale("en");
-    expect(importWords.report(report({ format: "zelo", skipped: [{ reason: "unknownSet", key: "", count: 1 }] }))).toEqual([
+    const own = { result: { add: 3, upgrade: 0, skip: 1, remove: 0, unknownSet: 1 }, skipped: [{ reason: "unknownSet" as const, key: "", count: 1 }] };
+    expect(importWords.report(report({ format: "zelo", ...own }))).toEqual([
+      { level: "success", text: "3 added, 0 upgraded, 1 unchanged" },
       { level: "warning", text: "1 artifact of an unknown set was not imported" },
     ]);
+    expect(importWords.report(report({ format: "good", ...own }))).toEqual(importWords.report(report({ format: "zelo", ...own })));
     expect(
       importWords.report(report({ result: { add: 45, upgrade: 1, skip: 2, remove: 3, unknownSet: 0, refused: [] }, skipped: [{ reason: "rarity", key: "2", count: 2 }] })),
     ).toEqual([

@@ -53,8 +53,8 @@ export const importWords: ImportWords = {
   noFile: () => NO_FILE_CHOSEN,
   wrongFormat: wrongFormatText,
   report(report) {
-    // The program's own file reports only what it left out, as it always has.
-    const out: ReturnType<ImportWords["report"]> = report.format === "good" ? [{ level: "success", text: summaryText(report) }] : [];
+    // Both formats report the same summary, then what was left out.
+    const out: ReturnType<ImportWords["report"]> = [{ level: "success", text: summaryText(report) }];
     for (const line of skippedLines(report.skipped)) out.push({ level: "warning", text: line });
     const refused = report.result.refused ?? [];
     if (refused.length > 0) {
