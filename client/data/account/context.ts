@@ -1,5 +1,6 @@
 import { createArtifactStore, type ArtifactStore } from "../artifact/artifactStore";
 import { createKumiStore, type KumiStore } from "../kumi/kumiStore";
+import { createPageStore, type PageStore } from "../pages/pageStore";
 import type { Catalogue } from "../preset/catalogue";
 import { createPresetStore, type PresetStore } from "../preset/presetStore";
 import type { Backend } from "../storage/backend";
@@ -22,6 +23,8 @@ export interface DataContext {
   artifacts: ArtifactStore;
   presets: PresetStore;
   kumi: KumiStore;
+  /** The set-ups and last results of the pages that keep them. */
+  pages: PageStore;
   /** Set while an account's records are read into the stores: their savers stay quiet. */
   loading: { value: boolean };
   /** False when the stored data is of a schema this version does not know: nothing is written then. */
@@ -46,6 +49,7 @@ export function createDataContext(
     artifacts,
     presets: createPresetStore(catalogue),
     kumi: createKumiStore((id) => artifacts.getArtifact(id)?.position),
+    pages: createPageStore(),
     loading: { value: false },
     writable: { value: true },
     tabs,

@@ -57,6 +57,7 @@ export async function loadAccountData(ctx: DataContext): Promise<void> {
       artifacts: (v) => ctx.artifacts.init(v),
       presets: (v) => ctx.presets.init(v),
       kumi: (v) => ctx.kumi.init(v),
+      pages: (v) => ctx.pages.init(v),
     };
     ctx.seen.clear();
     for (const kind of ACCOUNT_DATA_KINDS) {

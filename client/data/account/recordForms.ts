@@ -76,6 +76,8 @@ const FORMS: Record<AccountDataKind, RecordForm<unknown>> = {
   artifacts: artifactsForm as RecordForm<unknown>,
   presets: presetsForm as RecordForm<unknown>,
   kumi: kumiForm,
+  // Page states: a record keyed by page, like presets by name.
+  pages: presetsForm as RecordForm<unknown>,
 };
 
 /** The stored value that keeps both this tab's changes since `base` and another tab's in `theirs`. */

@@ -40,6 +40,12 @@ export function installSavers(ctx: DataContext): () => void {
       () => saveAccountData(ctx, "presets"),
       { deep: true },
     );
+    // Pages put a new copy of their state, never change one in place.
+    watch(
+      () => ctx.pages.state.pages,
+      () => saveAccountData(ctx, "pages"),
+      { deep: 1 },
+    );
     // The account list is written whatever the loading flag says.
     watch(
       () => [ctx.accounts.state.currentAccountId, ctx.accounts.state.allAccounts],

@@ -19,7 +19,7 @@ export interface SeenValue {
 }
 
 function store(ctx: DataContext, kind: AccountDataKind) {
-  return kind === "artifacts" ? ctx.artifacts : kind === "presets" ? ctx.presets : ctx.kumi;
+  return kind === "artifacts" ? ctx.artifacts : kind === "presets" ? ctx.presets : kind === "pages" ? ctx.pages : ctx.kumi;
 }
 
 /** The content to write, serialised at once (the artifacts without copying them first). */

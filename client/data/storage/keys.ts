@@ -5,10 +5,10 @@ export const ACCOUNTS_KEY = "zelo_accounts";
 export const BACKEND_META_KEY = "backend_meta";
 export const SCHEMA_VERSION = 1;
 
-export type AccountDataKind = "artifacts" | "presets" | "kumi";
+export type AccountDataKind = "artifacts" | "presets" | "kumi" | "pages";
 
 /** Order in which an account's keys are read, and removed. */
-export const ACCOUNT_DATA_KINDS: readonly AccountDataKind[] = ["artifacts", "presets", "kumi"];
+export const ACCOUNT_DATA_KINDS: readonly AccountDataKind[] = ["artifacts", "presets", "kumi", "pages"];
 
 export function accountKey(kind: AccountDataKind, accountId: number): string {
   return `zelo_account_${kind}_${accountId}`;

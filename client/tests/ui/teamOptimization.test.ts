@@ -29,14 +29,14 @@ function preset(name: string, extra: Partial<PresetItem> = {}): PresetEntry {
 }
 
 describe("team members", () => {
-  it("starts with one empty member, adds up to eight, then refuses with the message", () => {
+  it("starts with one empty member of weight 1, adds up to eight of weight 1, then refuses with the message", () => {
     const m = freshMembers();
-    expect(m).toEqual({ presets: [""], weights: [0] });
+    expect(m).toEqual({ presets: [""], weights: [1] });
     for (let i = 1; i < MAX_MEMBERS; i++) expect(addMember(m)).toBeNull();
     expect(m.presets).toHaveLength(8);
     expect(addMember(m)).toBe(TOO_MANY_MEMBERS_TEXT);
     expect(m.presets).toHaveLength(8);
-    expect(m.weights).toHaveLength(8);
+    expect(m.weights).toEqual(Array(8).fill(1));
   });
 
   it("removes a member with its weight, but never the only one", () => {

@@ -9,7 +9,7 @@ async function goAndWait(page, path) {
 
 export const accountCases = [
   {
-    name: "accounts: add, rename, switch (each with its own artifacts), delete",
+    name: "accounts: add, rename, switch on a click of the row or its name (each with its own artifacts), delete after a question",
     async run({ base, shots }) {
       const b = await freshBrowser();
       const { page } = b;
@@ -24,14 +24,14 @@ export const accountCases = [
         await row2.getByText("New Account").waitFor();
         check(!(await page.locator('[data-test="account-row-1"] [data-test="account-delete"]').count()), "the current account offers a delete button");
 
-        await row2.locator('[data-test="account-name"]').click();
+        await row2.locator('[data-test="account-rename"]').click();
         const input = row2.locator("input");
         await input.fill("Second");
         await input.blur();
         await row2.getByText("Second").waitFor();
 
-        // A click on the row outside its name switches; a click on the name edits it.
-        await row2.locator(".account-id").click();
+        // A click anywhere on the row, its name included, switches; the pencil renames.
+        await row2.locator('[data-test="account-name"]').click();
         await page.getByText("Account / Second").waitFor();
         await page.locator('[data-test="account-row-2"].current').waitFor();
         await shoot(page, shots, "account");
@@ -46,8 +46,12 @@ export const accountCases = [
         await waitForCount(page, 1);
 
         await goAndWait(page, "/account");
+        // The question can be declined: nothing is removed.
         await row2.locator('[data-test="account-delete"]').click();
-        await answerMessageBox(page, "Sure to delete?", "Confirm");
+        await answerMessageBox(page, 'Delete account "Second" and all its data?', "Cancel");
+        equal(await page.locator('[class*="account-row"]').count(), 2, "rows after declining");
+        await row2.locator('[data-test="account-delete"]').click();
+        await answerMessageBox(page, 'Delete account "Second" and all its data?', "Delete");
         await row2.waitFor({ state: "detached" });
         equal(await page.locator('[class*="account-row"]').count(), 1, "rows left");
 

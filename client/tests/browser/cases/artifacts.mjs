@@ -155,7 +155,12 @@ export const artifactCases = [
         await page.locator('[data-test="artifact-title"]:visible', { hasText: "+18" }).waitFor();
         equal(await page.locator(".artifact-card.omitted").count(), 1, "editing keeps the lock");
 
+        // Deleting asks first: declined, the artifact stays.
         await page.locator('[data-test="artifact-delete"]:visible').first().click();
+        await answerMessageBox(page, "Delete this artifact?", "Cancel");
+        await waitForCount(page, 3);
+        await page.locator('[data-test="artifact-delete"]:visible').first().click();
+        await answerMessageBox(page, "Delete this artifact?", "Delete");
         await waitForCount(page, 2);
 
         await page.locator('[data-test="tool-recommend"]').click();

@@ -1,5 +1,5 @@
 import { check, equal, freshBrowser } from "../harness.mjs";
-import { shoot, waitForStored } from "./helpers.mjs";
+import { answerMessageBox, shoot, waitForStored } from "./helpers.mjs";
 import { seeded, storedCollection } from "./presets.mjs";
 
 /** Answer a prompt box: check its title and text, type the answer and confirm. */
@@ -82,6 +82,7 @@ export const kumiCases = [
         await page.waitForFunction(() => document.querySelectorAll('[data-test="kumi-group"]').length === 2);
 
         await groups.nth(1).locator('[data-test="kumi-group-delete"]').click();
+        await answerMessageBox(page, "Delete", "Delete");
         await page.waitForFunction(() => document.querySelectorAll('[data-test="kumi-group"]').length === 1);
         await page.locator('[data-test="kumi-clear"]').click();
         await confirmBox(page, "Clear Folder", "Sure to clear?");

@@ -1,7 +1,7 @@
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { check, equal, freshBrowser } from "../harness.mjs";
-import { chooseOption, open, putStored, shoot, startInEnglish, waitForStored } from "./helpers.mjs";
+import { answerMessageBox, chooseOption, open, putStored, shoot, startInEnglish, waitForStored } from "./helpers.mjs";
 
 /** A stored preset for Hu Tao with the given target function. */
 export function presetEntry(name, targetFunction = "HuTaoDefault") {
@@ -88,8 +88,12 @@ export const presetCases = [
         check(/^Preset(\.json)?$/.test(all.name), `export-all file name ${all.name}`);
         equal(all.value.map((p) => p.name), ["Hu", "Atk"], "export-all entries");
 
-        // Deleting asks nothing; the cards follow at once.
+        // Deleting asks first; the cards follow once confirmed.
         await cards.nth(1).locator('[data-test="preset-delete"]').click();
+        await answerMessageBox(page, 'Delete preset "Atk"?', "Cancel");
+        equal(await cards.count(), 2, "cards after declining");
+        await cards.nth(1).locator('[data-test="preset-delete"]').click();
+        await answerMessageBox(page, 'Delete preset "Atk"?', "Delete");
         await page.waitForFunction(() => document.querySelectorAll('[data-test="preset-card"]').length === 1);
 
         const good = join(scratch, "presets.json");
@@ -115,7 +119,10 @@ export const presetCases = [
         await page.waitForFunction(() => document.querySelectorAll('[data-test="preset-card"]').length === 2);
         await waitForStored(page, "zelo_account_presets_1", (v) => v && v.Hu && v.Hu.item.weapon.level === 80 && v.Atk);
 
-        for (let i = 0; i < 2; i++) await cards.first().locator('[data-test="preset-delete"]').click();
+        for (let i = 0; i < 2; i++) {
+          await cards.first().locator('[data-test="preset-delete"]').click();
+          await answerMessageBox(page, "Delete preset", "Delete");
+        }
         await page.locator('[data-test="presets-empty"]', { hasText: "Please go to" }).waitFor();
         const text = await page.locator('[data-test="presets-empty"]').innerText();
         check(text.includes("Calculator") && text.includes("page to add new presets"), `empty text ${JSON.stringify(text)}`);

@@ -3,7 +3,7 @@ import { join } from "node:path";
 import { collectionFile } from "../collection.mjs";
 import { check, equal, freshBrowser } from "../harness.mjs";
 import { addDefaultArtifact } from "./artifacts.mjs";
-import { artifactCount, open, waitForCount, waitForStored } from "./helpers.mjs";
+import { answerMessageBox, artifactCount, open, waitForCount, waitForStored } from "./helpers.mjs";
 import { collectLongTasks, IMPORT_MARK, timedImport, waitForSavedCount } from "./responsiveness.mjs";
 import { longestTaskCpu, startTrace } from "../taskTrace.mjs";
 import { startInEnglish } from "./helpers.mjs";
@@ -73,6 +73,7 @@ export const storeCases = [
 
         // Removing in one tab removes in the other too, and no later save brings it back.
         await first.locator('[data-test="artifact-delete"]').first().click();
+        await answerMessageBox(first, "Delete this artifact?", "Delete");
         await waitForCount(first, 1);
         await waitForCount(second, 1);
         await second.locator('[data-test="artifact-lock"]').first().click();

@@ -1,6 +1,7 @@
 // The English table, loaded on first use. Texts missing or empty here fall back to the built-in table.
 import a from "../../meta/generated/a.en.json";
 import artImport from "./artImport.en";
+import guard from "./guard.en";
 import type zhCn from "./zh-cn";
 
 type Sections = { [K in keyof typeof zhCn]?: unknown };
@@ -450,6 +451,7 @@ const en: Sections & { a: string[] } = {
     noAddress: "No address set",
   },
   artImport,
+  guard,
   linksPage: {
     intro: "Community sites",
     empty: "No links are set",

@@ -1,6 +1,7 @@
 // The built-in table: the default language and the fallback for every other.
 import a from "../../meta/generated/a.zh-cn.json";
 import artImport from "./artImport.zh-cn";
+import guard from "./guard.zh-cn";
 
 export default {
   a,
@@ -447,6 +448,7 @@ export default {
     noAddress: "未设置地址",
   },
   artImport,
+  guard,
   linksPage: {
     intro: "社区中的相关网站",
     empty: "尚未设置链接",

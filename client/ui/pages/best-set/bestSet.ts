@@ -35,3 +35,20 @@ export function bestSetRows(ranked: readonly (BestSetEntry & { ratio: number })[
     valueText: `${e.value.toFixed(1)}/${(100 * e.ratio).toFixed(1)}% `,
   }));
 }
+
+export type RankedBestSet = BestSetEntry & { ratio: number };
+
+/** What the best-set page keeps across reloads: the preset chosen and its last ranking (well-formed rows only). */
+export function checkKeptBestSet(v: unknown): { presetName: string; ranked: RankedBestSet[] } {
+  const k = (typeof v === "object" && v !== null ? v : {}) as Record<string, unknown>;
+  const ranked = Array.isArray(k.ranked)
+    ? (k.ranked.filter(
+        (e) =>
+          typeof e === "object" && e !== null &&
+          typeof (e as RankedBestSet).value === "number" && typeof (e as RankedBestSet).ratio === "number" &&
+          Array.isArray((e as RankedBestSet).stats) && (e as RankedBestSet).stats.length === 3 &&
+          (e as RankedBestSet).set_type !== undefined,
+      ) as RankedBestSet[])
+    : [];
+  return { presetName: typeof k.presetName === "string" ? k.presetName : "", ranked };
+}

@@ -66,6 +66,10 @@ export interface PlanState {
   results: OptimizationResult[];
   /** 1-based; 0 while there are no results. */
   shownResult: number;
+  /** The set-effect configuration the results were optimised with (every set's options). */
+  resultConfig: SetEffectConfig | null;
+  /** Whose set-effect configuration the figures of a shown result use. */
+  figuresUse: "result" | "page";
 }
 
 export const INFUSIONS = ["Pyro", "Electro", "Hydro", "Anemo", "Geo", "Cryo", "Dendro", "None"];
@@ -108,6 +112,8 @@ export function defaultPlanState(setDefaults: SetEffectConfig): PlanState {
     presetName: null,
     results: [],
     shownResult: 0,
+    resultConfig: null,
+    figuresUse: "result",
   };
 }
 
@@ -218,6 +224,25 @@ export function resultIds(r: OptimizationResult): number[] {
   });
 }
 
+/** Whether the artifacts on the page are the shown result's. */
+export function showingResult(s: PlanState): boolean {
+  const r = s.results[s.shownResult - 1];
+  return r !== undefined && resultIds(r).every((id, i) => id === s.artifactIds[i]);
+}
+
+/**
+ * The set-effect configuration the figures use: the one the optimisation assumed while its
+ * result is on the page (unless the player chose the page's own), else the page's own.
+ */
+export function figuresConfig(
+  s: PlanState,
+  chosen: readonly (ArtifactRecord | undefined)[],
+  setDefaults: SetEffectConfig,
+): { config: SetEffectConfig; fromResult: boolean } {
+  if (s.resultConfig && s.figuresUse === "result" && showingResult(s)) return { config: s.resultConfig, fromResult: true };
+  return { config: liveArtifactConfig(setDefaults, activeSetEffects(chosen), s.setEffectEdits), fromResult: false };
+}
+
 export interface LiveRecords {
   calculator: CalculatorConfigInterface;
   attribute: GetAttributeInterface;
@@ -230,7 +255,7 @@ export function liveRecords(s: PlanState, chosen: readonly (ArtifactRecord | und
   const weapon = weaponRecord(s.weapon);
   const buffs = buffsRecord(s.buffs);
   const artifacts = engineArtifacts(chosen);
-  const artifact_config = liveArtifactConfig(setDefaults, activeSetEffects(chosen), s.setEffectEdits);
+  const artifact_config = figuresConfig(s, chosen, setDefaults).config;
   return {
     calculator: {
       character, weapon, buffs, artifacts, artifact_config,
@@ -240,4 +265,48 @@ export function liveRecords(s: PlanState, chosen: readonly (ArtifactRecord | und
     attribute: { character, weapon, buffs, artifacts, artifact_config },
     infusion: s.infusion === "None" ? null : s.infusion,
   };
+}
+
+const isRecord = (v: unknown): v is Record<string, unknown> => typeof v === "object" && v !== null && !Array.isArray(v);
+
+/** Whether `v` has the JSON shape of `like` at the top (record, list, number, string, boolean, null). */
+function sameShape(v: unknown, like: unknown): boolean {
+  // The fields that start as null hold a record or a name.
+  if (like === null) return v === null || isRecord(v) || typeof v === "string";
+  if (Array.isArray(like)) return Array.isArray(v);
+  if (isRecord(like)) return isRecord(v);
+  return typeof v === typeof like;
+}
+
+/**
+ * Put a kept page state back: every field of the right shape is taken; a character, weapon or
+ * target function the catalogue no longer knows leaves those parts at their defaults, and
+ * results only come back with the configuration they were optimised with.
+ */
+export function restorePlanState(s: PlanState, stored: unknown, setDefaults: SetEffectConfig): void {
+  const fresh = defaultPlanState(setDefaults);
+  Object.assign(s, fresh);
+  if (!isRecord(stored)) return;
+  const copy = <T>(v: T): T => JSON.parse(JSON.stringify(v)) as T;
+  const known = {
+    character: isRecord(stored.character) && typeof stored.character.name === "string" && characterData[stored.character.name] !== undefined,
+    weapon: isRecord(stored.weapon) && typeof stored.weapon.name === "string" && weaponData[stored.weapon.name] !== undefined,
+    tfName: typeof stored.tfName === "string" && targetFunctionData[stored.tfName] !== undefined,
+  };
+  const dependsOnCharacter = new Set(["character", "skillIndex", "skillConfig", "weapon", "tfName", "tfParams"]);
+  for (const key of Object.keys(fresh) as (keyof PlanState)[]) {
+    const v = stored[key];
+    // An option value is "NoConfig" or a record, whichever the default was.
+    const optionValue = key === "skillConfig" || key === "tfParams";
+    if (v === undefined || !(optionValue ? typeof v === "string" || isRecord(v) : sameShape(v, fresh[key]))) continue;
+    if (dependsOnCharacter.has(key) && !known.character) continue;
+    if ((key === "weapon" && !known.weapon) || ((key === "tfName" || key === "tfParams") && !known.tfName)) continue;
+    (s as unknown as Record<string, unknown>)[key] = copy(v);
+  }
+  if (s.artifactIds.length !== 5 || !s.artifactIds.every((id) => typeof id === "number")) s.artifactIds = [...fresh.artifactIds];
+  if (s.resultConfig === null || s.shownResult < 0 || s.shownResult > s.results.length) {
+    s.results = [];
+    s.shownResult = 0;
+    s.resultConfig = null;
+  }
 }

@@ -87,3 +87,43 @@ export function potentialRows(
 export function pageOf<T>(rows: readonly T[], page: number, size = PAGE_SIZE): T[] {
   return rows.slice((page - 1) * size, page * size);
 }
+
+/** What the potential page keeps across reloads. */
+export interface KeptPotential {
+  fnName: string;
+  params: Record<string, boolean | number>;
+  answer: ScoredArtifact[];
+  filter: { slots: string[]; sets: string[]; mainStats: string[]; minLevel: number; maxLevel: number };
+}
+
+const strings = (v: unknown): string[] => (Array.isArray(v) ? v.filter((x): x is string => typeof x === "string") : []);
+const levelOr = (v: unknown, fallback: number): number => (typeof v === "number" && v >= 0 && v <= 20 ? v : fallback);
+
+/**
+ * A kept potential page checked against the functions: an unknown function gives null; each
+ * parameter of the wrong kind takes its default; the answer keeps its well-formed rows.
+ */
+export function checkKeptPotential(v: unknown): KeptPotential | null {
+  if (typeof v !== "object" || v === null) return null;
+  const k = v as Record<string, unknown>;
+  const fn = POTENTIAL_FUNCTIONS.find((f) => f.name === k.fnName);
+  if (!fn) return null;
+  const stored = (typeof k.params === "object" && k.params !== null ? k.params : {}) as Record<string, unknown>;
+  const params = defaultParams(fn);
+  for (const p of fn.config) {
+    const x = stored[p.name];
+    if (p.type === "bool" ? typeof x === "boolean" : typeof x === "number" && x >= (p.min ?? -Infinity) && x <= (p.max ?? Infinity)) {
+      params[p.name] = x as boolean | number;
+    }
+  }
+  const answer = Array.isArray(k.answer)
+    ? (k.answer.filter((r) => Array.isArray(r) && r.length === 2 && typeof r[0] === "number" && typeof r[1] === "number") as ScoredArtifact[])
+    : [];
+  const f = (typeof k.filter === "object" && k.filter !== null ? k.filter : {}) as Record<string, unknown>;
+  return {
+    fnName: fn.name,
+    params,
+    answer,
+    filter: { slots: strings(f.slots), sets: strings(f.sets), mainStats: strings(f.mainStats), minLevel: levelOr(f.minLevel, 0), maxLevel: levelOr(f.maxLevel, 20) },
+  };
+}

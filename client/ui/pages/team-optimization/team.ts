@@ -20,15 +20,18 @@ export interface TeamMembers {
   weights: number[];
 }
 
+/** A new member counts as much as the others until the player says otherwise. */
+export const DEFAULT_WEIGHT = 1;
+
 export function freshMembers(): TeamMembers {
-  return { presets: [""], weights: [0] };
+  return { presets: [""], weights: [DEFAULT_WEIGHT] };
 }
 
 /** Append an empty member; with the list full, the error text instead. */
 export function addMember(m: TeamMembers): string | null {
   if (m.presets.length >= MAX_MEMBERS) return TOO_MANY_MEMBERS_TEXT;
   m.presets.push("");
-  m.weights.push(0);
+  m.weights.push(DEFAULT_WEIGHT);
   return null;
 }
 
@@ -83,5 +86,34 @@ export function memberAttributeRequest(catalogue: Catalogue, preset: PresetEntry
     buffs: activeBuffs(item.buffs),
     artifacts: artifacts.map(toEngineArtifact),
     artifact_config: mergeSetEffectConfig(catalogue, item.artifactEffectMode === "custom" ? item.artifactConfig : null),
+  };
+}
+
+/** What the team page keeps across reloads. */
+export interface KeptTeam {
+  members: TeamMembers;
+  solutions: OptimizeTeamResultEntry[][];
+  shownSolution: number;
+  solvedPresets: string[];
+}
+
+const isStringList = (v: unknown): v is string[] => Array.isArray(v) && v.every((x) => typeof x === "string");
+
+/** A kept team page checked, or null when it is not one (the page starts fresh then). */
+export function checkKeptTeam(v: unknown): KeptTeam | null {
+  if (typeof v !== "object" || v === null) return null;
+  const k = v as Partial<Record<keyof KeptTeam, unknown>>;
+  const m = k.members as Partial<TeamMembers> | undefined;
+  if (!m || !isStringList(m.presets) || !Array.isArray(m.weights)) return null;
+  const n = m.presets.length;
+  if (n < 1 || n > MAX_MEMBERS || m.weights.length !== n) return null;
+  if (!m.weights.every((w) => typeof w === "number" && w >= 0 && w <= 1)) return null;
+  const solutions = Array.isArray(k.solutions) && k.solutions.every(Array.isArray) ? (k.solutions as OptimizeTeamResultEntry[][]) : [];
+  const shown = typeof k.shownSolution === "number" && k.shownSolution >= 1 && k.shownSolution <= Math.max(solutions.length, 1) ? k.shownSolution : 1;
+  return {
+    members: { presets: [...m.presets], weights: [...(m.weights as number[])] },
+    solutions,
+    shownSolution: shown,
+    solvedPresets: isStringList(k.solvedPresets) ? [...k.solvedPresets] : [],
   };
 }
