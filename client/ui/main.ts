@@ -16,6 +16,7 @@ import { installAnalytics } from "./shell/analytics";
 import { elementNotifier } from "./shell/notifier";
 import { setOverlayContext } from "./shell/overlay";
 import { startLanguage } from "./shell/startLanguage";
+import { startWorkersSetting } from "./shell/workersSetting";
 import "./shell/global.css";
 
 setNotifier(elementNotifier);
@@ -23,6 +24,7 @@ setCatalogue(catalogueFromJson(catalogueExport()));
 if (uiSettings.pictureTemplate) {
   configureSettings({ artifactPictureTemplate: uiSettings.pictureTemplate.replaceAll("{path}", "artifact/{set}/{slot}") });
 }
+startWorkersSetting(data.pageStorage);
 void startDataLayer().catch((e: unknown) => console.error("storage start-up failed:", e));
 installAnalytics();
 

@@ -95,13 +95,22 @@ export const shellCases = [
     },
   },
   {
-    name: "the character database shows its failure text without a web service",
+    name: "the character database works without a web service: stats, talents and constellations in both languages",
     async run({ base, shots }) {
       const b = await freshBrowser();
       try {
-        await open(b.page, base, "/character");
-        await b.page.locator('[data-test="db-error"]').waitFor();
-        equal(await b.page.locator('[data-test="db-error"]').textContent(), " Error ", "failure text");
+        await open(b.page, base, "/character/HuTao");
+        const sheet = b.page.locator('[data-test="character-sheet"]');
+        await sheet.waitFor();
+        const last = sheet.locator('[data-test="sheet-stats"] tbody tr').last();
+        check((await last.innerText()).replace(/\s+/g, " ").trim() === "90 15552 106 876", `level-90 row ${JSON.stringify(await last.innerText())}`);
+        equal(await sheet.locator('[data-test="sheet-constellation"]').count(), 6, "constellations");
+        await sheet.getByText("赤团开时斜飞去").waitFor();
+        equal(await b.page.locator('[data-test="db-error"], [data-test="character-usage"]').count(), 0, "nothing that needs the service");
+        await b.page.evaluate(() => localStorage.setItem("zelo-lang", "en"));
+        await b.page.reload();
+        await b.page.locator('[data-test="character-sheet"]').getByText("Crimson Bouquet").waitFor();
+        await b.page.locator('[data-test="character-sheet"]').getByText("Base HP").waitFor();
         await shoot(b.page, shots, "character-db");
       } finally {
         await b.close();
