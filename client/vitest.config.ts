@@ -1,6 +1,8 @@
 import { defineConfig } from "vitest/config";
+import { programVersion } from "./scripts/programVersion.mjs";
 
 export default defineConfig({
+  define: { __ZELO_VERSION__: JSON.stringify(programVersion()) },
   test: {
     environment: "node",
     include: ["tests/**/*.test.ts"],

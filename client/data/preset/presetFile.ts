@@ -6,13 +6,36 @@ import type { PresetStore } from "./presetStore";
 
 export const WRONG_FORMAT = "Wrong format";
 
+/** Why a preset file was refused: the entry (0-based, absent for the file itself), its name when it has one, the reason. */
+export interface PresetFileRefusal {
+  entry?: number;
+  name?: string;
+  reason: string;
+}
+
+/** The checker's "[1].item.weapon.refine: 9 is ..." as the entry it names and the rest. */
+export function refusalOf(problem: string, value: unknown): PresetFileRefusal {
+  const m = /^\[(\d+)\]\.?(.*)$/s.exec(problem);
+  if (!m) return { reason: problem.replace(/^file: /, "") };
+  const entry = Number(m[1]);
+  const e = Array.isArray(value) ? (value[entry] as { name?: unknown } | undefined) : undefined;
+  const name = typeof e?.name === "string" && e.name !== "" ? e.name : undefined;
+  return { entry, ...(name !== undefined ? { name } : {}), reason: m[2]! };
+}
+
+/** "Wrong format: entry 2 ("Hu"): item.weapon.refine: 9 is not ...", the message when nobody words it otherwise. */
+export function refusalText(r: PresetFileRefusal): string {
+  if (r.entry === undefined) return `${WRONG_FORMAT}: ${r.reason}`;
+  return `${WRONG_FORMAT}: entry ${r.entry + 1}${r.name !== undefined ? ` (${JSON.stringify(r.name)})` : ""}: ${r.reason}`;
+}
+
 /**
  * Import a preset file's text. `null` (no file chosen) does nothing. Returns
  * whether the dialog may close. A file with any entry that is not a sound
  * preset (see presetCheck; option values held to the store's catalogue) adds
- * none; the first reason goes to the log.
+ * none; the message names the first refused entry and its reason.
  */
-export function importPresetFile(store: PresetStore, text: string | null): boolean {
+export function importPresetFile(store: PresetStore, text: string | null, words: (r: PresetFileRefusal) => string = refusalText): boolean {
   if (text === null) return false;
   let value: unknown;
   try {
@@ -23,7 +46,7 @@ export function importPresetFile(store: PresetStore, text: string | null): boole
   const problem = value === undefined ? "file: is not JSON" : presetFileProblem(value, store.catalogue());
   if (problem !== null) {
     diag().info("preset file refused:", problem);
-    notifier().error(WRONG_FORMAT);
+    notifier().error(words(refusalOf(problem, value)));
     return false;
   }
   for (const entry of value as PresetEntry[]) store.addOrOverwrite(entry.name, entry.item);

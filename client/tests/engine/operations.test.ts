@@ -219,6 +219,6 @@ describe("the module as the data layer loads it", () => {
     const checked = await engineFromModule({ loadEngine: () => Promise.resolve(engine) });
     expect(Object.keys(checked).sort()).toEqual([...ENGINE_NAMESPACES].sort());
     const operations = Object.entries(checked).flatMap(([n, ops]) => Object.keys(ops as object).map((o) => `${n}.${o}`));
-    expect(operations).toHaveLength(12);
+    expect(operations).toHaveLength(14);
   });
 });

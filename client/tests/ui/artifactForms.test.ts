@@ -12,7 +12,16 @@ import {
   recordFromAddForm,
   removeSubStat,
 } from "../../ui/pages/artifacts/addForm";
-import { clearSubRow, editChooseSet, editChooseSlot, editFields, editFormFrom } from "../../ui/pages/artifacts/editForm";
+import {
+  clearSubRow,
+  editChooseLevel,
+  editChooseMain,
+  editChooseSet,
+  editChooseSlot,
+  editChooseStar,
+  editFields,
+  editFormFrom,
+} from "../../ui/pages/artifacts/editForm";
 import { filterArtifacts } from "../../ui/pages/artifacts/slotFilter";
 import { parseStatValue } from "../../ui/pages/artifacts/statRows";
 
@@ -193,5 +202,25 @@ describe("edit drawer", () => {
     expect([f.position, f.mainName, f.mainValue]).toEqual(["head", "critical", "31.1"]);
     editChooseSlot(f, "sand");
     expect([f.mainName, f.mainValue]).toEqual(["attackPercentage", "46.6"]);
+  });
+
+  it("recomputes the main stat for the level, rarity and stat chosen", () => {
+    const f = editFormFrom(artifact());
+    expect([f.level, f.mainValue]).toEqual([20, "4780"]);
+    editChooseLevel(f, 0);
+    expect(f.mainValue).toBe("717");
+    editChooseStar(f, 4);
+    editChooseLevel(f, 16);
+    expect(f.mainValue).toBe("3571");
+    // Five stars at level 8, as a crit-rate circlet.
+    editChooseStar(f, 5);
+    editChooseSlot(f, "head");
+    editChooseLevel(f, 8);
+    editChooseMain(f, "critical");
+    expect([f.mainName, f.mainValue]).toEqual(["critical", "15.3"]);
+    // A rarity the game gives no main-stat values keeps what was typed.
+    f.mainValue = "12";
+    editChooseStar(f, 2);
+    expect([f.level, f.mainValue]).toEqual([8, "12"]);
   });
 });

@@ -25,9 +25,10 @@ beforeAll(async () => {
   engine = await nodeEngine();
 }, SLOW);
 
+const SUBS = [{ name: "critical", value: 0.105 }, { name: "criticalDamage", value: 0.21 }, { name: "attackPercentage", value: 0.099 }, { name: "lifePercentage", value: 0.099 }];
 const piece = (id: number, setName: string, position: ArtifactRecord["position"], main: string, value: number): ArtifactRecord => ({
   setName, position, mainTag: { name: main, value }, level: 20, star: 5, omit: false, id, contentHash: String(id),
-  normalTags: [{ name: "critical", value: 0.105 }, { name: "criticalDamage", value: 0.21 }, { name: "attackPercentage", value: 0.099 }],
+  normalTags: SUBS.filter((s) => s.name !== main).slice(0, 3),
 });
 
 // Shimenawa's four-piece and a Crimson Witch goblet or circlet: HuTao's objective assumes both sets' effects.

@@ -1,7 +1,7 @@
-// Build-time facts shown by the shell.
+// Build-time facts shown by the shell: the version is the program's own, set by the build.
+declare const __ZELO_VERSION__: string;
+
 export const BUILD_INFO = {
   productName: "Zelo",
-  version: "5.30.0",
-  revision: "ca32cf5",
-  buildDate: "2025/7/13",
+  version: __ZELO_VERSION__,
 } as const;

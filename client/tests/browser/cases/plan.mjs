@@ -62,7 +62,7 @@ export async function waitForLive(page) {
   }, null, { timeout: 60_000 });
 }
 
-async function chooseCharacter(page, element, name) {
+export async function chooseCharacter(page, element, name) {
   await page.locator('[data-test="character-picker"]').click();
   await page.locator(`.el-cascader-node [data-element="${element}"]`).click();
   await page.locator(`.el-cascader-node [data-character="${name}"]`).click();

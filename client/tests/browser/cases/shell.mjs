@@ -1,4 +1,5 @@
 import { check, equal, freshBrowser } from "../harness.mjs";
+import { programVersion } from "../../../scripts/programVersion.mjs";
 import { chooseOption, gotoInApp, open, shoot } from "./helpers.mjs";
 
 export const shellCases = [
@@ -9,7 +10,9 @@ export const shellCases = [
       try {
         await open(b.page, base, "/");
         equal(await b.page.title(), "首页 | Zelo", "document title");
-        await b.page.getByText("Zelo V5.30.0").waitFor();
+        // The version is the program's own (what `zelo --version` prints), on the home page and in the footer.
+        await b.page.getByText(`Zelo V${programVersion()}`).waitFor();
+        equal((await b.page.locator('[data-test="footer-version"]').innerText()).trim(), `Zelo ${programVersion()}`, "footer");
         await b.page.getByText("账号 / default").waitFor();
         equal(await b.page.evaluate(() => localStorage.getItem("zelo-lang")), "zh-cn", "zelo-lang");
         await shoot(b.page, shots, "home");

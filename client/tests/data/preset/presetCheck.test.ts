@@ -83,7 +83,7 @@ describe("preset file checks", () => {
     expect(presetFileProblem({ name: "a", item: soundFile()[0]!.item }, catalogue)).toBe("file: is not a list of presets");
   });
 
-  it("refuses a whole file for one bad entry, adds nothing and says \"Wrong format\"", () => {
+  it("refuses a whole file for one bad entry, adds nothing and names the entry and its reason", () => {
     const rec = recordNotifications();
     const store = createPresetStore(() => catalogue);
     store.init(null);
@@ -91,7 +91,8 @@ describe("preset file checks", () => {
     (file[1] as any).item.weapon.refine = 9;
     expect(importPresetFile(store, JSON.stringify(file))).toBe(false);
     expect(store.count.value).toBe(0);
-    expect(rec.errors).toEqual(["Wrong format"]);
+    expect(rec.errors).toHaveLength(1);
+    expect(rec.errors[0]).toMatch(/^Wrong format: entry 2 \(".+"\): item\.weapon\.refine: 9 is not a whole number from 1 to 5$/);
     expect(rec.log.some((l) => l.includes("[1].item.weapon.refine"))).toBe(true);
     expect(importPresetFile(store, JSON.stringify(soundFile()))).toBe(true);
     expect(store.count.value).toBe(2);
@@ -119,7 +120,10 @@ describe("preset file import over random malformed files", () => {
       } else {
         expect(problem, `seed ${seed}`).toMatch(/^(\[\d\]|file)[.:]/);
         expect(store.count.value, `seed ${seed}`).toBe(0);
-        expect(rec.errors).toEqual(["Wrong format"]);
+        // The message carries the checker's reason, after the entry it names.
+        expect(rec.errors).toHaveLength(1);
+        expect(rec.errors[0]!.startsWith("Wrong format: "), `seed ${seed}`).toBe(true);
+        expect(rec.errors[0]!.endsWith(problem.replace(/^(\[\d+\]\.?|file: )/, "")), `seed ${seed}: ${rec.errors[0]}`).toBe(true);
       }
     }
     // Both outcomes occur, so neither branch above is vacuous.

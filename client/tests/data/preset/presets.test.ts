@@ -138,15 +138,16 @@ describe("preset store and file", () => {
   });
 
   it.each([
-    ["an object", JSON.stringify({ name: "x", item: {} })],
-    ["text that is not JSON", "[{"],
-    ["a list with an entry without a name", JSON.stringify([{ item: {} }])],
-  ])("refuses %s with \"Wrong format\" and keeps the dialog open", (_w, text) => {
+    ["an object", JSON.stringify({ name: "x", item: {} }), "Wrong format: is not a list of presets"],
+    ["text that is not JSON", "[{", "Wrong format: is not JSON"],
+    ["a list with an entry without a name", JSON.stringify([{ item: {} }]), "Wrong format: entry 1: name: is not a text"],
+    ["a named entry without its item", JSON.stringify([{ name: "Hu", item: {} }]), 'Wrong format: entry 1 ("Hu"): item.character: is not an object'],
+  ])("refuses %s naming the entry and the reason, and keeps the dialog open", (_w, text, message) => {
     const rec = recordNotifications();
     const store = createPresetStore(() => catalogue);
     store.init(null);
     expect(importPresetFile(store, text)).toBe(false);
-    expect(rec.errors).toEqual(["Wrong format"]);
+    expect(rec.errors).toEqual([message]);
     expect(store.count.value).toBe(0);
   });
 

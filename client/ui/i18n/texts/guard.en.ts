@@ -24,6 +24,10 @@ export default {
   workers: "Compute Workers",
   workersHint: "1 to this machine's cores ({cores}); Auto gives one per core",
   workersAuto: "Auto",
+  presetWrongFormat: "Wrong format: {where}: {reason}",
+  presetFile: "the file",
+  presetEntry: "entry {n}",
+  presetEntryNamed: "entry {n} (\"{name}\")",
   sheetLevel: "Level",
   sheetHp: "Base HP",
   sheetAtk: "Base ATK",
@@ -33,5 +37,4 @@ export default {
   sheetConstellations: "Constellations",
   sheetNoTexts: "The game texts of this character are not carried yet",
   sheetUsage: "Usage Statistics",
-  versionLine: "Zelo {version}",
 };

@@ -24,6 +24,10 @@ export default {
   workers: "计算线程数",
   workersHint: "1 到本机的核心数（{cores}）；自动则每核一个",
   workersAuto: "自动",
+  presetWrongFormat: "格式错误：{where}：{reason}",
+  presetFile: "文件",
+  presetEntry: "第 {n} 项",
+  presetEntryNamed: "第 {n} 项（「{name}」）",
   sheetLevel: "等级",
   sheetHp: "基础生命值",
   sheetAtk: "基础攻击力",
@@ -33,5 +37,4 @@ export default {
   sheetConstellations: "命之座",
   sheetNoTexts: "尚未收录该角色的游戏文本",
   sheetUsage: "使用统计",
-  versionLine: "Zelo {version}",
 };

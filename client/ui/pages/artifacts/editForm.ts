@@ -1,6 +1,7 @@
 import type { ArtifactRecord } from "../../../data/artifact/record";
 import { SET_TABLE, setSlots } from "../../../data/artifact/setTable";
 import { slotInfo, type SlotKey } from "../../../data/artifact/slots";
+import { GOOD_TABLE, mainStatValue } from "../../../data/transfer/goodFormat";
 import { displayValue } from "../../components/artifactText";
 import { mainMaxText } from "./addForm";
 import { parseStatValue, subStatsFromRows, type StatRow } from "./statRows";
@@ -42,8 +43,40 @@ export function editChooseSlot(f: EditForm, slot: SlotKey): void {
   const allowed = slotInfo(slot).mainStats;
   if (!allowed.includes(f.mainName as never)) {
     f.mainName = allowed[0]!;
-    f.mainValue = mainMaxText(f.mainName);
+    f.mainValue = mainValueText(f.mainName, f.star, f.level) ?? mainMaxText(f.mainName);
   }
+}
+
+const GOOD_KEY = new Map(GOOD_TABLE.stats.map((s) => [s.program, s.good]));
+
+/** The game's main-stat value of a stat at a rarity and level, as typed; undefined where the game has none. */
+export function mainValueText(name: string, star: number, level: number): string | undefined {
+  const key = GOOD_KEY.get(name);
+  const v = key === undefined ? undefined : mainStatValue(key, star, level);
+  return v === undefined ? undefined : displayValue(name, v);
+}
+
+// A main stat follows its level, rarity and stat: the game gives it one value for each. Where
+// the game has no value (a rarity it lacks) the typed value stays.
+function followMain(f: EditForm): void {
+  const text = mainValueText(f.mainName, f.star, f.level);
+  if (text !== undefined) f.mainValue = text;
+}
+
+export function editChooseLevel(f: EditForm, level: number): void {
+  f.level = level;
+  followMain(f);
+}
+
+export function editChooseStar(f: EditForm, star: number): void {
+  f.star = star;
+  f.level = Math.min(f.level, 4 * star);
+  followMain(f);
+}
+
+export function editChooseMain(f: EditForm, name: string): void {
+  f.mainName = name;
+  followMain(f);
 }
 
 export function clearSubRow(f: EditForm, row: number): void {
