@@ -53,6 +53,32 @@ export const FIXED_TEXTS_EN: Readonly<Record<string, string>> = {
   理之冠: "Circlet",
   "值/百分数": "Value/percentage",
   散件: "No set",
+  // Page titles (the document title and the narrow header).
+  首页: "Home",
+  设置: "Settings",
+  账号: "Account",
+  圣遗物: "Artifacts",
+  圣遗物套装: "Artifact Groups",
+  计算预设: "Presets",
+  泽洛计算器: "Zelo Calculator",
+  整队优化: "Team Optimization",
+  圣遗物潜力: "Artifact Potential",
+  套装优化: "Best Set",
+  角色: "Character",
+  导出工具汇总: "Export Tools",
+  友情链接: "Links",
+  // The playground's set-up.
+  技能: "Talents",
+  命之座: "Constellation",
+  武器: "Weapon",
+  精炼: "Refinement",
+  运行: "Run",
+  清除输出: "Clear Output",
+  选择BUFF: "Select BUFF",
+  选择圣遗物: "Select Artifact",
+  // The two folders every account has.
+  默认收藏夹: "Default Folder",
+  游戏中导入: "Imported From the Game",
 };
 
 /** A text the product fixes in Chinese, in the current language. */

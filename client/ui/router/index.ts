@@ -1,9 +1,12 @@
+import { watch } from "vue";
 import { createRouter, createWebHistory, type RouteRecordRaw } from "vue-router";
+import { locale } from "../i18n";
+import { fixedText } from "../i18n/fixedTexts";
 import { data, startDataLayer } from "../../data/dataLayer";
 import { openShareLink } from "../../data/transfer/shareLink";
 import { createNavigationGuard } from "./guards";
 import { lazyPage } from "./lazyPage";
-import { IMPORT_PATH, PAGE_ROUTES } from "./routeTable";
+import { documentTitle, IMPORT_PATH, PAGE_ROUTES } from "./routeTable";
 
 function records(): RouteRecordRaw[] {
   const pages: RouteRecordRaw[] = PAGE_ROUTES.map((r) => ({
@@ -28,6 +31,7 @@ export function createAppRouter() {
       setTitle: (title) => {
         document.title = title;
       },
+      titleText: fixedText,
       openShareLink: async (query) => {
         // The collection decides whether to ask first: it must be loaded.
         // A storage start-up that failed has been reported already; the link is still opened.
@@ -36,5 +40,10 @@ export function createAppRouter() {
       },
     }),
   );
+  // A language switch retitles the page shown.
+  watch(locale, () => {
+    const title = router.currentRoute.value.meta.title as string | undefined;
+    document.title = documentTitle(title ? fixedText(title) : title);
+  });
   return router;
 }

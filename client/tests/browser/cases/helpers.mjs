@@ -28,19 +28,19 @@ export async function answerMessageBox(page, expectedText, button) {
   await box.waitFor({ state: "hidden" });
 }
 
-/** The count shown in the breadcrumb, "Artifact（3）". */
+/** The count shown in the breadcrumb, "圣遗物（3）" or "Artifact (3)". */
 export async function artifactCount(page) {
   const text = await page.locator('[data-test="artifact-count"]:visible').innerText();
-  const m = /（(\d+)）|：(\d+)/.exec(text);
+  const m = /（(\d+)）|\((\d+)\)|：(\d+)/.exec(text);
   check(m, `no count in ${JSON.stringify(text)}`);
-  return Number(m[1] ?? m[2]);
+  return Number(m[1] ?? m[2] ?? m[3]);
 }
 
 export async function waitForCount(page, n) {
   await page.waitForFunction(
     (n) => {
       const el = [...document.querySelectorAll('[data-test="artifact-count"]')].find((e) => e.offsetParent !== null);
-      return el && new RegExp(`（${n}）|：${n}$`).test(el.textContent.trim());
+      return el && new RegExp(`（${n}）|\\(${n}\\)|：${n}$`).test(el.textContent.trim());
     },
     n,
   );

@@ -191,7 +191,7 @@ export const planCases = [
         // Four of a set with options shows that set's editors.
         for (const slot of ["feather", "sand", "cup"]) await pickArtifact(page, slot, 0);
         await page.locator('[data-set-effect="crimsonWitch"]').waitFor();
-        await page.getByText("Set4 Effect:").waitFor();
+        await page.getByText("4-Piece Effect:").waitFor();
         await pickArtifact(page, "head", 1);
         await shoot(page, shots, "plan-artifacts");
         console.log(`plan page recompute with five artifacts: ${Number(await attr(page, "calculate-page", "data-recompute-ms")).toFixed(2)} ms`);

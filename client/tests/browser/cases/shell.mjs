@@ -153,7 +153,7 @@ export const shellCases = [
     },
   },
   {
-    name: "a lazy page shows Loading while its bundle is on the way and Error when it cannot be loaded",
+    name: "a lazy page shows Loading while its bundle is on the way and Error when it cannot be loaded (in Chinese: 加载中, 出错了)",
     async run({ base, shots }) {
       const b = await freshBrowser();
       const { page } = b;
@@ -169,13 +169,13 @@ export const shellCases = [
         const go = (path) => gotoInApp(page, path);
 
         await go("/potential");
-        await page.locator('[data-test="page-loading"]', { hasText: "Loading" }).waitFor();
+        await page.locator('[data-test="page-loading"]', { hasText: "加载中" }).waitFor();
         await shoot(page, shots, "page-loading");
         release();
         await page.locator('[data-test="potential-page"]:visible').waitFor();
 
         await go("/best-set");
-        await page.locator('[data-test="page-error"]', { hasText: "Error" }).waitFor();
+        await page.locator('[data-test="page-error"]', { hasText: "出错了" }).waitFor();
         await shoot(page, shots, "page-error");
       } finally {
         await b.close();

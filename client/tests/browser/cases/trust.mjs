@@ -109,7 +109,8 @@ export const trustCases = [
         await page.keyboard.press("Escape");
         await page.locator(".el-message-box:visible").waitFor({ state: "hidden" });
         await page.locator('[data-test="preset-main"]').click();
-        await answerMessageBox(page, question, "Save as New Preset");
+        // The name prompt opens while the question closes: each box is found by its own text.
+        await page.locator(".el-message-box:visible", { hasText: question }).getByRole("button", { name: "Save as New Preset", exact: true }).click();
         const again = page.locator(".el-message-box:visible", { hasText: "Enter a name" });
         await again.locator("input").fill("Xq");
         await again.getByRole("button", { name: "Confirm" }).click();
