@@ -56,7 +56,7 @@ describe("the import dialog's messages", () => {
 
   it("gives the own file and the scan the same summary line, then what each left out", async () => {
     await i18n.setLocale("en");
-    const own = { result: { add: 3, upgrade: 0, skip: 1, remove: 0, unknownSet: 1 }, skipped: [{ reason: "unknownSet" as const, key: "", count: 1 }] };
+    const own = { result: { add: 3, upgrade: 0, skip: 1, remove: 0, unknownSet: 1, refused: [] }, skipped: [{ reason: "unknownSet" as const, key: "", count: 1 }] };
     expect(importWords.report(report({ format: "zelo", ...own }))).toEqual([
       { level: "success", text: "3 added, 0 upgraded, 1 unchanged" },
       { level: "warning", text: "1 artifact of an unknown set was not imported" },
