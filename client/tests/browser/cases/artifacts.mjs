@@ -24,7 +24,8 @@ function artifactFile() {
     flower: [
       entry("flower", 16, { name: "lifeStatic", value: 4780 }),
       entry("flower", 15, { name: "lifeStatic", value: 4000 }),
-      entry("head", 20, { name: "critical", value: 0.311 }, { omit: true }),
+      // A crit-rate circlet cannot roll crit rate again: its sub stat is another.
+      entry("head", 20, { name: "critical", value: 0.311 }, { omit: true, normalTags: [{ name: "criticalDamage", value: 0.078 }] }),
     ],
   };
 }

@@ -32,7 +32,8 @@ export const kumiCases = [
         await seeded(page, base, "/artifacts-kumi", { artifacts: storedCollection(2) });
         const folders = page.locator('[data-test="kumi-folder"]');
         await folders.nth(1).waitFor();
-        equal(await folders.allInnerTexts(), ["默认收藏夹", "游戏中导入"], "fixed folders");
+        // The two fixed folders are named in the current language.
+        equal(await folders.allInnerTexts(), ["Default Folder", "Imported From the Game"], "fixed folders");
         equal(await page.locator('[data-test="kumi-delete-folder"]').count(), 0, "folder 0 offers no deletion");
 
         // An empty answer does nothing.
@@ -91,7 +92,7 @@ export const kumiCases = [
         await page.locator('[data-test="kumi-delete-folder"]').click();
         await confirmBox(page, "Delete Folder", "Sure to delete?");
         await page.waitForFunction(() => document.querySelectorAll('[data-test="kumi-folder"]').length === 2);
-        equal(await page.locator('[data-test="kumi-folder"].current').innerText(), "默认收藏夹", "folder 0 is current again");
+        equal(await page.locator('[data-test="kumi-folder"].current').innerText(), "Default Folder", "folder 0 is current again");
         await waitForStored(page, "zelo_account_kumi_1", (v) => v.length === 2);
         equal(b.errors, [], "page errors");
       } finally {
@@ -126,7 +127,7 @@ export const kumiCases = [
         await shoot(page, shots, "kumi-narrow-menu");
         await list.getByText('Delete "Narrow"').click();
         await confirmBox(page, "Delete Folder", "Sure to delete?");
-        await page.locator(".dir-title", { hasText: "默认收藏夹" }).waitFor();
+        await page.locator(".dir-title", { hasText: "Default Folder" }).waitFor();
         equal(b.errors, [], "page errors");
       } finally {
         await b.close();

@@ -151,7 +151,7 @@ export const playgroundCases = [
         const [atk, hp] = await printed(page, 2);
 
         // A flat ATK buff: counted while on, not once switched off.
-        const buffs = await openDialog(page, page.locator('[data-test="pg-add-buff"]'), "选择BUFF");
+        const buffs = await openDialog(page, page.locator('[data-test="pg-add-buff"]'), "Select BUFF");
         equal(await buffs.evaluate((d) => d.style.width || getComputedStyle(d).getPropertyValue("--el-dialog-width")), "60%", "buff dialog width");
         await buffs.locator("#tab-Common").click();
         await buffs.locator('[data-test="buff-entry"][data-buff="ATKFixed"]').click();
@@ -164,7 +164,7 @@ export const playgroundCases = [
 
         // The flower (HP 4780): counted while usable, not once excluded; it stays in its slot.
         const slot = page.locator('[data-test="slot-box"][data-slot="flower"]');
-        const artifacts = await openDialog(page, slot, "选择圣遗物");
+        const artifacts = await openDialog(page, slot, "Select Artifact");
         await shoot(page, shots, "playground-artifact-dialog");
         await artifacts.locator('[data-test="picker-item"]').first().click();
         await artifacts.waitFor({ state: "hidden" });
