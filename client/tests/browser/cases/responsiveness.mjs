@@ -55,7 +55,7 @@ export async function timedImport(page, path, count) {
   const end = await page.waitForFunction(
     (n) => {
       const el = [...document.querySelectorAll('[data-test="artifact-count"]')].find((e) => e.offsetParent !== null);
-      return el && new RegExp(`（${n}）|：${n}$`).test(el.textContent.trim()) ? performance.now() : false;
+      return el && new RegExp(`（${n}）|\\(${n}\\)|：${n}$`).test(el.textContent.trim()) ? performance.now() : false;
     },
     count,
     { polling: "raf", timeout: 120_000 },
