@@ -22,15 +22,32 @@ export function presetEntry(name, targetFunction = "HuTaoDefault") {
 const SUBS = ["critical", "criticalDamage", "attackPercentage", "elementalMastery"];
 const MAIN = { flower: ["lifeStatic", 4780], feather: ["attackStatic", 311], sand: ["attackPercentage", 0.466], cup: ["fireBonus", 0.466], head: ["criticalDamage", 0.622] };
 
-/** A stored artifact whose sub stats differ with `n`, so that every card reads differently. */
+// One roll's range of each sub stat used (five stars): lowest value and how many shown steps fit above it.
+const ONE_ROLL = {
+  critical: [0.027, 0.001, 13],
+  criticalDamage: [0.054, 0.001, 25],
+  attackPercentage: [0.041, 0.001, 18],
+  lifePercentage: [0.041, 0.001, 18],
+  elementalMastery: [17, 1, 7],
+};
+
+/**
+ * A stored artifact whose sub stats differ with `n` (its crit damage, or the sub stat standing in
+ * for it, reads differently for up to 25 pieces), each within one roll, so that the piece is one
+ * the game can give at any level.
+ */
 export function storedArtifact(position, n, level = 20) {
   const [name, value] = MAIN[position];
+  const sub = (s, i) => {
+    const [low, step, steps] = ONE_ROLL[s];
+    return Number((low + step * ((n + i) % steps)).toFixed(3));
+  };
   return {
     setName: n % 2 ? "crimsonWitch" : "gladiatorFinale",
     position,
     mainTag: { name, value },
     // A sub stat never repeats the main stat (the engine refuses such a piece).
-    normalTags: SUBS.map((s) => (s === name ? "lifePercentage" : s)).map((s, i) => ({ name: s, value: s === "elementalMastery" ? 16 + n + i : Number((0.03 + 0.001 * (n + i)).toFixed(3)) })),
+    normalTags: SUBS.map((s) => (s === name ? "lifePercentage" : s)).map((s, i) => ({ name: s, value: sub(s, s === "criticalDamage" ? 0 : i) })),
     level,
     star: 5,
     omit: false,
