@@ -1,13 +1,17 @@
 // A deterministic generator of realistic artifact collections for the
 // benchmarks and the optimiser's parity cases: 5-star pieces drawn as the game draws them (main stats by slot
 // with their drop weights, three or four first sub stats by their draw
-// weights, one roll per four levels), over a fixed roster of sets. Only
+// weights, one roll per four levels), over a fixed roster of sets. Sub stats
+// are sums of the shown roll tiers, or (exact_rolls) sums of the unrounded
+// rolls those tiers are shown from, kept unrounded as the game keeps them. Only
 // integer draws from std::mt19937_64 are used, so every platform and
 // standard library produces the same collection from the same seed.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <random>
 #include <utility>
 #include <vector>
@@ -33,6 +37,7 @@ struct CollectionShape {
   int min_level = 16, max_level = 20;  // levels drawn uniformly in this range
   std::uint64_t seed = 20240601;
   std::vector<ArtifactSetName> sets = default_bench_sets();
+  bool exact_rolls = false;
 };
 
 namespace detail {
@@ -92,13 +97,35 @@ inline StatName pick_weighted(const std::vector<Weighted>& items, std::mt19937_6
   return items.back().stat;
 }
 
+// The unrounded 5-star roll that tier `tier` of `s` is shown from. The four
+// tiers are taken as 7, 8, 9 and 10 tenths of one top roll; the top roll is
+// the centre of the values whose four tiers round to the shown ones (whole
+// numbers for flat stats and mastery, thousandths for fractions).
+inline double exact_roll_value(StatName s, int tier) {
+  const bool whole = s == StatName::HPFixed || s == StatName::ATKFixed || s == StatName::DEFFixed ||
+                     s == StatName::ElementalMastery;
+  const double half = whole ? 0.5 : 0.0005;
+  double low = 0, high = 1e300;
+  for (int t = 0; t < 4; ++t) {
+    const double shown = sub_stat_roll_value(s, t, RarityColumn::FiveStar), share = (7 + t) / 10.0;
+    low = std::max(low, (shown - half) / share);
+    high = std::min(high, (shown + half) / share);
+  }
+  if (!(low < high)) throw std::logic_error("no top roll rounds to the shown tiers");
+  return (low + high) / 2 * ((7 + tier) / 10.0);
+}
+
+inline double roll_value(StatName s, int tier, bool exact) {
+  return exact ? exact_roll_value(s, tier) : sub_stat_roll_value(s, tier, RarityColumn::FiveStar);
+}
+
 // One roll: a new sub stat by draw weight while fewer than four, else a roll
 // on one of the four; each at a uniform 5-star tier.
-inline void roll(Artifact& a, std::mt19937_64& rng) {
+inline void roll(Artifact& a, std::mt19937_64& rng, bool exact) {
   const int tier = static_cast<int>(rng() % 4);
   if (a.sub_stats.size() >= 4) {
     StatValue& sub = a.sub_stats[rng() % 4];
-    sub.second += sub_stat_roll_value(sub.first, tier, RarityColumn::FiveStar);
+    sub.second += roll_value(sub.first, tier, exact);
     return;
   }
   std::vector<Weighted> candidates;
@@ -108,7 +135,7 @@ inline void roll(Artifact& a, std::mt19937_64& rng) {
     if (!taken) candidates.push_back({s, static_cast<int>(sub_stat_weight(s))});
   }
   const StatName s = pick_weighted(candidates, rng);
-  a.sub_stats.emplace_back(s, sub_stat_roll_value(s, tier, RarityColumn::FiveStar));
+  a.sub_stats.emplace_back(s, roll_value(s, tier, exact));
 }
 
 }  // namespace detail
@@ -129,7 +156,7 @@ inline void add_random_sub_stats(Artifact& a, std::mt19937_64& rng) {
 
 // One 5-star piece of `slot` at `level` (0 to 20).
 inline Artifact generate_artifact(ArtifactSlotName slot, int level, ArtifactSetName set, std::uint64_t id,
-                                  std::mt19937_64& rng) {
+                                  std::mt19937_64& rng, bool exact_rolls = false) {
   Artifact a;
   a.set_name = set;
   a.slot = slot;
@@ -140,7 +167,7 @@ inline Artifact generate_artifact(ArtifactSlotName slot, int level, ArtifactSetN
   const auto [low, high] = detail::main_stat_range(main);
   a.main_stat = {main, low + (high - low) * level / 20.0};
   const int first = rng() % 5 == 0 ? 4 : 3;  // one piece in five starts with four
-  for (int i = 0; i < first + level / 4; ++i) detail::roll(a, rng);
+  for (int i = 0; i < first + level / 4; ++i) detail::roll(a, rng, exact_rolls);
   return a;
 }
 
@@ -153,7 +180,8 @@ inline std::vector<Artifact> generate_collection(const CollectionShape& shape) {
   for (int i = 0; i < shape.per_slot; ++i)
     for (int slot = 0; slot < 5; ++slot) {
       const int level = shape.min_level + static_cast<int>(rng() % static_cast<std::uint64_t>(shape.max_level - shape.min_level + 1));
-      out.push_back(generate_artifact(static_cast<ArtifactSlotName>(slot), level, detail::pick(shape.sets, rng), id++, rng));
+      out.push_back(generate_artifact(static_cast<ArtifactSlotName>(slot), level, detail::pick(shape.sets, rng), id++, rng,
+                                       shape.exact_rolls));
     }
   return out;
 }
