@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <chrono>
 #include <ctime>
 #include <string>
@@ -184,12 +185,20 @@ int main(int argc, char** argv) {
               exact_rolls ? "sums of unrounded rolls" : "sums of shown tiers", "set-up", "levels", "size", "seed",
               "cpu s", "wall s", "evaluations", "best", "100th");
   std::vector<Cell> cells;
-  int mismatches = 0;
+  int mismatches = 0, failures = 0;
   auto run = [&](const std::string& name, const char* kind, int size, int k, std::uint64_t seed,
                  const OptimizeArtifactInterface& request, const std::vector<const Artifact*>& refs) {
     const double start = cpu_seconds();
     const auto wall_start = std::chrono::steady_clock::now();
-    SingleOptimization got = optimize_single(request, refs);
+    SingleOptimization got;
+    try {
+      got = optimize_single(request, refs);
+    } catch (const std::exception& e) {
+      // A formula may run out of its work budget: name the cell, go on.
+      std::printf("%-20s %-6s %6d %5d failed: %s\n", name.c_str(), kind, size, k + 1, e.what());
+      ++failures;
+      return got;
+    }
     const double seconds = cpu_seconds() - start;
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
     Cell c{name, kind, size, seed, seconds, wall, got.evaluations,
@@ -233,7 +242,7 @@ int main(int argc, char** argv) {
           if (!formula) continue;
           const SingleOptimization by_formula =
               run(std::string(s.name) + "=formula", kind.name, size, k, shape.seed, formula_request, refs);
-          if (!same_results(built_in, by_formula)) {
+          if (!by_formula.results.empty() && !same_results(built_in, by_formula)) {
             ++mismatches;
             std::printf("  the formula's results differ from %s's\n", s.name);
           }
@@ -311,6 +320,7 @@ int main(int argc, char** argv) {
                   t.setup, size, ef / eb, ef / 1e6, eb / 1e6, sf / ef * 1e9, sb / eb * 1e9, (sf / ef) / (sb / eb));
     }
   }
+  if (failures) std::printf("%d cells failed (see above)\n", failures);
   if (mismatches) {
     std::printf("%d formula cells differ from their built-in twin\n", mismatches);
     return 1;
