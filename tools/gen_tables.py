@@ -25,18 +25,18 @@ FAMILY_FILES = ['characters', 'weapons', 'buffs', 'target_functions', 'artifact_
 
 # Counts the engine's records are built around; a change here is a change of the system.
 EXPECTED = {
-    'characters': 109,
+    'characters': 112,
     'weapons': 208,
-    'buffs': 145,
-    'target_functions': 115,
+    'buffs': 149,
+    'target_functions': 118,
     'artifact_sets': 56,
-    'character_config': 55,
-    'character_skill_config': 47,
+    'character_config': 58,
+    'character_skill_config': 48,
     'weapon_config': 140,
-    'buff_config': 89,
-    'target_function_config': 63,
+    'buff_config': 92,
+    'target_function_config': 65,
     'artifact_set_config': 35,
-    'damage_entries': 1639,
+    'damage_entries': 1701,
     'common_target_functions': 17,
 }
 

@@ -40,6 +40,13 @@ export const ENTRY_LABELS_BY_HAND = {
   "Lohen.NormalC2": "constellation:2:dmg",
   // Aedon's strike of the second constellation.
   "Illuga.Q_C2": "constellation:2:dmg",
+  "Ifa.E1_C6": "constellation:6:dmg",
+  "Varka.E_C2": "constellation:2:dmg",
+  // Prune's Banehunter Oathhammer comes with the first passive, its ricochet with C4.
+  ...Object.fromEntries(["Pyro", "Hydro", "Electro", "Cryo"].flatMap((e) => [
+    [`Prune.Talent1${e}`, "passive:1:dmg"],
+    [`Prune.E2C4${e}`, "constellation:4:dmg"],
+  ])),
 };
 
 export const ENTRY_TEXTS_BY_HAND = {};

@@ -264,6 +264,15 @@ const OWN_TITLES = {
   "Razor.e_stack": t("雷之印层数", "Electro Sigil stacks"),
   "KamisatoAyato.e_stack": t("浪闪层数", "Namisen stacks"),
   "Yoimiya.talent1_level": t("天赋1层数", "Passive 1 stacks"),
+  "Ifa.nightsoul_points": t("队伍夜魂值总和", "Party's total Nightsoul points"),
+  "IfaTalent1.nightsoul_points": t("队伍夜魂值总和", "Party's total Nightsoul points"),
+  "Ifa.rescue_bonus_per_point": t("每点救援要义的反应伤害提升", "Reaction DMG bonus per Rescue Essentials point"),
+  "IfaTalent1.rescue_bonus_per_point": t("每点救援要义的反应伤害提升", "Reaction DMG bonus per Rescue Essentials point"),
+  "IfaTalent1.c2": t("拥有2命", "Has Constellation 2"),
+  "Varka.party_element": t("队伍中转化的元素", "Party element taken by the conversion"),
+  "Varka.talent1_party": t("天赋1队伍条件", "Passive 1 party condition"),
+  "Varka.lyrical_libation": t("消耗「抒情祝酒」（1命）", "Consumes Lyrical Libation (C1)"),
+  "PruneTalent2.atk": t("布伦妮攻击力", "Prune's ATK"),
 };
 
 // Shapes: constellation and passive options, worded from their numbers.
@@ -309,6 +318,9 @@ const CHOICES = {
   站场平A: "On-field Normal Attacks",
   乱a不取消: "Full combo without cancels",
   取消第五段: "Cancel the fifth hit",
+  未满足: "Not met",
+  "满足其一（140%）": "One condition met (140%)",
+  "两者皆满足（220%）": "Both conditions met (220%)",
 };
 
 /** A choice label in both languages, or null when it has no English text. */

@@ -118,9 +118,12 @@ enum class CharacterName : std::uint16_t {
   Zibai,
   Linnea,
   Illuga,
+  Ifa,
+  Varka,
+  Prune,
 };
-inline constexpr int kCharacterNameCount = 109;
-inline constexpr std::array<std::string_view, 109> kCharacterNames = {
+inline constexpr int kCharacterNameCount = 112;
+inline constexpr std::array<std::string_view, 112> kCharacterNames = {
     "AetherAnemo", "Albedo", "Alhaitham", "Aloy", "Amber", "AratakiItto", "Baizhu", "Barbara",
     "Beidou", "Bennett", "Candace", "Charlotte", "Chongyun", "Collei", "Cyno", "Dehya", "Diluc",
     "Diona", "Dori", "Escoffier", "Eula", "Faruzan", "Fischl", "Freminet", "Furina", "Ganyu",
@@ -134,7 +137,7 @@ inline constexpr std::array<std::string_view, 109> kCharacterNames = {
     "Clorinde", "Sigewinne", "Sethos", "Emilie", "Kachina", "Mualani", "Kinich", "Xilonen",
     "Ororon", "Chasca", "Lanyan", "Mavuika", "Citlali", "YumemizukiMizuki", "Iansan", "Varesa",
     "AetherGeo", "AetherElectro", "AetherDendro", "AetherHydro", "AetherPyro", "Dahlia", "Lohen",
-    "Zibai", "Linnea", "Illuga",
+    "Zibai", "Linnea", "Illuga", "Ifa", "Varka", "Prune",
 };
 
 enum class WeaponName : std::uint16_t {
@@ -542,9 +545,13 @@ enum class BuffName : std::uint16_t {
   TenacityOfTheMillelith4,
   DeepwoodMemories4,
   AscendantGleamBonus,
+  IfaTalent1,
+  VarkaC4,
+  PruneTalent2,
+  PruneC6,
 };
-inline constexpr int kBuffNameCount = 145;
-inline constexpr std::array<std::string_view, 145> kBuffNames = {
+inline constexpr int kBuffNameCount = 149;
+inline constexpr std::array<std::string_view, 149> kBuffNames = {
     "ATKPercentage", "DEFPercentage", "HPPercentage", "ATKFixed", "DEFFixed", "HPFixed", "Critical",
     "CriticalDamage", "CustomBonus", "ElementalMastery", "Recharge", "DEFMinus", "ResMinus",
     "HealingBonus", "BaseDmg", "AlbedoTalent2", "AlbedoC4", "AlbedoC6", "AloyTalent1",
@@ -570,6 +577,7 @@ inline constexpr std::array<std::string_view, 145> kBuffNames = {
     "KeyOfKhajNisut", "PeakPatrolSong", "ResonancePyro2", "ResonanceHydro2", "ResonanceCryo2",
     "ResonanceGeo2", "ResonanceDendro2", "Instructor4", "NoblesseOblige4", "ArchaicPetra4",
     "ViridescentVenerer4", "TenacityOfTheMillelith4", "DeepwoodMemories4", "AscendantGleamBonus",
+    "IfaTalent1", "VarkaC4", "PruneTalent2", "PruneC6",
 };
 
 enum class TargetFunctionName : std::uint16_t {
@@ -688,9 +696,12 @@ enum class TargetFunctionName : std::uint16_t {
   ZibaiDefault,
   LinneaDefault,
   IllugaDefault,
+  IfaDefault,
+  VarkaDefault,
+  PruneDefault,
 };
-inline constexpr int kTargetFunctionNameCount = 115;
-inline constexpr std::array<std::string_view, 115> kTargetFunctionNames = {
+inline constexpr int kTargetFunctionNameCount = 118;
+inline constexpr std::array<std::string_view, 118> kTargetFunctionNames = {
     "MaxATK", "MaxDEF", "MaxHP", "MaxEM", "MaxRecharge", "PyroDamage", "CryoDamage", "HydroDamage",
     "ElectroDamage", "AnemoDamage", "DendroDamage", "GeoDamage", "PhysicalDamage", "MaxVaporize",
     "MaxMelt", "ExpectVaporize", "ExpectMelt", "AlbedoDefault", "AloyDefault", "AmberDefault",
@@ -713,7 +724,8 @@ inline constexpr std::array<std::string_view, 115> kTargetFunctionNames = {
     "XilonenDefault", "ChascaDefault", "LanyanDefault", "MavuikaDefault", "CitlaliDefault",
     "YumemizukiMizukiDefault", "VaresaDefault", "AetherGeoDefault", "AetherElectroDefault",
     "AetherDendroDefault", "AetherHydroDefault", "AetherPyroDefault", "DahliaDefault",
-    "LohenDefault", "ZibaiDefault", "LinneaDefault", "IllugaDefault",
+    "LohenDefault", "ZibaiDefault", "LinneaDefault", "IllugaDefault", "IfaDefault", "VarkaDefault",
+    "PruneDefault",
 };
 
 enum class ArtifactSetName : std::uint16_t {

@@ -1370,6 +1370,61 @@ constexpr OptionDescriptor kConfigIlluga[] = {
     {"q_active", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
     {"hydro_geo_count", "int", OptionKind::Int, 3.0, true, 1.0, 3.0, {}, false},
 };
+constexpr DamageEntryInfo kEntriesIfa[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"EHeal", TalentGroup::Skill},
+    {"E1_C6", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+};
+constexpr OptionDescriptor kConfigIfa[] = {
+    {"nightsoul_points", "float", OptionKind::Float, 80.0, true, 0.0, 200.0, {}, false},
+    {"rescue_bonus_per_point", "floatPercentageInput", OptionKind::Float, 0.0, false, 0.0, 0.0, {}, false},
+    {"talent2_rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+    {"c4_rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+};
+constexpr DamageEntryInfo kEntriesVarka[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill},
+    {"SNormal1", TalentGroup::Skill}, {"SNormal21", TalentGroup::Skill},
+    {"SNormal22", TalentGroup::Skill}, {"SNormal31", TalentGroup::Skill},
+    {"SNormal32", TalentGroup::Skill}, {"SNormal41", TalentGroup::Skill},
+    {"SNormal42", TalentGroup::Skill}, {"SNormal51", TalentGroup::Skill},
+    {"SNormal52", TalentGroup::Skill}, {"SCharged1", TalentGroup::Skill},
+    {"SCharged2", TalentGroup::Skill}, {"FourWinds1", TalentGroup::Skill},
+    {"FourWinds2", TalentGroup::Skill}, {"AzureDevour1", TalentGroup::Skill},
+    {"AzureDevour2", TalentGroup::Skill}, {"E_C2", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+    {"Q2", TalentGroup::Burst},
+};
+constexpr OptionDescriptor kConfigVarka[] = {
+    {"party_element", "element8", OptionKind::Element, 1.0, false, 0.0, 0.0, {}, false},
+    {"talent2_stack", "float", OptionKind::Float, 4.0, true, 0.0, 4.0, {}, false},
+    {"c4_rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+};
+constexpr std::string_view kChoices0[] = {"未满足", "满足其一（140%）", "两者皆满足（220%）"};
+constexpr OptionDescriptor kSkillConfigVarka[] = {
+    {"talent1_party", "option", OptionKind::UInt, 1.0, false, 0.0, 0.0, kChoices0, false},
+    {"lyrical_libation", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
+};
+constexpr DamageEntryInfo kEntriesPrune[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2Pyro", TalentGroup::Skill},
+    {"E2Hydro", TalentGroup::Skill}, {"E2Electro", TalentGroup::Skill},
+    {"E2Cryo", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+    {"Talent1Pyro", TalentGroup::Burst}, {"Talent1Hydro", TalentGroup::Burst},
+    {"Talent1Electro", TalentGroup::Burst}, {"Talent1Cryo", TalentGroup::Burst},
+    {"E2C4Pyro", TalentGroup::Skill}, {"E2C4Hydro", TalentGroup::Skill},
+    {"E2C4Electro", TalentGroup::Skill}, {"E2C4Cryo", TalentGroup::Skill},
+};
+constexpr OptionDescriptor kConfigPrune[] = {
+    {"c2_stack", "float", OptionKind::Float, 6.0, true, 0.0, 6.0, {}, false},
+    {"c6_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
+};
 
 constexpr CharacterStatic kCharacters[] = {
     {CharacterName::AetherAnemo, "AetherAnemo", Element::Anemo, WeaponType::Sword, 5, 0, std::nullopt,
@@ -2244,6 +2299,30 @@ constexpr CharacterStatic kCharacters[] = {
      {"叶洛亚", "Illuga", "イルーガ"},
      {{"普通攻击·守誓枪术", "Oathkeeper's Spear", "誓いの槍術"}, {"衔莺破晓", "Dawnbearing Songbird", "暁を破る夜鳴鶯"}, {"鉴照无影", "Shadowless Reflection", "影無き灯り"}},
      kEntriesIlluga, kConfigIlluga, {}},
+    {CharacterName::Ifa, "Ifa", Element::Anemo, WeaponType::Catalyst, 4, 10, std::nullopt,
+     {845, 2171, 2803, 4198, 4647, 5345, 5943, 6641, 7090, 7787, 8236, 8934, 9383, 10081},
+     {15, 38, 50, 74, 82, 95, 105, 118, 125, 138, 146, 158, 166, 178},
+     {51, 130, 168, 252, 279, 321, 357, 399, 426, 468, 495, 537, 563, 605},
+     {{10429, 10778}, {201, 224}, {626, 647}},
+     {"伊法", "Ifa", "イファ"},
+     {{"普通攻击·祛风妙仪", "Rite of Dispelling Winds", "風払いの儀式"}, {"空天疾护", "Airborne Disease Prevention", "天翔ける守護"}, {"复合镇静域", "Compound Sedation Field", "複合鎮静フィールド"}},
+     kEntriesIfa, kConfigIfa, {}},
+    {CharacterName::Varka, "Varka", Element::Anemo, WeaponType::Claymore, 5, 5, std::nullopt,
+     {982, 2547, 3389, 5071, 5669, 6523, 7320, 8182, 8780, 9650, 10249, 11128, 11727, 12613},
+     {27, 71, 95, 142, 159, 182, 205, 229, 246, 270, 287, 311, 328, 353},
+     {62, 161, 214, 320, 358, 411, 462, 516, 554, 609, 646, 702, 740, 795},
+     {{13061, 13510}, {392, 432}, {824, 852}},
+     {"法尔伽", "Varka", "ファルカ"},
+     {{"普通攻击·西风剑术·流光之舞", "Favonius Bladework: Dancing Radiance", "西風剣術・流光の舞"}, {"烈风终坠", "Windbound Execution", "堕ちる烈風"}, {"我即朔风", "Northwind Avatar", "我こそ朔風"}},
+     kEntriesVarka, kConfigVarka, kSkillConfigVarka},
+    {CharacterName::Prune, "Prune", Element::Anemo, WeaponType::Catalyst, 4, 0, std::nullopt,
+     {811, 2085, 2691, 4031, 4461, 5132, 5706, 6376, 6807, 7477, 7907, 8578, 9008, 9679},
+     {19, 48, 61, 92, 102, 117, 130, 146, 155, 171, 180, 196, 206, 221},
+     {49, 125, 161, 242, 267, 308, 342, 382, 408, 448, 474, 514, 540, 580},
+     {{10013, 10348}, {249, 277}, {600, 620}},
+     {"布伦妮", "Prune", "プルーネ"},
+     {{"普通攻击·隆咚咚·破魔之锤", "Badaboom! Hexbuster Hammer", "ドッスン！魔女祓いの鉄槌"}, {"叮铃铃·猎魔之音", "Ring-A-Ding-Ding! Hexhunter Chime", "リンリン！魔女を狩る音"}, {"铃鸣·狩魔之刻", "The Bell Tolls! The Hunt Is On!", "魔女狩りの時間なのだ！"}},
+     kEntriesPrune, kConfigPrune, {}},
 };
 
 // ---- weapons
@@ -2658,9 +2737,9 @@ constexpr OptionDescriptor kWeaponConfigSlingshot[] = {
 constexpr OptionDescriptor kWeaponConfigAquaSimulacra[] = {
     {"is_enemy_around", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
 };
-constexpr std::string_view kChoices0[] = {"夕暮", "流霞", "朝晖"};
+constexpr std::string_view kChoices1[] = {"夕暮", "流霞", "朝晖"};
 constexpr OptionDescriptor kWeaponConfigFadingTwilight[] = {
-    {"state", "option", OptionKind::UInt, 2.0, false, 0.0, 0.0, kChoices0, false},
+    {"state", "option", OptionKind::UInt, 2.0, false, 0.0, 0.0, kChoices1, false},
 };
 constexpr OptionDescriptor kWeaponConfigHuntersPath[] = {
     {"rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
@@ -3835,9 +3914,9 @@ constexpr OptionDescriptor kBuffConfigShenheQ[] = {
 constexpr OptionDescriptor kBuffConfigShenheTalent1[] = {
     {"c2", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
 };
-constexpr std::string_view kChoices1[] = {"点按：元素战技与元素爆发伤害", "长按：普通攻击、重击与下落攻击伤害"};
+constexpr std::string_view kChoices2[] = {"点按：元素战技与元素爆发伤害", "长按：普通攻击、重击与下落攻击伤害"};
 constexpr OptionDescriptor kBuffConfigShenheTalent2[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices1, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices2, false},
 };
 constexpr OptionDescriptor kBuffConfigSucroseTalent2[] = {
     {"em", "floatInput", OptionKind::Float, 200.0, false, 0.0, 0.0, {}, false},
@@ -3957,9 +4036,9 @@ constexpr OptionDescriptor kBuffConfigAetherElectroE[] = {
 constexpr OptionDescriptor kBuffConfigAetherDendroTalent1[] = {
     {"stack", "float", OptionKind::Float, 10.0, true, 0.0, 10.0, {}, false},
 };
-constexpr std::string_view kChoices2[] = {"无", "水", "雷", "火"};
+constexpr std::string_view kChoices3[] = {"无", "水", "雷", "火"};
 constexpr OptionDescriptor kBuffConfigAetherDendroC6[] = {
-    {"element", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices2, false},
+    {"element", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices3, false},
 };
 constexpr OptionDescriptor kBuffConfigAetherPyroC1[] = {
     {"nightsoul", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
@@ -4055,6 +4134,17 @@ constexpr OptionDescriptor kBuffConfigDeepwoodMemories4[] = {
 constexpr OptionDescriptor kBuffConfigAscendantGleamBonus[] = {
     {"element", "element8", OptionKind::Element, 1.0, false, 0.0, 0.0, {}, false},
     {"value", "floatInput", OptionKind::Float, 2500.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigIfaTalent1[] = {
+    {"nightsoul_points", "float", OptionKind::Float, 80.0, true, 0.0, 200.0, {}, false},
+    {"c2", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
+    {"rescue_bonus_per_point", "floatPercentageInput", OptionKind::Float, 0.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigVarkaC4[] = {
+    {"element", "element4", OptionKind::Element, 1.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigPruneTalent2[] = {
+    {"atk", "float", OptionKind::Float, 3000.0, true, 0.0, 6000.0, {}, false},
 };
 
 constexpr BuffStatic kBuffs[] = {
@@ -4203,50 +4293,54 @@ constexpr BuffStatic kBuffs[] = {
     {BuffName::TenacityOfTheMillelith4, "TenacityOfTheMillelith4", BuffGenre::Artifact, {}},
     {BuffName::DeepwoodMemories4, "DeepwoodMemories4", BuffGenre::Artifact, kBuffConfigDeepwoodMemories4},
     {BuffName::AscendantGleamBonus, "AscendantGleamBonus", BuffGenre::Common, kBuffConfigAscendantGleamBonus},
+    {BuffName::IfaTalent1, "IfaTalent1", BuffGenre::Character, kBuffConfigIfaTalent1},
+    {BuffName::VarkaC4, "VarkaC4", BuffGenre::Character, kBuffConfigVarkaC4},
+    {BuffName::PruneTalent2, "PruneTalent2", BuffGenre::Character, kBuffConfigPruneTalent2},
+    {BuffName::PruneC6, "PruneC6", BuffGenre::Character, {}},
 };
 
 // ---- target functions
-constexpr std::string_view kChoices3[] = {"期望", "最大值"};
+constexpr std::string_view kChoices4[] = {"期望", "最大值"};
 constexpr OptionDescriptor kTargetConfigPyroDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices3, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices4, false},
 };
 constexpr OptionDescriptor kTargetConfigCryoDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices3, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices4, false},
 };
 constexpr OptionDescriptor kTargetConfigHydroDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices3, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices4, false},
 };
 constexpr OptionDescriptor kTargetConfigElectroDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices3, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices4, false},
 };
 constexpr OptionDescriptor kTargetConfigAnemoDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices3, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices4, false},
 };
 constexpr OptionDescriptor kTargetConfigDendroDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices3, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices4, false},
 };
 constexpr OptionDescriptor kTargetConfigGeoDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices3, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices4, false},
 };
 constexpr OptionDescriptor kTargetConfigPhysicalDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices3, false},
-};
-constexpr std::string_view kChoices4[] = {"火", "水"};
-constexpr OptionDescriptor kTargetConfigMaxVaporize[] = {
     {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices4, false},
+};
+constexpr std::string_view kChoices5[] = {"火", "水"};
+constexpr OptionDescriptor kTargetConfigMaxVaporize[] = {
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices5, false},
     {"skill", "skill4", OptionKind::Skill, 1.0, false, 0.0, 0.0, {}, false},
 };
-constexpr std::string_view kChoices5[] = {"火", "冰"};
+constexpr std::string_view kChoices6[] = {"火", "冰"};
 constexpr OptionDescriptor kTargetConfigMaxMelt[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices5, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices6, false},
     {"skill", "skill4", OptionKind::Skill, 1.0, false, 0.0, 0.0, {}, false},
 };
 constexpr OptionDescriptor kTargetConfigExpectVaporize[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices4, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices5, false},
     {"skill", "skill4", OptionKind::Skill, 1.0, false, 0.0, 0.0, {}, false},
 };
 constexpr OptionDescriptor kTargetConfigExpectMelt[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices5, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices6, false},
     {"skill", "skill4", OptionKind::Skill, 1.0, false, 0.0, 0.0, {}, false},
 };
 constexpr OptionDescriptor kTargetConfigBennettDamage[] = {
@@ -4342,10 +4436,10 @@ constexpr OptionDescriptor kTargetConfigXinyanDefault[] = {
     {"recharge_demand", "float", OptionKind::Float, 1.4, true, 1.0, 3.0, {}, false},
     {"damage_demand", "float", OptionKind::Float, 0.5, true, 0.0, 1.0, {}, false},
 };
-constexpr std::string_view kChoices6[] = {"不站场平A", "站场平A"};
+constexpr std::string_view kChoices7[] = {"不站场平A", "站场平A"};
 constexpr OptionDescriptor kTargetConfigYaeMikoDefault[] = {
     {"recharge_requirement", "float", OptionKind::Float, 1.0, true, 1.0, 3.0, {}, false},
-    {"combo", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices6, false},
+    {"combo", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices7, false},
     {"aggravate_rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
     {"hyperbloom_rate", "float", OptionKind::Float, 0.0, true, 0.0, 4.0, {}, false},
 };
@@ -4366,10 +4460,10 @@ constexpr OptionDescriptor kTargetConfigZhongliDefault[] = {
 constexpr OptionDescriptor kTargetConfigKukiShinobuDefault[] = {
     {"e_ratio", "float", OptionKind::Float, 0.6, true, 0.0, 1.0, {}, false},
 };
-constexpr std::string_view kChoices7[] = {"乱a不取消", "取消第五段"};
+constexpr std::string_view kChoices8[] = {"乱a不取消", "取消第五段"};
 constexpr OptionDescriptor kTargetConfigCynoDefault[] = {
     {"recharge_requirement", "float", OptionKind::Float, 1.3, true, 1.0, 3.0, {}, false},
-    {"combo", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices7, false},
+    {"combo", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices8, false},
     {"until_expire", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
     {"aggravate_rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
     {"elecharged_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
@@ -4456,6 +4550,12 @@ constexpr OptionDescriptor kTargetConfigLinneaDefault[] = {
 constexpr OptionDescriptor kTargetConfigIllugaDefault[] = {
     {"recharge_demand", "float", OptionKind::Float, 1.6, true, 1.0, 3.0, {}, false},
     {"hydro_geo_count", "int", OptionKind::Int, 3.0, true, 1.0, 3.0, {}, false},
+};
+constexpr OptionDescriptor kTargetConfigIfaDefault[] = {
+    {"recharge_demand", "float", OptionKind::Float, 1.4, true, 1.0, 3.0, {}, false},
+};
+constexpr OptionDescriptor kTargetConfigPruneDefault[] = {
+    {"recharge_demand", "float", OptionKind::Float, 1.5, true, 1.0, 3.0, {}, false},
 };
 
 constexpr TargetFunctionStatic kTargetFunctions[] = {
@@ -4574,6 +4674,9 @@ constexpr TargetFunctionStatic kTargetFunctions[] = {
     {TargetFunctionName::ZibaiDefault, "ZibaiDefault", CharacterName::Zibai, kTargetConfigZibaiDefault},
     {TargetFunctionName::LinneaDefault, "LinneaDefault", CharacterName::Linnea, kTargetConfigLinneaDefault},
     {TargetFunctionName::IllugaDefault, "IllugaDefault", CharacterName::Illuga, kTargetConfigIllugaDefault},
+    {TargetFunctionName::IfaDefault, "IfaDefault", CharacterName::Ifa, kTargetConfigIfaDefault},
+    {TargetFunctionName::VarkaDefault, "VarkaDefault", CharacterName::Varka, {}},
+    {TargetFunctionName::PruneDefault, "PruneDefault", CharacterName::Prune, kTargetConfigPruneDefault},
 };
 
 // ---- artifact sets

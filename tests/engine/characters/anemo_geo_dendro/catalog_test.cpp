@@ -59,6 +59,9 @@ TEST(AnemoGeoDendroCatalog, EveryMemberIsImplemented) {
                               "Zibai",
                               "Linnea",
                               "Illuga"})
+                              "Ifa",
+                              "Varka",
+                              "Prune"})
     EXPECT_TRUE(character_implemented(named<CharacterName>(kCharacterNames, id))) << id;
   for (std::string_view id : {"AlbedoTalent2",
                               "AlbedoC4",
@@ -107,6 +110,10 @@ TEST(AnemoGeoDendroCatalog, EveryMemberIsImplemented) {
                               "IllugaTalent1",
                               "IllugaQ",
                               "IllugaC4"})
+                              "IfaTalent1",
+                              "VarkaC4",
+                              "PruneTalent2",
+                              "PruneC6"})
     EXPECT_TRUE(buff_implemented(named<BuffName>(kBuffNames, id))) << id;
   for (std::string_view id : {"AlbedoDefault",    "AratakiIttoDefault",     "GorouDefault",
                               "JeanDefault",      "KaedeharaKazuhaDamage",  "KaedeharaKazuhaDefault",
@@ -119,6 +126,8 @@ TEST(AnemoGeoDendroCatalog, EveryMemberIsImplemented) {
                               "KinichDefault",    "XilonenDefault",         "ChascaDefault",
                               "LanyanDefault",    "YumemizukiMizukiDefault", "ZibaiDefault",
                               "LinneaDefault",    "IllugaDefault"})
+                              "LanyanDefault",    "YumemizukiMizukiDefault", "IfaDefault",
+                              "VarkaDefault",     "PruneDefault"})
     EXPECT_TRUE(target_function_implemented(named<TargetFunctionName>(kTargetFunctionNames, id))) << id;
 }
 

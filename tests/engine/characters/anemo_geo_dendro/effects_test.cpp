@@ -27,6 +27,10 @@ struct Case {
   bool ascend = true;
 };
 
+// Element options as a request holds them.
+constexpr double kHydro = static_cast<double>(Element::Hydro);
+constexpr double kGeo = static_cast<double>(Element::Geo);
+
 const Case kCases[] = {
     {"Aether C2: +16% recharge", C::AetherAnemo, 2, {}, A::Recharge, 1.16},
     {"Aether C1: no recharge yet", C::AetherAnemo, 1, {}, A::Recharge, 1.0},
@@ -151,6 +155,51 @@ const Case kCases[] = {
      A::LunarCrystallizeExtra, (4.06656 + 1.6) * 300},
     {"Illuga without his song", C::Illuga, 0, {{"hydro_geo_count", 3}}, A::ExtraDmgGeo, 0},
     {"Illuga C4", C::Illuga, 4, {{"q_active", 1}}, A::DEF, 1200},
+    {"Ifa talent 2", C::Ifa, 0, {{"talent2_rate", 1}}, A::ElementalMastery, 380},
+    {"Ifa C4 half the time", C::Ifa, 4, {{"c4_rate", 0.5}}, A::ElementalMastery, 350},
+    {"Ifa C4 needs the constellation", C::Ifa, 3, {{"c4_rate", 1}}, A::ElementalMastery, 300},
+    // 80 Rescue Essentials at 0.1% each; C2 adds 4 per point above 60.
+    {"Ifa talent 1 on himself",
+     C::Ifa,
+     0,
+     {{"nightsoul_points", 80}, {"rescue_bonus_per_point", 0.001}},
+     A::EnhanceSwirlBase,
+     0.08},
+    {"Ifa talent 1 with C2",
+     C::Ifa,
+     2,
+     {{"nightsoul_points", 80}, {"rescue_bonus_per_point", 0.001}},
+     A::EnhanceElectroCharged,
+     0.16},
+    {"Ifa talent 1 needs ascension",
+     C::Ifa,
+     0,
+     {{"nightsoul_points", 80}, {"rescue_bonus_per_point", 0.001}},
+     A::EnhanceSwirlBase,
+     0,
+     {},
+     20,
+     false},
+    // Dawn Wind's March: 10% per 1000 ATK, at most 25%, for Anemo and the converting element.
+    {"Varka talent 1 Anemo", C::Varka, 0, {{"party_element", kHydro}}, A::BonusAnemo, 0.1},
+    {"Varka talent 1 converting element", C::Varka, 0, {{"party_element", kHydro}}, A::BonusHydro, 0.1},
+    {"Varka talent 1 cap", C::Varka, 0, {{"party_element", kHydro}}, A::BonusHydro, 0.25, {.atk = 4000}},
+    {"Varka talent 1 without a converting element", C::Varka, 0, {{"party_element", kGeo}}, A::BonusAnemo, 0},
+    {"Varka keeps the converting element", C::Varka, 0, {{"party_element", kHydro}}, A::UserValue1, kHydro},
+    {"Varka keeps Anemo for a Geo party",
+     C::Varka,
+     0,
+     {{"party_element", kGeo}},
+     A::UserValue1,
+     static_cast<double>(Element::Anemo)},
+    {"Varka talent 2 bonus kept for the hits", C::Varka, 0, {{"talent2_stack", 4}}, A::UserValue2, 0.3},
+    {"Varka C6: 20% crit damage per stack", C::Varka, 6, {{"talent2_stack", 3}}, A::CriticalDamageBase, 0.5 + 0.6},
+    {"Varka C4", C::Varka, 4, {{"party_element", kHydro}, {"c4_rate", 1}}, A::BonusHydro, 0.1 + 0.2},
+    // Hunt the Witch: 10% and 5% per hit, at most 40%.
+    {"Prune C2 full", C::Prune, 2, {{"c2_stack", 6}}, A::ATK, 1400},
+    {"Prune C2 two hits", C::Prune, 2, {{"c2_stack", 2}}, A::ATK, 1200},
+    {"Prune C2 needs the constellation", C::Prune, 1, {{"c2_stack", 6}}, A::ATK, 1000},
+    {"Prune C6", C::Prune, 6, {{"c6_rate", 1}}, A::ATK, 1000 * 1.1 + 350},
 };
 
 TEST(AnemoGeoDendroEffects, EachEffectAddsItsNumbers) {

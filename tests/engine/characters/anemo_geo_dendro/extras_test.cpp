@@ -31,6 +31,7 @@ struct Case {
   std::optional<Element> element = std::nullopt;  // the hit's element, when the row checks it
   testing::Stats stats = {};
   double user_value1 = 0;
+  double user_value2 = 0;
 };
 
 int index_of(C name, const char* id) {
@@ -40,6 +41,9 @@ int index_of(C name, const char* id) {
   ADD_FAILURE() << "no entry " << id;
   return 0;
 }
+
+// An element as UserValue1 holds it.
+constexpr double kHydro = static_cast<double>(Element::Hydro);
 
 const Case kCases[] = {
     {"Aether C6 on an absorbed burst hit",
@@ -326,6 +330,134 @@ const Case kCases[] = {
     {"Dendro Traveler skill from mastery", C::AetherDendro, "E1", 0, {}, "天赋2：繁庑的丛草", F::bonus, 0.45},
     {"Dendro Traveler burst from mastery", C::AetherDendro, "Q2", 0, {}, "天赋2：繁庑的丛草", F::bonus, 0.3},
     {"Dendro Traveler attacks gain nothing", C::AetherDendro, "Normal1", 0, {}, "天赋2：繁庑的丛草", F::bonus, 0},
+    // Varka keeps the converting element in UserValue1 and Azure Fang's Oath in UserValue2.
+    {"Varka's first value of a pair is the party element",
+     C::Varka,
+     "SNormal21",
+     0,
+     {},
+     "技能倍率",
+     F::atk_ratio,
+     0.5927,
+     E::Hydro,
+     {},
+     kHydro},
+    {"Varka's second value stays Anemo",
+     C::Varka,
+     "SNormal22",
+     0,
+     {},
+     "技能倍率",
+     F::atk_ratio,
+     1.1008,
+     E::Anemo,
+     {},
+     kHydro},
+    {"Varka's burst first slash converts",
+     C::Varka,
+     "Q1",
+     0,
+     {},
+     "技能倍率",
+     F::atk_ratio,
+     6.0653,
+     E::Hydro,
+     {},
+     kHydro},
+    {"Varka's plain strikes are Physical",
+     C::Varka,
+     "Normal2",
+     0,
+     {},
+     "技能倍率",
+     F::atk_ratio,
+     0.4742 + 0.8806,
+     E::Physical,
+     {},
+     kHydro},
+    // Skill P3 at talent 10: 161.75%; 140% of it is 40% more.
+    {"Varka Dawn Wind's March 140%",
+     C::Varka,
+     "SNormal1",
+     0,
+     {{"talent1_party", 1}},
+     "法尔伽：原本伤害",
+     F::atk_ratio,
+     0.4 * 1.6175},
+    // Skill P14 at talent 10: 316.37%.
+    {"Varka Dawn Wind's March 220%",
+     C::Varka,
+     "FourWinds1",
+     0,
+     {{"talent1_party", 2}},
+     "法尔伽：原本伤害",
+     F::atk_ratio,
+     1.2 * 3.1637},
+    {"Varka's March leaves the plain attacks",
+     C::Varka,
+     "Charged",
+     0,
+     {{"talent1_party", 2}},
+     "法尔伽：原本伤害",
+     F::atk_ratio,
+     0},
+    // Azure Devour: 2 × 168.48% (skill P16); C1 doubles it on top of the 140%.
+    {"Varka C1 Lyrical Libation",
+     C::Varka,
+     "AzureDevour1",
+     1,
+     {{"talent1_party", 1}, {"lyrical_libation", 1}},
+     "法尔伽：原本伤害",
+     F::atk_ratio,
+     1.4 * 2 * 1.6848},
+    {"Varka Lyrical Libation needs C1",
+     C::Varka,
+     "AzureDevour1",
+     0,
+     {{"lyrical_libation", 1}},
+     "法尔伽：原本伤害",
+     F::atk_ratio,
+     0},
+    {"Varka Azure Fang's Oath on a charged attack",
+     C::Varka,
+     "Charged",
+     0,
+     {},
+     "法尔伽天赋2：风帜的先引",
+     F::bonus,
+     0.3,
+     std::nullopt,
+     {},
+     0,
+     0.3},
+    {"Varka Azure Fang's Oath on Four Winds' Ascension",
+     C::Varka,
+     "FourWinds2",
+     0,
+     {},
+     "法尔伽天赋2：风帜的先引",
+     F::bonus,
+     0.3,
+     std::nullopt,
+     {},
+     0,
+     0.3},
+    {"Varka Azure Fang's Oath leaves the burst",
+     C::Varka,
+     "Q2",
+     0,
+     {},
+     "法尔伽天赋2：风帜的先引",
+     F::bonus,
+     0,
+     std::nullopt,
+     {},
+     0,
+     0.3},
+    // Skill P2 at talent 10: 368.21%.
+    {"Prune Clang Clang! in Cryo", C::Prune, "E2Cryo", 0, {}, "技能倍率", F::atk_ratio, 3.6821, E::Cryo},
+    {"Prune Banehunter Oathhammer in Hydro", C::Prune, "Talent1Hydro", 0, {}, "技能倍率", F::atk_ratio, 1.5, E::Hydro},
+    {"Ifa Tonicshot is Anemo", C::Ifa, "E1", 0, {}, "技能倍率", F::atk_ratio, 2.4005, E::Anemo},
 };
 
 TEST(AnemoGeoDendroExtras, EachExtraAddsItsNumbers) {
@@ -336,6 +468,7 @@ TEST(AnemoGeoDendroExtras, EachExtraAddsItsNumbers) {
     for (const auto& [key, v] : k.skill) skill.values.set(key, {v});
     SimpleGraph g = testing::stat_graph(k.stats);
     g.add_value(AttributeName::UserValue1, "test", k.user_value1);
+    g.add_value(AttributeName::UserValue2, "test", k.user_value2);
     testing::RecordingBuilder b;
     const HitSpec hit = fill_damage_entry(c, g, index_of(k.name, k.entry), skill, b);
     EXPECT_NEAR(b.sum(k.factor, k.label), k.expected, 1e-9);

@@ -16,7 +16,7 @@ import sys
 CHARACTERS = """AetherAnemo Albedo Alhaitham AratakiItto Baizhu Collei Faruzan Gorou Jean KaedeharaKazuha
 Kaveh Lynette Nahida Ningguang Noelle Sayu ShikanoinHeizou Sucrose Tighnari Venti Wanderer Xiao
 Yaoyao Yunjin Zhongli Kirara Navia Xianyun Chiori Emilie Kachina Kinich Xilonen Chasca Lanyan
-YumemizukiMizuki AetherGeo AetherDendro Zibai Linnea Illuga""".split()
+YumemizukiMizuki AetherGeo AetherDendro Zibai Linnea Illuga Ifa Varka Prune""".split()
 EXACT = {"Zibai", "Linnea", "Illuga"}
 TALENTS = {"normal": "n", "skill": "s", "burst": "b"}
 

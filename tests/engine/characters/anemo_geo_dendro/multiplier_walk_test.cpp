@@ -84,6 +84,11 @@ const Row kRows[] = {
     {"Zibai", "n1 n2 n3 n4 n5 n6 n7 n9 n10 n11 D:s6 D:s7 D:s8 D:s9 D:s10 D:s11 D:s12 D:s1 lcr:D:s2 lcr:D:s3 D:b1 lcr:D:b2"},
     {"Linnea", "n1 n2 n3 n4 n5 n6 n7 n8 D:s1 lcr:D:s2 lcr:D:s3 heal:D:b2|b1 heal:D:b4|b3"},
     {"Illuga", "n1 n2 n3 n4 n5 n6 n8 n9 n10 M:s1+D:s2 M:s3+D:s4 M:b1+D:b2 M:=4+D:=2"},
+    {"Ifa", "n1 n2 n3 n4 n6 n7 n8 s1 heal:M:s2|s3 =1.2 b1 b2"},
+    {"Varka",
+     "n1 n2+n3 n4+n5 n6+n7 n8+n9 n10+n11 n13 n14 n15 s1 s3 s5 s4 s7 s6 s8 s9 s10 s11 s12 s13 s14 s15 s16*2 s17*2 =8 "
+     "b1 b2"},
+    {"Prune", "n1 n2 n3 n4 n6 n7 n8 s1 s2 s2 s2 s2 b1 b2 =1.5 =1.5 =1.5 =1.5 =0.8 =0.8 =0.8 =0.8"},
 };
 
 // The expected contributions of one entry at one choice of talent levels.

@@ -56,6 +56,9 @@ constexpr T kMine[] = {
     T::ZibaiDefault,
     T::LinneaDefault,
     T::IllugaDefault,
+    T::IfaDefault,
+    T::VarkaDefault,
+    T::PruneDefault,
 };
 
 WeaponName starter_weapon(WeaponType t) {
@@ -125,6 +128,7 @@ struct Formula {
   int constellation;
   double expected;
   int vv_pieces = 0;
+  testing::Stats stats = {.def = 2000, .recharge = 1.2};
 };
 
 constexpr double kCrit = 1 + 0.05 * 0.5;  // expectation of 5% crit rate, 50% crit damage
@@ -192,6 +196,26 @@ const Formula kFormulas[] = {
      {{"moondrifts", 0}, {"hammer_count", 4}, {"reaction_count", 1}},
      0,
      1.6 * 1446.853515625 * (1 + 6.0 * 300 / 2300) * kCrit * 0.9},
+    // Eight Tonicshots of 240.05%, burst 915.26% and Sedation Mark 196.13%, six Swirls; recharge 1.2 under 1.4.
+    {T::IfaDefault, {{"recharge_demand", 1.4}}, 0, 1.2 * (6 * kSwirl + 1000 * (8 * 2.4005 + 9.1526 + 1.9613) * kHit)},
+    // Sturm und Drang at talent 10, every hit at 140% of its original damage (the usual party):
+    // two combos of 161.75 + 59.27 + 110.08 + 80.15 + 148.85 + 136.97 + 73.75 + 172.35 + 92.8%,
+    // Four Winds' Ascension 316.37 + 170.35% twice, Azure Devour 2 × (168.48 + 90.72%), burst 606.53 + 326.59%.
+    {T::VarkaDefault,
+     {},
+     0,
+     (1.4 * (2 * (1.6175 + 0.5927 + 1.1008 + 0.8015 + 1.4885 + 1.3697 + 0.7375 + 1.7235 + 0.928) +
+              2 * (3.1637 + 1.7035) + 2 * (1.6848 + 0.9072)) +
+      6.0653 + 3.2659) *
+         1000 * kHit},
+    // Skill 301.39%, Clang Clang! 368.21%, burst 174.53%, eight bells of 126.79%, three 150% hammers;
+    // ATK 3000 gives Tolling Rally 25%; recharge 1.2 of the demand 1.5.
+    {T::PruneDefault,
+     {{"recharge_demand", 1.5}},
+     0,
+     1.2 / 1.5 * 3000 * (3.0139 + 3.6821 + 1.7453 + 8 * 1.2679 + 3 * 1.5) * kHit * 1.25,
+     0,
+     {.atk = 3000, .recharge = 1.2}},
 };
 
 TEST(AnemoGeoDendroTargetFunctions, FixedFormulasMatchAHandComputation) {
@@ -207,7 +231,7 @@ TEST(AnemoGeoDendroTargetFunctions, FixedFormulasMatchAHandComputation) {
       for (const auto& [k, v] : f.options) config.values.set(k, {v});
     }
     const auto tf = create_target_function(f.name, config, c, w);
-    SimpleGraph g = testing::stat_graph({.def = 2000, .recharge = 1.2});
+    SimpleGraph g = testing::stat_graph(f.stats);
     std::vector<const Artifact*> pieces;
     for (int i = 0; i < f.vv_pieces; ++i) pieces.push_back(&vv[static_cast<std::size_t>(i)]);
     const Enemy enemy = Enemy::default_enemy();
