@@ -1,5 +1,5 @@
-// Ifa's party buff: the Swirl and Electro-Charged bonus of his Rescue
-// Essentials (first passive), from the party's Nightsoul points.
+// Ifa's party buff: the Swirl, Electro-Charged and Lunar-Charged bonus of his
+// Rescue Essentials (first passive), from the party's Nightsoul points.
 #include "core/buff/buff.h"
 #include "core/characters/anemo/ifa.h"
 
@@ -15,6 +15,7 @@ std::unique_ptr<Buff> create_talent1(const OptionValues& o) {
   return std::make_unique<SimpleBuff<double>>(bonus, [](const double& v, Attribute& g) {
     g.add_value(A::EnhanceSwirlBase, "BUFF: 伊法-「场中医者视野」", v);
     g.add_value(A::EnhanceElectroCharged, "BUFF: 伊法-「场中医者视野」", v);
+    g.add_value(A::LunarChargedBonus, "BUFF: 伊法-「场中医者视野」", v);
   });
 }
 

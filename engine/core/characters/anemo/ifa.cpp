@@ -1,7 +1,8 @@
 // Ifa: Anemo catalyst. His Tonicshots (E1) are fired by normal attacks in
 // Nightsoul's Blessing and heal by his mastery (EHeal); E1_C6 is the extra
 // Tonicshot of his sixth constellation. His passives raise his mastery and,
-// through Rescue Essentials, the party's Swirl and Electro-Charged damage.
+// through Rescue Essentials, the party's Swirl, Electro-Charged and
+// Lunar-Charged damage.
 #include "core/characters/anemo/ifa.h"
 
 #include "core/character/entry_rows.h"
@@ -43,7 +44,7 @@ constexpr EntryRow kRows[] = {
 
 struct Passives {
   double aid, c4;  // mastery of Mutual Aid Agreement and of the fourth constellation
-  double rescue;   // Swirl and Electro-Charged bonus of Rescue Essentials
+  double rescue;   // Swirl, Electro-Charged and Lunar-Charged bonus of Rescue Essentials
 };
 
 std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const OptionValues& o) {
@@ -60,6 +61,7 @@ std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const O
     if (p.rescue > 0.0) {
       g.add_value(A::EnhanceSwirlBase, "伊法天赋1：救援要义", p.rescue);
       g.add_value(A::EnhanceElectroCharged, "伊法天赋1：救援要义", p.rescue);
+      g.add_value(A::LunarChargedBonus, "伊法天赋1：救援要义", p.rescue);
     }
   });
 }
