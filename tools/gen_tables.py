@@ -25,18 +25,18 @@ FAMILY_FILES = ['characters', 'weapons', 'buffs', 'target_functions', 'artifact_
 
 # Counts the engine's records are built around; a change here is a change of the system.
 EXPECTED = {
-    'characters': 112,
+    'characters': 113,
     'weapons': 208,
-    'buffs': 149,
-    'target_functions': 118,
+    'buffs': 151,
+    'target_functions': 119,
     'artifact_sets': 56,
     'character_config': 58,
-    'character_skill_config': 48,
+    'character_skill_config': 49,
     'weapon_config': 140,
-    'buff_config': 92,
-    'target_function_config': 65,
+    'buff_config': 93,
+    'target_function_config': 66,
     'artifact_set_config': 35,
-    'damage_entries': 1701,
+    'damage_entries': 1719,
     'common_target_functions': 17,
 }
 

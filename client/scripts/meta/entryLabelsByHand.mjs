@@ -41,6 +41,9 @@ export const ENTRY_LABELS_BY_HAND = {
   // Aedon's strike of the second constellation.
   "Illuga.Q_C2": "constellation:2:dmg",
   "Ifa.E1_C6": "constellation:6:dmg",
+  "Sandrone.CannonC4": "constellation:4:dmg",
+  "Sandrone.ClusterC6": "constellation:6:dmg",
+  "Sandrone.ClusterStellarC6": "constellation:6:dmg",
   "Varka.E_C2": "constellation:2:dmg",
   // Prune's Banehunter Oathhammer comes with the first passive, its ricochet with C4.
   ...Object.fromEntries(["Pyro", "Hydro", "Electro", "Cryo"].flatMap((e) => [
@@ -56,6 +59,8 @@ export const ENTRY_TEXTS_BY_HAND = {};
 const n = (zh, en) => ({ zh, en });
 export const ENTRY_NOTES_BY_HAND = {
   "Beidou.E1": null,
+  "Sandrone.ClusterC6": null,
+  "Sandrone.ClusterStellarC6": n("星超导", "Stellar-Conduct"),
   "Beidou.E2": n("受击1次", "1 hit taken"),
   "Beidou.E3": n("受击2次", "2 hits taken"),
   ...Object.fromEntries([0, 1, 2, 3, 4].map((k) => [`ShikanoinHeizou.E${k}`, k ? n(`${k}层变格`, `${k} Declension stack${k > 1 ? "s" : ""}`) : null])),

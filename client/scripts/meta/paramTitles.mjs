@@ -273,6 +273,11 @@ const OWN_TITLES = {
   "Varka.talent1_party": t("天赋1队伍条件", "Passive 1 party condition"),
   "Varka.lyrical_libation": t("消耗「抒情祝酒」（1命）", "Consumes Lyrical Libation (C1)"),
   "PruneTalent2.atk": t("布伦妮攻击力", "Prune's ATK"),
+  "SandroneTalent3.atk": t("桑多涅攻击力", "Sandrone's ATK"),
+  "Sandrone.decoding_above_50": t("解算功率高于50", "Decoding Power above 50"),
+  "Sandrone.refined_tactics": t("「改进战术」层数", "Refined Tactics stacks"),
+  "Sandrone.c2_stack": t("2命：已发射的冷凝射线", "C2: condensed beams fired"),
+  "SandroneDefault.radiance": t("处于「辉映·星超导」状态", "In Radiance: Stellar-Conduct"),
 };
 
 // Shapes: constellation and passive options, worded from their numbers.

@@ -121,9 +121,10 @@ enum class CharacterName : std::uint16_t {
   Ifa,
   Varka,
   Prune,
+  Sandrone,
 };
-inline constexpr int kCharacterNameCount = 112;
-inline constexpr std::array<std::string_view, 112> kCharacterNames = {
+inline constexpr int kCharacterNameCount = 113;
+inline constexpr std::array<std::string_view, 113> kCharacterNames = {
     "AetherAnemo", "Albedo", "Alhaitham", "Aloy", "Amber", "AratakiItto", "Baizhu", "Barbara",
     "Beidou", "Bennett", "Candace", "Charlotte", "Chongyun", "Collei", "Cyno", "Dehya", "Diluc",
     "Diona", "Dori", "Escoffier", "Eula", "Faruzan", "Fischl", "Freminet", "Furina", "Ganyu",
@@ -137,7 +138,7 @@ inline constexpr std::array<std::string_view, 112> kCharacterNames = {
     "Clorinde", "Sigewinne", "Sethos", "Emilie", "Kachina", "Mualani", "Kinich", "Xilonen",
     "Ororon", "Chasca", "Lanyan", "Mavuika", "Citlali", "YumemizukiMizuki", "Iansan", "Varesa",
     "AetherGeo", "AetherElectro", "AetherDendro", "AetherHydro", "AetherPyro", "Dahlia", "Lohen",
-    "Zibai", "Linnea", "Illuga", "Ifa", "Varka", "Prune",
+    "Zibai", "Linnea", "Illuga", "Ifa", "Varka", "Prune", "Sandrone",
 };
 
 enum class WeaponName : std::uint16_t {
@@ -549,9 +550,11 @@ enum class BuffName : std::uint16_t {
   VarkaC4,
   PruneTalent2,
   PruneC6,
+  SandroneTalent3,
+  SandroneC1,
 };
-inline constexpr int kBuffNameCount = 149;
-inline constexpr std::array<std::string_view, 149> kBuffNames = {
+inline constexpr int kBuffNameCount = 151;
+inline constexpr std::array<std::string_view, 151> kBuffNames = {
     "ATKPercentage", "DEFPercentage", "HPPercentage", "ATKFixed", "DEFFixed", "HPFixed", "Critical",
     "CriticalDamage", "CustomBonus", "ElementalMastery", "Recharge", "DEFMinus", "ResMinus",
     "HealingBonus", "BaseDmg", "AlbedoTalent2", "AlbedoC4", "AlbedoC6", "AloyTalent1",
@@ -577,7 +580,7 @@ inline constexpr std::array<std::string_view, 149> kBuffNames = {
     "KeyOfKhajNisut", "PeakPatrolSong", "ResonancePyro2", "ResonanceHydro2", "ResonanceCryo2",
     "ResonanceGeo2", "ResonanceDendro2", "Instructor4", "NoblesseOblige4", "ArchaicPetra4",
     "ViridescentVenerer4", "TenacityOfTheMillelith4", "DeepwoodMemories4", "AscendantGleamBonus",
-    "IfaTalent1", "VarkaC4", "PruneTalent2", "PruneC6",
+    "IfaTalent1", "VarkaC4", "PruneTalent2", "PruneC6", "SandroneTalent3", "SandroneC1",
 };
 
 enum class TargetFunctionName : std::uint16_t {
@@ -699,9 +702,10 @@ enum class TargetFunctionName : std::uint16_t {
   IfaDefault,
   VarkaDefault,
   PruneDefault,
+  SandroneDefault,
 };
-inline constexpr int kTargetFunctionNameCount = 118;
-inline constexpr std::array<std::string_view, 118> kTargetFunctionNames = {
+inline constexpr int kTargetFunctionNameCount = 119;
+inline constexpr std::array<std::string_view, 119> kTargetFunctionNames = {
     "MaxATK", "MaxDEF", "MaxHP", "MaxEM", "MaxRecharge", "PyroDamage", "CryoDamage", "HydroDamage",
     "ElectroDamage", "AnemoDamage", "DendroDamage", "GeoDamage", "PhysicalDamage", "MaxVaporize",
     "MaxMelt", "ExpectVaporize", "ExpectMelt", "AlbedoDefault", "AloyDefault", "AmberDefault",
@@ -725,7 +729,7 @@ inline constexpr std::array<std::string_view, 118> kTargetFunctionNames = {
     "YumemizukiMizukiDefault", "VaresaDefault", "AetherGeoDefault", "AetherElectroDefault",
     "AetherDendroDefault", "AetherHydroDefault", "AetherPyroDefault", "DahliaDefault",
     "LohenDefault", "ZibaiDefault", "LinneaDefault", "IllugaDefault", "IfaDefault", "VarkaDefault",
-    "PruneDefault",
+    "PruneDefault", "SandroneDefault",
 };
 
 enum class ArtifactSetName : std::uint16_t {

@@ -1425,6 +1425,21 @@ constexpr OptionDescriptor kConfigPrune[] = {
     {"c2_stack", "float", OptionKind::Float, 6.0, true, 0.0, 6.0, {}, false},
     {"c6_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
 };
+constexpr DamageEntryInfo kEntriesSandrone[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal},
+    {"Charged2", TalentGroup::Normal}, {"Charged2Stellar", TalentGroup::Normal},
+    {"Charged3", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E1Stellar", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+    {"Q2", TalentGroup::Burst}, {"Q2Stellar", TalentGroup::Burst}, {"CannonC4", TalentGroup::Skill},
+    {"ClusterC6", TalentGroup::Normal}, {"ClusterStellarC6", TalentGroup::Normal},
+};
+constexpr OptionDescriptor kSkillConfigSandrone[] = {
+    {"decoding_above_50", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+    {"refined_tactics", "int", OptionKind::Int, 10.0, true, 0.0, 10.0, {}, false},
+    {"c2_stack", "int", OptionKind::Int, 3.0, true, 0.0, 3.0, {}, false},
+};
 
 constexpr CharacterStatic kCharacters[] = {
     {CharacterName::AetherAnemo, "AetherAnemo", Element::Anemo, WeaponType::Sword, 5, 0, std::nullopt,
@@ -2323,6 +2338,14 @@ constexpr CharacterStatic kCharacters[] = {
      {"布伦妮", "Prune", "プルーネ"},
      {{"普通攻击·隆咚咚·破魔之锤", "Badaboom! Hexbuster Hammer", "ドッスン！魔女祓いの鉄槌"}, {"叮铃铃·猎魔之音", "Ring-A-Ding-Ding! Hexhunter Chime", "リンリン！魔女を狩る音"}, {"铃鸣·狩魔之刻", "The Bell Tolls! The Hunt Is On!", "魔女狩りの時間なのだ！"}},
      kEntriesPrune, kConfigPrune, {}},
+    {CharacterName::Sandrone, "Sandrone", Element::Cryo, WeaponType::Claymore, 5, 6, std::nullopt,
+     {1030, 2671, 3554, 5317, 5944, 6839, 7675, 8579, 9207, 10119, 10746, 11669, 12296, 13226},
+     {27, 69, 92, 138, 154, 177, 198, 222, 238, 262, 278, 302, 318, 342},
+     {59, 152, 202, 302, 338, 389, 437, 488, 524, 576, 611, 664, 700, 752},
+     {{13695, 14166}, {381, 419}, {779, 806}},
+     {"桑多涅", "Sandrone", "サンドローネ"},
+     {{"普通攻击·事象数式·自明演绎", "Formule Phenomenale: Self-Evident Proposition", "事象式：自明の演繹"}, {"事象数式·游衍解析", "Formule Phenomenale: Differential Analysis", "事象式：自在な解析"}, {"事象数式·万理证毕", "Formule Phenomenale: Q.E.D.", "事象式：Q.E.D"}},
+     kEntriesSandrone, {}, kSkillConfigSandrone},
 };
 
 // ---- weapons
@@ -4146,6 +4169,9 @@ constexpr OptionDescriptor kBuffConfigVarkaC4[] = {
 constexpr OptionDescriptor kBuffConfigPruneTalent2[] = {
     {"atk", "float", OptionKind::Float, 3000.0, true, 0.0, 6000.0, {}, false},
 };
+constexpr OptionDescriptor kBuffConfigSandroneTalent3[] = {
+    {"atk", "float", OptionKind::Float, 3000.0, true, 0.0, 6000.0, {}, false},
+};
 
 constexpr BuffStatic kBuffs[] = {
     {BuffName::ATKPercentage, "ATKPercentage", BuffGenre::Common, kBuffConfigATKPercentage},
@@ -4297,6 +4323,8 @@ constexpr BuffStatic kBuffs[] = {
     {BuffName::VarkaC4, "VarkaC4", BuffGenre::Character, kBuffConfigVarkaC4},
     {BuffName::PruneTalent2, "PruneTalent2", BuffGenre::Character, kBuffConfigPruneTalent2},
     {BuffName::PruneC6, "PruneC6", BuffGenre::Character, {}},
+    {BuffName::SandroneTalent3, "SandroneTalent3", BuffGenre::Character, kBuffConfigSandroneTalent3},
+    {BuffName::SandroneC1, "SandroneC1", BuffGenre::Character, {}},
 };
 
 // ---- target functions
@@ -4557,6 +4585,9 @@ constexpr OptionDescriptor kTargetConfigIfaDefault[] = {
 constexpr OptionDescriptor kTargetConfigPruneDefault[] = {
     {"recharge_demand", "float", OptionKind::Float, 1.5, true, 1.0, 3.0, {}, false},
 };
+constexpr OptionDescriptor kTargetConfigSandroneDefault[] = {
+    {"radiance", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+};
 
 constexpr TargetFunctionStatic kTargetFunctions[] = {
     {TargetFunctionName::MaxATK, "MaxATK", std::nullopt, {}},
@@ -4677,6 +4708,7 @@ constexpr TargetFunctionStatic kTargetFunctions[] = {
     {TargetFunctionName::IfaDefault, "IfaDefault", CharacterName::Ifa, kTargetConfigIfaDefault},
     {TargetFunctionName::VarkaDefault, "VarkaDefault", CharacterName::Varka, {}},
     {TargetFunctionName::PruneDefault, "PruneDefault", CharacterName::Prune, kTargetConfigPruneDefault},
+    {TargetFunctionName::SandroneDefault, "SandroneDefault", CharacterName::Sandrone, kTargetConfigSandroneDefault},
 };
 
 // ---- artifact sets

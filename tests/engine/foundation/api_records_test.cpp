@@ -235,10 +235,10 @@ TEST(Operations, UnknownOperationAndMissingArguments) {
 
 TEST(Catalog, ListsEveryIdentifier) {
   const Json c = export_catalog();
-  EXPECT_EQ(c["characters"].size(), 112u);
+  EXPECT_EQ(c["characters"].size(), 113u);
   EXPECT_EQ(c["weapons"].size(), 208u);
-  EXPECT_EQ(c["buffs"].size(), 149u);
-  EXPECT_EQ(c["target_functions"].size(), 118u);
+  EXPECT_EQ(c["buffs"].size(), 151u);
+  EXPECT_EQ(c["target_functions"].size(), 119u);
   EXPECT_EQ(c["artifact_sets"].size(), 56u);
   const Json& hu_tao = c["characters"][static_cast<int>(CharacterName::HuTao)];
   EXPECT_EQ(hu_tao["name"], "HuTao");

@@ -73,6 +73,12 @@ const Case kCases[] = {
     {"Electro Traveler C2", B::AetherElectroC2, {}, A::ResMinusElectro, 0.15},
     {"Lohen talent 2", B::LohenTalent2, {}, A::ATKPercentage, 0.15, true},
     {"Lohen C2", B::LohenC2, {}, A::ElementalMastery, 200},
+    // Sandrone: 0.7% Base Stellar-Conduct DMG per 100 ATK, at most 14%; C1 30% Stellar-Conduct DMG.
+    {"Sandrone Light of Rationalisme", B::SandroneTalent3, options("SandroneTalent3", {{"atk", 1000}}),
+     A::StellarConductBase, 0.07},
+    {"Sandrone Light of Rationalisme cap", B::SandroneTalent3, options("SandroneTalent3", {{"atk", 3000}}),
+     A::StellarConductBase, 0.14},
+    {"Sandrone C1", B::SandroneC1, {}, A::StellarConductBonus, 0.3},
 };
 
 TEST(ElectroCryoBuffs, EachBuffAppliesItsGameNumbers) {

@@ -118,6 +118,9 @@ const Case kCases[] = {
      true},
     {"Lohen talent 2 locked", m(C::Lohen, 0, options("Lohen", {{"talent2", 1}}), 60), m(C::Lohen, 0, {}, 60),
      A::ATKPercentage, 0.0},
+    // Sandrone: C1 30% Stellar-Conduct DMG; C6 elevates it by 20%.
+    {"Sandrone C1", m(C::Sandrone, 1), m(C::Sandrone, 0), A::StellarConductBonus, 0.3},
+    {"Sandrone C6", m(C::Sandrone, 6), m(C::Sandrone, 5), A::StellarConductElevate, 0.2},
 };
 
 TEST(ElectroCryoEffects, EachOptionChangesItsAttributeByTheGameNumbers) {

@@ -66,7 +66,9 @@ struct ScaleFactor {
 constexpr ScaleFactor kScales[] = {{"atk", Factor::atk_ratio}, {"hp", Factor::hp_ratio},  {"def", Factor::def_ratio},
                                    {"em", Factor::em_ratio},   {"flat", Factor::extra_damage}};
 
-HitKind kind_of(const std::string& k) { return k == "H" ? HitKind::Heal : k == "S" ? HitKind::Shield : HitKind::Damage; }
+HitKind kind_of(const std::string& k) {
+  return k == "H" ? HitKind::Heal : k == "S" ? HitKind::Shield : k == "SC" ? HitKind::StellarConduct : HitKind::Damage;
+}
 
 TEST(ElectroCryoEntries, EveryEntryMatchesTheGameAtLevelsOneTenAndThirteen) {
   int checked = 0;
@@ -94,8 +96,8 @@ TEST(ElectroCryoEntries, EveryEntryMatchesTheGameAtLevelsOneTenAndThirteen) {
       }
     }
   }
-  EXPECT_EQ(entries().size(), 36u);
-  EXPECT_EQ(checked, 3 * 540);  // the 36 members' lists in the catalogue
+  EXPECT_EQ(entries().size(), 37u);
+  EXPECT_EQ(checked, 4 * 558);  // the 37 members' lists in the catalogue
 }
 
 TEST(ElectroCryoEntries, TalentLevelOutsideTheTablesFails) {

@@ -71,6 +71,7 @@ const std::pair<T, CharacterName> kFunctions[] = {
     {T::SethosDefault, CharacterName::Sethos},       {T::CitlaliDefault, CharacterName::Citlali},
     {T::VaresaDefault, CharacterName::Varesa},       {T::AetherElectroDefault, CharacterName::AetherElectro},
     {T::LohenDefault, CharacterName::Lohen},
+    {T::VaresaDefault, CharacterName::Varesa},       {T::SandroneDefault, CharacterName::Sandrone},
 };
 
 // The client's defaults of a function's options, as its descriptor lists them.

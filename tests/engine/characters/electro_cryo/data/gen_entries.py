@@ -10,7 +10,8 @@ catalogue's)
 Mapping rows: "Id Element SkillType terms [H|S]"; a term is nN / sN / qN (normal,
 skill or burst talent parameter N) with an optional @hp/@em/@def/@flat scaling
 (ATK by default) and *factor, nAxqB for a product of two parameters, or kV for a
-constant; terms are joined with "+".
+constant; terms are joined with "+". The last column marks a heal (H), a
+shield (S) or a Stellar-Conduct hit (SC).
 """
 import json, os, re, sys
 from decimal import Decimal, ROUND_HALF_UP
@@ -632,7 +633,29 @@ EPlunging3 Cryo PG s11
 E1 Cryo E s17
 Q1 Cryo Q q1
 ''', extra=['s18', 'q2'])
+ch('Sandrone','cryo','''
+Normal1 Phys NA n1
+Normal2 Phys NA n2
+Normal3 Phys NA n3
+Charged1 Cryo CA n4
+Charged2 Cryo CA n5
+Charged2Stellar Cryo CA n6 SC
+Charged3 Cryo CA n7
+Plunging1 Phys PA n8
+Plunging2 Phys PG n9
+Plunging3 Phys PG n10
+E1 Cryo E s1
+E1Stellar Cryo E s2 SC
+Q1 Cryo Q q1
+Q2 Cryo Q q2
+Q2Stellar Cryo Q q3 SC
+CannonC4 Cryo N k1.25 SC
+ClusterC6 Cryo CA k1
+ClusterStellarC6 Cryo CA k0.8 SC
+''')
 G = json.load(open(os.path.join(sys.argv[1], 'characters.json')))
+# The members the game added later have no entry list in the game data: the catalogue's holds.
+G.update(json.load(open(os.path.join(sys.argv[1], 'newcomers', 'characters.json'))))
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '../../../../..'))
 NEW = json.load(open(os.path.join(sys.argv[1], 'newcomers', 'characters.json')))
 CATALOG = {c['id']: c for c in json.load(open(os.path.join(ROOT, 'engine/data/characters.json')))['characters']}
@@ -671,13 +694,15 @@ out_test = {}
 for name, c in P.items():
     g = G[name]
     ids = [r[0] for r in c['rows']]
-    assert ids == g['damageEntries'], (name, ids, g['damageEntries'])
+    listed = g['damageEntries'] if 'damageEntries' in g else [e['id'] for e in CATALOG[name]['entries']]
+    assert ids == listed, (name, ids, listed)
     used = []
     rows_cpp = []
     test_rows = []
     for r in c['rows']:
         rid, el, sk, terms = r[0], r[1], r[2], r[3]
-        kind = {'H': 'HitKind::Heal', 'S': 'HitKind::Shield'}.get(r[4] if len(r) > 4 else '', None)
+        kind = {'H': 'HitKind::Heal', 'S': 'HitKind::Shield', 'SC': 'HitKind::StellarConduct'}.get(
+            r[4] if len(r) > 4 else '', None)
         tl = [parse_term(t) for t in terms.split('+')]
         assert len(tl) <= 3
         parts = []
