@@ -313,8 +313,8 @@ def check_weapons(vocab):
             fail(w, 'bad weapon type %r' % r['weapon_type'])
         if r['star'] not in (1, 2, 3, 4, 5):
             fail(w, 'star must be 1..5')
-        if not (isinstance(r['sub_stat_family'], int) and -1 <= r['sub_stat_family'] <= 59):
-            fail(w, 'sub-stat family must be -1..59')
+        if not (isinstance(r['sub_stat_family'], int) and -1 <= r['sub_stat_family'] <= 60):
+            fail(w, 'sub-stat family must be -1..60')
         if not (isinstance(r['atk_curve'], int) and 0 <= r['atk_curve'] <= 13):
             fail(w, 'ATK curve must be 0..13')
         for t in ('name', 'passive_name', 'passive_description'):

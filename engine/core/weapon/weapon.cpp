@@ -35,7 +35,7 @@ WeaponCommon create_weapon(WeaponName name, int level, bool ascend, int refine) 
 }
 
 std::pair<StatName, double> weapon_sub_stat(int family, int level) {
-  if (family < 0 || family >= 60) internal_error(fmt::format("unknown weapon sub-stat family {}", family));
+  if (family < 0 || family >= kWeaponSubStatFamilyCount) internal_error(fmt::format("unknown weapon sub-stat family {}", family));
   if (level < 1 || level > 90) internal_error(fmt::format("weapon level {} has no sub-stat value", level));
   const WeaponSubStatFamily& f = kWeaponSubStatFamilies[family];
   constexpr int kLevels[8] = {1, 20, 40, 50, 60, 70, 80, 90};

@@ -11,7 +11,10 @@ struct WeaponSubStatFamily {
   double values[8];
 };
 
-extern const int kWeaponAtkCurves[14][14];
-extern const WeaponSubStatFamily kWeaponSubStatFamilies[60];
+inline constexpr int kWeaponAtkCurveCount = 14;
+inline constexpr int kWeaponSubStatFamilyCount = 61;
+
+extern const int kWeaponAtkCurves[kWeaponAtkCurveCount][14];
+extern const WeaponSubStatFamily kWeaponSubStatFamilies[kWeaponSubStatFamilyCount];
 
 }  // namespace zelo

@@ -114,8 +114,8 @@ TEST(Weapon, SubStatSteps) {
   };
   const auto v = [](int family, int i) { return kWeaponSubStatFamilies[family].values[i]; };
   const Case cases[] = {
-      {13, 90, 0.551},
-      {13, 85, 0.502 + (0.551 - 0.502) / 10 * 5},
+      {13, 90, 0.55128},
+      {13, 85, 0.5028 + (0.55128 - 0.5028) / 10 * 5},
       {13, 25, v(13, 1) + (v(13, 2) - v(13, 1)) / 20 * 5},
       {13, 24, v(13, 1)},
       {13, 5, v(13, 0) + (v(13, 1) - v(13, 0)) / 19 * 4},
