@@ -8,10 +8,11 @@ values {0}, {1}, ... of the passive text at refinement r, flattened ("8/16/28%"
 gives three columns) and as fractions ("20%" is 0.2, "0.036%" is 0.00036).
 
 Usage (from the repository root):
-  python3 tools/gen_weapon_refinements.py [--data PATH] [--check]
+  python3 tools/gen_weapon_refinements.py [--data PATH]... [--check]
 
---data names the game data's weapons.json (default: the shared game data);
---check fails, writing nothing, when a weapon file is stale.
+--data names a game data weapons file, once per file (default: the shared game
+data's weapons.json and newcomers/weapons.json); --check fails, writing
+nothing, when a weapon file is stale.
 """
 import argparse
 import json
@@ -22,7 +23,7 @@ from pathlib import Path
 
 BEGIN = "// refinements:begin"
 END = "// refinements:end"
-DEFAULT_DATA = "/work/shared/gamedata/weapons.json"
+DEFAULT_DATA = ["/work/shared/gamedata/weapons.json", "/work/shared/gamedata/newcomers/weapons.json"]
 
 
 def snake(name):
@@ -85,11 +86,13 @@ def block(rows, layout, single):
 
 def main():
     p = argparse.ArgumentParser()
-    p.add_argument("--data", default=DEFAULT_DATA)
+    p.add_argument("--data", action="append")
     p.add_argument("--check", action="store_true")
     args = p.parse_args()
     root = Path(__file__).resolve().parent.parent
-    weapons = json.loads(Path(args.data).read_text(encoding="utf-8"))
+    weapons = {}
+    for data in args.data or DEFAULT_DATA:
+        weapons.update(json.loads(Path(data).read_text(encoding="utf-8")))
     stale, written, missing = [], 0, []
     pattern = re.compile(re.escape(BEGIN) + r".*?" + re.escape(END), re.S)
     for name, w in weapons.items():

@@ -350,9 +350,18 @@ enum class WeaponName : std::uint16_t {
   ChainBreaker,
   FlowerWreathedFeathers,
   AstralVulturesCrimsonPlumage,
+  SequenceOfSolitude,
+  SymphonistOfScents,
+  FlameForgedInsight,
+  EtherlightSpindlelute,
+  MoonweaversDawn,
+  DawningFrost,
+  ReliquaryOfTruth,
+  SacrificersStaff,
+  RainbowSerpentsRainBow,
 };
-inline constexpr int kWeaponNameCount = 208;
-inline constexpr std::array<std::string_view, 208> kWeaponNames = {
+inline constexpr int kWeaponNameCount = 217;
+inline constexpr std::array<std::string_view, 217> kWeaponNames = {
     "MistsplitterReforged", "AquilaFavonia", "SummitShaper", "SkywardBlade", "FreedomSworn",
     "PrimordialJadeCutter", "TheFlute", "TheBlackSword", "TheAlleyFlash", "SwordOfDescension",
     "SacrificialSword", "RoyalLongsword", "PrototypeRancour", "AmenomaKageuchi", "LionsRoar",
@@ -397,7 +406,9 @@ inline constexpr std::array<std::string_view, 208> kWeaponNames = {
     "FadingTwilight", "HuntersPath", "Trawler", "KingsSquire", "IbisPiercer", "TheFirstGreatMagic",
     "ScionOfTheBlazingSun", "SongOfStillness", "RangeGauge", "Cloudforged",
     "SilvershowerHeartstrings", "ChainBreaker", "FlowerWreathedFeathers",
-    "AstralVulturesCrimsonPlumage",
+    "AstralVulturesCrimsonPlumage", "SequenceOfSolitude", "SymphonistOfScents",
+    "FlameForgedInsight", "EtherlightSpindlelute", "MoonweaversDawn", "DawningFrost",
+    "ReliquaryOfTruth", "SacrificersStaff", "RainbowSerpentsRainBow",
 };
 
 enum class BuffName : std::uint16_t {
@@ -552,9 +563,10 @@ enum class BuffName : std::uint16_t {
   PruneC6,
   SandroneTalent3,
   SandroneC1,
+  SymphonistOfScents,
 };
-inline constexpr int kBuffNameCount = 151;
-inline constexpr std::array<std::string_view, 151> kBuffNames = {
+inline constexpr int kBuffNameCount = 152;
+inline constexpr std::array<std::string_view, 152> kBuffNames = {
     "ATKPercentage", "DEFPercentage", "HPPercentage", "ATKFixed", "DEFFixed", "HPFixed", "Critical",
     "CriticalDamage", "CustomBonus", "ElementalMastery", "Recharge", "DEFMinus", "ResMinus",
     "HealingBonus", "BaseDmg", "AlbedoTalent2", "AlbedoC4", "AlbedoC6", "AloyTalent1",
@@ -581,6 +593,7 @@ inline constexpr std::array<std::string_view, 151> kBuffNames = {
     "ResonanceGeo2", "ResonanceDendro2", "Instructor4", "NoblesseOblige4", "ArchaicPetra4",
     "ViridescentVenerer4", "TenacityOfTheMillelith4", "DeepwoodMemories4", "AscendantGleamBonus",
     "IfaTalent1", "VarkaC4", "PruneTalent2", "PruneC6", "SandroneTalent3", "SandroneC1",
+    "SymphonistOfScents",
 };
 
 enum class TargetFunctionName : std::uint16_t {

@@ -2803,6 +2803,33 @@ constexpr OptionDescriptor kWeaponConfigAstralVulturesCrimsonPlumage[] = {
     {"rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
     {"different_count", "int", OptionKind::Int, 0.0, true, 0.0, 2.0, {}, false},
 };
+constexpr OptionDescriptor kWeaponConfigSymphonistOfScents[] = {
+    {"backend_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
+    {"rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kWeaponConfigFlameForgedInsight[] = {
+    {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kWeaponConfigEtherlightSpindlelute[] = {
+    {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kWeaponConfigMoonweaversDawn[] = {
+    {"energy_capacity", "int", OptionKind::Int, 60.0, true, 40.0, 90.0, {}, false},
+};
+constexpr OptionDescriptor kWeaponConfigDawningFrost[] = {
+    {"rate1", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
+    {"rate2", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kWeaponConfigReliquaryOfTruth[] = {
+    {"rate1", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+    {"rate2", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kWeaponConfigSacrificersStaff[] = {
+    {"stack", "float", OptionKind::Float, 3.0, true, 0.0, 3.0, {}, false},
+};
+constexpr OptionDescriptor kWeaponConfigRainbowSerpentsRainBow[] = {
+    {"rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
+};
 
 constexpr WeaponStatic kWeapons[] = {
     {WeaponName::MistsplitterReforged, "MistsplitterReforged", WeaponType::Sword, 5, 11, 12,
@@ -3845,6 +3872,51 @@ constexpr WeaponStatic kWeapons[] = {
      {"眸中的月珥", "The Moonring Sighted", "瞳に映る月華"},
      {"触发扩散反应后的12秒内，攻击力提高24%。此外，队伍中存在至少1/2名与装备者元素类型不同的角色时，装备者重击造成的伤害提高20%/48%，元素爆发造成的伤害提高10%/24%。", "For 12s after triggering a Swirl reaction, ATK increases by 24%. In addition, when 1/2 or more characters in the party are of a different Elemental Type from the equipping character, the DMG dealt by the equipping character's Charged Attacks is increased by 20%/48% and Elemental Burst DMG dealt is increased by 10%/24%.", "拡散反応を起こした後の12秒間、攻撃力+24%。また、チームに装備者と元素タイプが異なるキャラクターが1/2名以上いる場合、装備者の重撃ダメージがそれぞれ+20%/48%、元素爆発ダメージがそれぞれ+10%/24%。"},
      kWeaponConfigAstralVulturesCrimsonPlumage},
+    {WeaponName::SequenceOfSolitude, "SequenceOfSolitude", WeaponType::Bow, 4, 42, 7,
+     {"冷寂迸音", "Sequence of Solitude", "冷寂の音"},
+     {"静发", "Silent Trigger", "サイレント・トリガー"},
+     {"攻击命中敌人时，在目标位置基于生命值上限的40%，造成范围伤害。该效果每15秒至多触发一次。", "When an attack hits an opponent, deal AoE DMG equal to 40% of Max HP at the target location. This effect can be triggered once every 15s.", "攻撃が敵に命中した時、目標の位置にHP上限の40%を基に範囲ダメージを与える。この効果は15秒毎に1回のみ発動可能。"},
+     {}},
+    {WeaponName::SymphonistOfScents, "SymphonistOfScents", WeaponType::Polearm, 5, 14, 11,
+     {"香韵奏者", "Symphonist of Scents", "香りのシンフォニスト"},
+     {"百味交响", "Seasoned Symphony", "グルメ・シンフォニー"},
+     {"攻击力提升12%；当装备此武器的角色处于队伍后台时，攻击力额外提升12%。进行治疗后，装备者与受到治疗的角色会获得「甘美回奏」的效果，攻击力提升32%，持续3秒。装备者处于队伍后台时，依然能触发上述效果。", "ATK is increased by 12%. When the equipping character is off-field, ATK is increased by an additional 12%. After initiating healing, the equipping character and the character(s) they have healed will obtain the \"Sweet Echoes\" effect, increasing their ATK by 32% for 3s. This effect can be triggered even if the equipping character is off-field.", "攻撃力+12%。この武器を装備したキャラクターが待機中の時、攻撃力がさらに+12%。治療を行った後、装備者と治療を受けたキャラクターに「甘美なメロディー」効果を付与し、攻撃力+32%、継続時間3秒。装備したキャラクターが待機している場合にも効果を発動できる。"},
+     kWeaponConfigSymphonistOfScents},
+    {WeaponName::FlameForgedInsight, "FlameForgedInsight", WeaponType::Claymore, 4, 35, 7,
+     {"拾慧铸熔", "Flame-Forged Insight", "知恵の溶炎"},
+     {"盛放的思绪", "Mind in Bloom", "咲き誇る想い"},
+     {"触发感电、月感电、绽放、月绽放、结晶或月结晶反应时，恢复12点元素能量，并在接下来的15秒内使元素精通提升60点。该效果每15秒至多触发一次。装备者处于队伍后台时，依然能触发上述效果。", "When Electro-Charged, Lunar-Charged, Bloom, Lunar-Bloom, Crystallize or Lunar-Crystallize is triggered, restore 12 Elemental Energy and increase Elemental Mastery by 60 for 15 seconds. This effect can be triggered at most once every 15s and can be triggered even when the equipping character is off-field.", "感電、月感電、開花、月開花、結晶、または月結晶反応を起こした時、元素エネルギーを12ポイント回復し、15秒間元素熟知+60。この効果は15秒毎に1回のみ発動可能。装備したキャラクターが待機している場合にも効果を発動できる。"},
+     kWeaponConfigFlameForgedInsight},
+    {WeaponName::EtherlightSpindlelute, "EtherlightSpindlelute", WeaponType::Catalyst, 4, 56, 7,
+     {"天光的纺琴", "Etherlight Spindlelute", "天光のリュート"},
+     {"最后的歌者", "Last Singer", "最後の歌い手"},
+     {"施放元素战技后的20秒内，装备者的元素精通提升100点。", "For 20s after using an Elemental Skill, the equipping character's Elemental Mastery is increased by 100.", "元素スキルを発動した後の20秒間、装備者の元素熟知+100。"},
+     kWeaponConfigEtherlightSpindlelute},
+    {WeaponName::MoonweaversDawn, "MoonweaversDawn", WeaponType::Sword, 4, 3, 9,
+     {"织月者的曙色", "Moonweaver's Dawn", "月紡ぎの曙光"},
+     {"秘银的血告", "Secret Silver's Testament", "秘銀の血告"},
+     {"元素爆发造成的伤害提高20%；装备者的元素能量上限不超过60/40点时，元素爆发造成的伤害额外提高16%/28%。", "Increases Elemental Burst DMG by 20%. When the equipping character's Energy Capacity does not exceed 60/40, their Elemental Burst DMG is increased by an additional 16%/28%.", "元素爆発ダメージ+20%。装備者の元素エネルギー上限が60/40以下の場合、元素爆発ダメージがさらに+16%/28%。"},
+     kWeaponConfigMoonweaversDawn},
+    {WeaponName::DawningFrost, "DawningFrost", WeaponType::Catalyst, 4, 13, 7,
+     {"霜辰", "Dawning Frost", "霜辰"},
+     {"深宵的胎梦", "Nocturnal Dreams", "胎動の夢"},
+     {"重击命中敌人后的10秒内，元素精通提升72点；元素战技命中敌人后的10秒内，元素精通提升48点。", "For 10s after a Charged Attack hits an opponent, Elemental Mastery is increased by 72. For 10s after an Elemental Skill hits an opponent, Elemental Mastery is increased by 48.", "重撃が敵に命中した後の10秒間、元素熟知+72。元素スキルが敵に命中した後の10秒間、元素熟知+48。"},
+     kWeaponConfigDawningFrost},
+    {WeaponName::ReliquaryOfTruth, "ReliquaryOfTruth", WeaponType::Catalyst, 5, 15, 8,
+     {"真语秘匣", "Reliquary of Truth", "真言の匣"},
+     {"伪言的真意", "Essence of Falsity", "嘘の真意"},
+     {"暴击率提升8%。施放元素战技时，装备者获得「伪言之秘」效果：元素精通提升80点，持续12秒。装备者对敌人造成月绽放反应伤害时，装备者获得「真识之月」效果：暴击伤害提升24%，持续4秒。「伪言之秘」效果与「真识之月」效果同时存在时，这些效果分别提升50%。", "CRIT Rate is increased by 8%. When the equipping character unleashes an Elemental Skill, they gain the Secret of Lies effect: Elemental Mastery is increased by 80 for 12s. When the equipping character deals Lunar-Bloom DMG to an opponent, they gain the Moon of Truth effect: CRIT DMG is increased by 24% for 4s. When both the Secret of Lies and Moon of Truth effects are active at the same time, the results of both effects will be increased by 50%.", "会心率+8%。元素スキルを発動する時、装備者は「嘘の秘密」効果を獲得する。元素熟知+80、継続時間12秒。装備者が敵に月開花反応ダメージを与えた時、装備者は「真実の月」効果を獲得する。会心ダメージ+24%、継続時間4秒。「嘘の秘密」効果と「真実の月」効果が同時に発動している場合、これら2つの効果がそれぞれ元の50%ずつアップする。"},
+     kWeaponConfigReliquaryOfTruth},
+    {WeaponName::SacrificersStaff, "SacrificersStaff", WeaponType::Polearm, 4, 60, 10,
+     {"圣祭者的辉杖", "Sacrificer's Staff", "聖祭者の輝杖"},
+     {"未染的觖望", "Untainted Desire", "染まらぬ渇望"},
+     {"元素战技命中敌人后的6秒内，攻击力提升8%，元素充能效率提升6%。该效果至多叠加3层，装备者处于队伍后台时依然能触发。", "For 6s after an Elemental Skill hits an opponent, ATK is increased by 8% and Energy Recharge is increased by 6%. Max 3 stacks. This effect can be triggered even when the equipping character is off-field.", "元素スキルが敵に命中した後の6秒間、攻撃力+8%、元素チャージ効率+6%。この効果は最大3層まで重ね掛け可能。装備したキャラクターが待機している場合にも効果を発動できる。"},
+     kWeaponConfigSacrificersStaff},
+    {WeaponName::RainbowSerpentsRainBow, "RainbowSerpentsRainBow", WeaponType::Bow, 4, 56, 7,
+     {"虹蛇的雨弦", "Rainbow Serpent's Rain Bow", "虹蛇の雨弦"},
+     {"圣座外的星语", "Astral Whispers Beyond the Sacred Throne", "聖処の外でささやく星々"},
+     {"装备者处于队伍后台时，装备者的攻击命中敌人后的8秒内，攻击力提升28%。", "ATK is increased by 28% for 8s after the equipping character's attacks hit an opponent while the equipping character is off-field.", "装備者が待機中の時、装備者の攻撃が敵に命中した後の8秒間、攻撃力+28%。"},
+     kWeaponConfigRainbowSerpentsRainBow},
 };
 
 // ---- buffs
@@ -4172,6 +4244,10 @@ constexpr OptionDescriptor kBuffConfigPruneTalent2[] = {
 constexpr OptionDescriptor kBuffConfigSandroneTalent3[] = {
     {"atk", "float", OptionKind::Float, 3000.0, true, 0.0, 6000.0, {}, false},
 };
+constexpr OptionDescriptor kBuffConfigSymphonistOfScents[] = {
+    {"refine", "int", OptionKind::Int, 1.0, true, 1.0, 5.0, {}, false},
+    {"rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
+};
 
 constexpr BuffStatic kBuffs[] = {
     {BuffName::ATKPercentage, "ATKPercentage", BuffGenre::Common, kBuffConfigATKPercentage},
@@ -4325,6 +4401,7 @@ constexpr BuffStatic kBuffs[] = {
     {BuffName::PruneC6, "PruneC6", BuffGenre::Character, {}},
     {BuffName::SandroneTalent3, "SandroneTalent3", BuffGenre::Character, kBuffConfigSandroneTalent3},
     {BuffName::SandroneC1, "SandroneC1", BuffGenre::Character, {}},
+    {BuffName::SymphonistOfScents, "SymphonistOfScents", BuffGenre::Weapon, kBuffConfigSymphonistOfScents},
 };
 
 // ---- target functions

@@ -1,4 +1,4 @@
-// The twelve weapon buffs: a passive carried by another party member, read at
+// The weapon buffs: a passive carried by another party member, read at
 // the buff's own refinement. Expectations are written out from the game's
 // passive text, over the fixture's base (ATK 1000, recharge 150 %, mastery 200).
 #include <gtest/gtest.h>
@@ -91,6 +91,14 @@ TEST(WeaponBuffs, ApplyWithTheirOptions) {
        B::PeakPatrolSong,
        weapon_config("PeakPatrolSong", {{"def", 4000}, {"refine", 1}, {"rate", 1}}),
        {{A::BonusHydro, 0.256}}},
+      {"Symphonist of Scents R5, healed the whole time: ATK +64%",
+       B::SymphonistOfScents,
+       weapon_config("SymphonistOfScents", {{"refine", 5}, {"rate", 1}}),
+       {{A::ATKPercentage, 640}}},
+      {"Symphonist of Scents R1, healed half the time: ATK +32% x 0.5",
+       B::SymphonistOfScents,
+       weapon_config("SymphonistOfScents", {{"refine", 1}, {"rate", 0.5}}),
+       {{A::ATKPercentage, 160}}},
   };
   for (const Case& c : cases)
     for (const Read& r : c.reads)
@@ -105,7 +113,7 @@ TEST(WeaponBuffs, EveryWeaponBuffIsImplemented) {
     ++weapon_buffs;
     EXPECT_TRUE(buff_implemented(b.name)) << b.id;
   }
-  EXPECT_EQ(weapon_buffs, 12);
+  EXPECT_EQ(weapon_buffs, 13);
 }
 
 TEST(WeaponBuffs, RefinementFallsBackToOneWithoutTheirOwnOptions) {
