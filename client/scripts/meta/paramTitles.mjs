@@ -38,6 +38,7 @@ const TITLES = {
   value: t("数值", "Value"),
   count: t("数量", "Count"),
   energy: t("队伍元素能量上限之和", "Party's total Energy capacity"),
+  energy_capacity: t("角色元素能量上限", "Character's Energy capacity"),
   t: t("计算方式", "Mode"),
   combo: t("连招", "Combo"),
   state: t("状态", "State"),
