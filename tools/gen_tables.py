@@ -26,14 +26,14 @@ FAMILY_FILES = ['characters', 'weapons', 'buffs', 'target_functions', 'artifact_
 # Counts the engine's records are built around; a change here is a change of the system.
 EXPECTED = {
     'characters': 113,
-    'weapons': 217,
-    'buffs': 152,
+    'weapons': 234,
+    'buffs': 157,
     'target_functions': 119,
     'artifact_sets': 56,
     'character_config': 58,
     'character_skill_config': 49,
-    'weapon_config': 148,
-    'buff_config': 94,
+    'weapon_config': 163,
+    'buff_config': 99,
     'target_function_config': 66,
     'artifact_set_config': 35,
     'damage_entries': 1719,

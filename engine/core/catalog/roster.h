@@ -359,9 +359,26 @@ enum class WeaponName : std::uint16_t {
   ReliquaryOfTruth,
   SacrificersStaff,
   RainbowSerpentsRainBow,
+  FracturedHalo,
+  BlackmarrowLantern,
+  BloodsoakedRuins,
+  MasterKey,
+  ProspectorsShovel,
+  SerenitysCall,
+  SnareHook,
+  NightweaversLookingGlass,
+  AthameArtis,
+  TheDaybreakChronicles,
+  LightbearingMoonshard,
+  NocturnesCurtainCall,
+  GestOfTheMightyWolf,
+  GoldenFrostboundOath,
+  AngelosHeptades,
+  DisasterAndRemorse,
+  ATeaspoonOfTranscendence,
 };
-inline constexpr int kWeaponNameCount = 217;
-inline constexpr std::array<std::string_view, 217> kWeaponNames = {
+inline constexpr int kWeaponNameCount = 234;
+inline constexpr std::array<std::string_view, 234> kWeaponNames = {
     "MistsplitterReforged", "AquilaFavonia", "SummitShaper", "SkywardBlade", "FreedomSworn",
     "PrimordialJadeCutter", "TheFlute", "TheBlackSword", "TheAlleyFlash", "SwordOfDescension",
     "SacrificialSword", "RoyalLongsword", "PrototypeRancour", "AmenomaKageuchi", "LionsRoar",
@@ -408,7 +425,11 @@ inline constexpr std::array<std::string_view, 217> kWeaponNames = {
     "SilvershowerHeartstrings", "ChainBreaker", "FlowerWreathedFeathers",
     "AstralVulturesCrimsonPlumage", "SequenceOfSolitude", "SymphonistOfScents",
     "FlameForgedInsight", "EtherlightSpindlelute", "MoonweaversDawn", "DawningFrost",
-    "ReliquaryOfTruth", "SacrificersStaff", "RainbowSerpentsRainBow",
+    "ReliquaryOfTruth", "SacrificersStaff", "RainbowSerpentsRainBow", "FracturedHalo",
+    "BlackmarrowLantern", "BloodsoakedRuins", "MasterKey", "ProspectorsShovel", "SerenitysCall",
+    "SnareHook", "NightweaversLookingGlass", "AthameArtis", "TheDaybreakChronicles",
+    "LightbearingMoonshard", "NocturnesCurtainCall", "GestOfTheMightyWolf", "GoldenFrostboundOath",
+    "AngelosHeptades", "DisasterAndRemorse", "ATeaspoonOfTranscendence",
 };
 
 enum class BuffName : std::uint16_t {
@@ -564,9 +585,14 @@ enum class BuffName : std::uint16_t {
   SandroneTalent3,
   SandroneC1,
   SymphonistOfScents,
+  FracturedHalo,
+  NightweaversLookingGlass,
+  AthameArtis,
+  GoldenFrostboundOath,
+  AngelosHeptades,
 };
-inline constexpr int kBuffNameCount = 152;
-inline constexpr std::array<std::string_view, 152> kBuffNames = {
+inline constexpr int kBuffNameCount = 157;
+inline constexpr std::array<std::string_view, 157> kBuffNames = {
     "ATKPercentage", "DEFPercentage", "HPPercentage", "ATKFixed", "DEFFixed", "HPFixed", "Critical",
     "CriticalDamage", "CustomBonus", "ElementalMastery", "Recharge", "DEFMinus", "ResMinus",
     "HealingBonus", "BaseDmg", "AlbedoTalent2", "AlbedoC4", "AlbedoC6", "AloyTalent1",
@@ -593,7 +619,8 @@ inline constexpr std::array<std::string_view, 152> kBuffNames = {
     "ResonanceGeo2", "ResonanceDendro2", "Instructor4", "NoblesseOblige4", "ArchaicPetra4",
     "ViridescentVenerer4", "TenacityOfTheMillelith4", "DeepwoodMemories4", "AscendantGleamBonus",
     "IfaTalent1", "VarkaC4", "PruneTalent2", "PruneC6", "SandroneTalent3", "SandroneC1",
-    "SymphonistOfScents",
+    "SymphonistOfScents", "FracturedHalo", "NightweaversLookingGlass", "AthameArtis",
+    "GoldenFrostboundOath", "AngelosHeptades",
 };
 
 enum class TargetFunctionName : std::uint16_t {

@@ -2830,6 +2830,55 @@ constexpr OptionDescriptor kWeaponConfigSacrificersStaff[] = {
 constexpr OptionDescriptor kWeaponConfigRainbowSerpentsRainBow[] = {
     {"rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
 };
+constexpr OptionDescriptor kWeaponConfigFracturedHalo[] = {
+    {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+    {"rate2", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kWeaponConfigBloodsoakedRuins[] = {
+    {"rate1", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
+    {"rate2", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kWeaponConfigMasterKey[] = {
+    {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kWeaponConfigSerenitysCall[] = {
+    {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kWeaponConfigSnareHook[] = {
+    {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kWeaponConfigNightweaversLookingGlass[] = {
+    {"rate1", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+    {"rate2", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kWeaponConfigAthameArtis[] = {
+    {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kWeaponConfigTheDaybreakChronicles[] = {
+    {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kWeaponConfigLightbearingMoonshard[] = {
+    {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kWeaponConfigNocturnesCurtainCall[] = {
+    {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kWeaponConfigGestOfTheMightyWolf[] = {
+    {"stack", "float", OptionKind::Float, 4.0, true, 0.0, 4.0, {}, false},
+};
+constexpr OptionDescriptor kWeaponConfigGoldenFrostboundOath[] = {
+    {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kWeaponConfigAngelosHeptades[] = {
+    {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kWeaponConfigDisasterAndRemorse[] = {
+    {"rate1", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+    {"rate2", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kWeaponConfigATeaspoonOfTranscendence[] = {
+    {"stack", "float", OptionKind::Float, 3.0, true, 0.0, 3.0, {}, false},
+};
 
 constexpr WeaponStatic kWeapons[] = {
     {WeaponName::MistsplitterReforged, "MistsplitterReforged", WeaponType::Sword, 5, 11, 12,
@@ -3917,6 +3966,91 @@ constexpr WeaponStatic kWeapons[] = {
      {"圣座外的星语", "Astral Whispers Beyond the Sacred Throne", "聖処の外でささやく星々"},
      {"装备者处于队伍后台时，装备者的攻击命中敌人后的8秒内，攻击力提升28%。", "ATK is increased by 28% for 8s after the equipping character's attacks hit an opponent while the equipping character is off-field.", "装備者が待機中の時、装備者の攻撃が敵に命中した後の8秒間、攻撃力+28%。"},
      kWeaponConfigRainbowSerpentsRainBow},
+    {WeaponName::FracturedHalo, "FracturedHalo", WeaponType::Polearm, 5, 14, 11,
+     {"支离轮光", "Fractured Halo", "砕け散る光輪"},
+     {"洁霜的玉冕", "Purifying Crown", "清き霜の冠"},
+     {"施放元素战技或元素爆发后的20秒内，攻击力提升24%。持续期间内，若装备者创造了护盾，则接下来的20秒内，还会获得「流电圣敕」效果：队伍中附近所有角色触发的月感电反应造成的伤害提升40%。", "After an Elemental Skill or Elemental Burst is used, ATK is increased by 24% for 20s. If the equipping character creates a Shield while this effect is active, they will gain the Electrifying Edict effect for 20s: All nearby party members deal 40% more Lunar-Charged DMG.", "元素スキルまたは元素爆発を発動した後の20秒間、攻撃力+24%。継続時間内に装備者がシールドを生成した場合、さらに次の20秒間、「流電の聖勅」効果を獲得し、周囲のチーム全員が起こした月感電反応によるダメージ+40%。"},
+     kWeaponConfigFracturedHalo},
+    {WeaponName::BlackmarrowLantern, "BlackmarrowLantern", WeaponType::Catalyst, 4, 38, 6,
+     {"乌髓孑灯", "Blackmarrow Lantern", "烏髄の孤灯"},
+     {"结契的凭证", "Token of Covenant", "契約の証"},
+     {"绽放反应造成的伤害提升48%，月绽放反应伤害提升12%。月兆·满辉：月绽放反应伤害额外提升12%。", "Bloom DMG is increased by 48%, and Lunar-Bloom DMG is increased by 12%. Moonsign: Ascendant Gleam: Lunar-Bloom DMG is increased by an additional 12%.", "開花反応ダメージ+48%、月開花反応ダメージ+12%。月兆・満照：上記の月開花反応ダメージアップ効果がさらに+12%。"},
+     {}},
+    {WeaponName::BloodsoakedRuins, "BloodsoakedRuins", WeaponType::Polearm, 5, 19, 12,
+     {"血染荒城", "Bloodsoaked Ruins", "血染めの荒れ地"},
+     {"哀恸的赞礼", "Mournful Tribute", "悲愴なる礼賛"},
+     {"施放元素爆发后的3.5秒内，装备者对敌人造成的月感电反应伤害提高36%。此外，装备者触发月感电反应后，将获得「荒落的挽歌」：暴击伤害提高28%，持续6秒；并为装备者恢复12点元素能量，每14秒至多通过这种方式恢复一次元素能量。", "For 3.5s after using an Elemental Burst, the equipping character's Lunar-Charged DMG dealt to opponents is increased by 36%. Additionally, after triggering a Lunar-Charged reaction, the equipping character will gain Requiem of Ruin: CRIT DMG is increased by 28% for 6s. They will also regain 12 Elemental Energy. Elemental Energy can be restored this way once every 14s.", "元素爆発を発動した後の3.5秒間、装備者が敵に与える月感電反応ダメージ+36%。装備者が月感電反応を起こした後、「荒涼たる挽歌」効果を獲得し、会心ダメージ+28%、継続時間6秒。さらに、装備者の元素エネルギーを12ポイント回復する。この方法での元素エネルギー回復は、14秒毎に1回のみ可能。"},
+     kWeaponConfigBloodsoakedRuins},
+    {WeaponName::MasterKey, "MasterKey", WeaponType::Claymore, 4, 59, 6,
+     {"万能钥匙", "Master Key", "万能の鍵"},
+     {"迎刃而解", "Fall Into Place", "快刀乱麻"},
+     {"触发元素反应后的12秒内，元素精通提升60点。月兆·满辉：该效果中的元素精通额外提升60点。装备者处于队伍后台时，依然能触发上述效果。", "Upon causing an Elemental Reaction, increases Elemental Mastery by 60 for 12s. Moonsign: Ascendant Gleam: Elemental Mastery from this effect is further increased by 60. This effect can be triggered even if the equipping character is off-field.", "元素反応を起こした後の12秒間、元素熟知+60。月兆・満照：上記の元素熟知アップ効果がさらに+60。装備したキャラクターが待機している場合にも効果を発動できる。"},
+     kWeaponConfigMasterKey},
+    {WeaponName::ProspectorsShovel, "ProspectorsShovel", WeaponType::Polearm, 4, 6, 7,
+     {"掘金之锹", "Prospector's Shovel", "金掘りのシャベル"},
+     {"当机立断", "Swift and Sure", "迅速果断"},
+     {"感电反应造成的伤害提升48%，月感电反应造成的伤害提升12%。月兆·满辉：月感电反应造成的伤害额外提升12%。", "Electro-Charged DMG is increased by 48%, and Lunar-Charged DMG is increased by 12%. Moonsign: Ascendant Gleam: Lunar-Charged DMG is increased by an additional 12%.", "感電反応ダメージ+48%、月感電反応ダメージ+12%。月兆・満照：上記の月感電反応ダメージアップ効果がさらに+12%。"},
+     {}},
+    {WeaponName::SerenitysCall, "SerenitysCall", WeaponType::Sword, 4, 59, 6,
+     {"谧音吹哨", "Serenity's Call", "静謐の笛"},
+     {"沉声止语", "Solemn Silence", "沈黙の声"},
+     {"触发元素反应后的12秒内，生命值上限提高16%。月兆·满辉：该效果中的生命值上限额外提高16%。装备者处于队伍后台时，依然能触发上述效果。", "Upon causing an Elemental Reaction, increases Max HP by 16% for 12s. Moonsign: Ascendant Gleam: Max HP from this effect is further increased by 16%. This effect can be triggered even if the equipping character is off-field.", "元素反応を起こした後の12秒間、HP上限+16%。月兆・満照：上記のHP上限アップ効果がさらに+16%。装備したキャラクターが待機している場合にも効果を発動できる。"},
+     kWeaponConfigSerenitysCall},
+    {WeaponName::SnareHook, "SnareHook", WeaponType::Bow, 4, 59, 6,
+     {"罗网勾针", "Snare Hook", "羅網の針"},
+     {"矫捷无影", "Phantom Flash", "俊敏無影"},
+     {"触发元素反应后的12秒内，元素精通提升60点。月兆·满辉：该效果中的元素精通额外提升60点。装备者处于队伍后台时，依然能触发上述效果。", "Upon causing an Elemental Reaction, increases Elemental Mastery by 60 for 12s. Moonsign: Ascendant Gleam: Elemental Mastery from this effect is further increased by 60. This effect can be triggered even if the equipping character is off-field.", "元素反応を起こした後の12秒間、元素熟知+60。月兆・満照：上記の元素熟知アップ効果がさらに+60。装備したキャラクターが待機している場合にも効果を発動できる。"},
+     kWeaponConfigSnareHook},
+    {WeaponName::NightweaversLookingGlass, "NightweaversLookingGlass", WeaponType::Catalyst, 5, 39, 8,
+     {"纺夜天镜", "Nightweaver's Looking Glass", "夜を紡ぐ天鏡"},
+     {"千年的祷咏歌", "Millennial Hymn", "千年の祈り歌"},
+     {"元素战技造成水元素或草元素伤害时，装备者获得「终北圣言」效果：元素精通提升60点，持续4.5秒；队伍中附近的角色触发月绽放反应时，装备者获得「朔月诗篇」效果：元素精通提升60点，持续10秒；「终北圣言」效果与「朔月诗篇」效果同时存在时，队伍中附近的所有角色触发的绽放反应造成的伤害提升120%，超绽放、烈绽放反应造成的伤害提升80%，月绽放反应伤害提升40%，该效果无法叠加。装备者处于队伍后台时，依然能触发上述效果。", "When the equipping character's Elemental Skill deals Hydro or Dendro DMG, they will gain Prayer of the Far North: Elemental Mastery is increased by 60 for 4.5s. When nearby party members trigger Lunar-Bloom reactions, the equipping character gains New Moon Verse: Elemental Mastery is increased by 60 for 10s. When both Prayer of the Far North and New Moon Verse are in effect, all nearby party members' Bloom DMG is increased by 120%, their Hyperbloom and Burgeon DMG is increased by 80%, and their Lunar-Bloom DMG is increased by 40%. This effect cannot stack. The aforementioned effects can be triggered even if the equipping character is off-field.", "元素スキルで水元素または草元素ダメージを与えると、装備者は「北の果ての聖言」効果を獲得し、元素熟知+60、継続時間4.5秒。付近にいるチーム内キャラクターが月開花反応を起こすと、装備者は「朔月の詩」効果を獲得し、元素熟知+60、継続時間10秒。「北の果ての聖言」効果と「朔月の詩」効果が同時に存在する時、周囲のチーム内キャラクターが起こした開花反応によるダメージ+120%、超開花と烈開花反応によるダメージ+80%、月開花反応によるダメージ+40%。この効果は重ね掛け不可。装備したキャラクターが待機している場合にも効果を発動できる。"},
+     kWeaponConfigNightweaversLookingGlass},
+    {WeaponName::AthameArtis, "AthameArtis", WeaponType::Sword, 5, 23, 11,
+     {"黑蚀", "Athame Artis", "黒蝕"},
+     {"白日王的灼辉", "Day King's Splendor Solis", "白日の王の灼光"},
+     {"元素爆发造成的暴击伤害提升16%；元素爆发命中敌人时，将获得「白昼之刃」效果：攻击力提升20%，除装备者以外，队伍中附近的当前场上角色攻击力提升16%，持续3秒。\n此外，队伍拥有「魔导·秘仪」效果时，「白昼之刃」的效果额外提升75%。装备者处于队伍后台时，依然能触发上述效果。", "CRIT DMG from Elemental Bursts is increased by 16%. When an Elemental Burst hits an opponent, gain the Blade of the Daylight Hours effect: ATK is increased by 20%. Nearby active party members other than the equipping character have their ATK increased by 16% for 3s.\nAdditionally, when the party possesses Hexerei: Secret Rite effects, the effects of Blade of the Daylight Hours are increased by an additional 75%. This effect can be triggered even if the equipping character is off-field.", "元素爆発の会心ダメージ+16%。元素爆発が敵に命中すると、「白昼の刃」を獲得する。攻撃力+20%、装備者を除いた付近にいるチーム内フィールド上キャラクターの攻撃力+16%、継続時間3秒。\nまた、チームが「魔導秘儀」効果を発動している場合は、「白昼の刃」効果が追加で元の75%アップする。装備者が待機中の時も、上記効果は発動する。"},
+     kWeaponConfigAthameArtis},
+    {WeaponName::TheDaybreakChronicles, "TheDaybreakChronicles", WeaponType::Bow, 5, 11, 12,
+     {"黎明破晓之史", "The Daybreak Chronicles", "暁を告げる歴史"},
+     {"悠远的流颂之歌", "Ode Beyond Time", "遥かなる旋律の歌"},
+     {"装备者获得「渐起的晓风」：脱离战斗状态3秒后，普通攻击、元素战技和元素爆发造成的伤害提升60%。在战斗状态下，上述伤害提升效果每秒降低10%，直到降低至0%；装备者的普通攻击、元素战技或元素爆发命中敌人时，对应类别的伤害提升效果提升10%，直到提升至60%，上述每种类别的攻击每0.1秒至多触发一次该效果。装备者处于队伍后台时，依然能触发上述效果。\n此外，队伍拥有「魔导·秘仪」效果时，装备者的普通攻击、元素战技或元素爆发命中敌人时，改为使所有类别的伤害提升效果提升20%。", "The equipping character gains Stirring Dawn Breeze: 3s after leaving combat, Normal Attack, Elemental Skill, and Elemental Burst DMG is increased by 60%. While in combat, this DMG Bonus will decrease by 10% per second until it reaches 0%. When the equipping character's Normal Attacks, Elemental Skills, or Elemental Bursts hit an opponent, the DMG Bonus for the corresponding DMG type is increased by 10% until it reaches 60%. This effect can be triggered once every 0.1s for each of the attack types mentioned above. This effect can be triggered even if the equipping character is off-field.\nAdditionally, when the party possesses Hexerei: Secret Rite effects, when the equipping character's Normal Attacks, Elemental Skills, or Elemental Bursts hit an opponent, the DMG Bonus for all these DMG types is increased by 20% instead.", "装備者は「忍び寄る暁風」効果を獲得する。戦闘状態が解除されてから3秒間経過すると、通常攻撃、元素スキル、元素爆発ダメージ+60%。戦闘状態にある時、上記ダメージアップ効果は0%になるまで1秒毎に10%ずつ減少する。装備者の通常攻撃、元素スキルまたは元素爆発が敵に命中すると、対応するダメージアップ効果が10%アップし、最大60%までアップできる。上記の各種ダメージアップ効果は0.1秒毎に1回のみ発動可能。装備したキャラクターが待機している場合にも効果を発動できる。\nまた、チームが「魔導秘儀」効果を発動している場合は、装備者の通常攻撃、元素スキルまたは元素爆発が敵に命中したときのダメージアップ効果がこれら全種類の20%アップに変わる。"},
+     kWeaponConfigTheDaybreakChronicles},
+    {WeaponName::LightbearingMoonshard, "LightbearingMoonshard", WeaponType::Sword, 5, 15, 8,
+     {"朏魄含光", "Lightbearing Moonshard", "三日月の含光"},
+     {"琅玕衍义", "Legacy of Lang-Gan", "琅玕演義"},
+     {"防御力提高20%。装备者施放元素战技后的5秒内，月结晶反应伤害提升64%。", "Increases DEF by 20%. DMG inflicted by Lunar-Crystallize reactions increases by 64% for 5s after the equipping character uses an Elemental Skill.", "防御力+20%。装備者が元素スキルを発動した後の5秒間、月結晶反応によるダメージ+64%。"},
+     kWeaponConfigLightbearingMoonshard},
+    {WeaponName::NocturnesCurtainCall, "NocturnesCurtainCall", WeaponType::Catalyst, 5, 15, 8,
+     {"帷间夜曲", "Nocturne's Curtain Call", "帳の夜曲"},
+     {"十字路的旅歌", "Ballad of the Crossroads", "十字路のバラッド"},
+     {"生命值上限提高10%。装备者触发月曜反应或对敌人造成月曜反应伤害时，将为装备者恢复14点元素能量，并获得持续12秒的「丰饶海的神酒」效果：生命值上限进一步提高14%，月曜反应伤害的暴击伤害提升60%。恢复元素能量效果每18秒至多触发一次，装备者处于队伍后台时，依然能触发上述效果。", "Max HP increases by 10%. When triggering Lunar reactions or inflicting Lunar Reaction DMG on opponents, the equipping character will recover 14 Energy, and receive the Bountiful Sea's Sacred Wine effect for 12s: Max HP increases by an additional 14%, CRIT DMG from Lunar Reaction DMG increases by 60%. The Energy recovery effect can be triggered at most once every 18s, and can be triggered even when the equipping character is off-field.", "HP上限+10%。装備者が月反応を起こす、または敵に月反応ダメージを与えた時、装備者の元素エネルギーを14回復し、継続時間12秒の「豊饒の海の神酒」効果を獲得する。「豊饒の海の神酒」：HP上限がさらに+14%、月反応ダメージの会心ダメージ+60%。元素エネルギーの回復効果は18秒毎に1回のみ発動可能。装備したキャラクターが待機している場合にも効果を発動できる。"},
+     kWeaponConfigNocturnesCurtainCall},
+    {WeaponName::GestOfTheMightyWolf, "GestOfTheMightyWolf", WeaponType::Claymore, 5, 23, 11,
+     {"狼的武功歌", "Gest of the Mighty Wolf", "狼の武勲詩"},
+     {"不灭的骑士道", "Indomitable Chivalry", "不滅の騎士道"},
+     {"攻击速度提升10%。普通攻击命中敌人/施放元素战技/开始重击时，装备者将分别获得1/2/2层「四风诗系」：造成的伤害提升7.5%，该效果持续4秒，至多叠加4次，每0.01秒至多触发一次。\n此外，队伍拥有「魔导·秘仪」效果时，每层「四风诗系」还会使装备者的暴击伤害提高7.5%。", "Increase ATK SPD by 10%. Every time the equipping character's Normal Attack(s) hit opponent(s), when they cast their Elemental Skill, or when they begin their Charged Attack(s), gain 1/2/2 stacks of Four Winds' Hymn respectively: DMG dealt is increased by 7.5% for 4s. Max 4 stacks. This effect can be triggered once every 0.01s.\nAdditionally, when the party has the \"Hexerei: Secret Rite\" effect, each stack of Four Winds' Hymn also increases the equipping character's CRIT DMG by 7.5%.", "攻撃速度+10%。通常攻撃が敵に命中/元素スキルを発動/重撃を開始する時、装備者は「四風の詩」をそれぞれ1/2/2層獲得し、与えるダメージ+7.5%。継続時間は4秒、最大4層まで重ねられ、0.01秒毎に1回のみ発動可能。\nまた、チームが「魔導秘儀」効果を発動している場合は、「四風の詩」1層につき、装備者の会心ダメージ+7.5%。"},
+     kWeaponConfigGestOfTheMightyWolf},
+    {WeaponName::GoldenFrostboundOath, "GoldenFrostboundOath", WeaponType::Bow, 5, 15, 8,
+     {"霜结的誓金枝", "Golden Frostbound Oath", "霜契の金枝"},
+     {"与君致意的黎明", "Dawn's Salutation Returned", "想いを伝える黎明"},
+     {"防御力提高16%。装备者的元素战技或月结晶攻击命中敌人时，将获得持续6秒的「霜妖精的报恩」效果：装备者造成的岩元素伤害提升40%，月结晶反应伤害提升40%；持续期间，若装备者附近存在月笼，则队伍中附近的所有其他角色还会获得「霜妖精的恶戏」效果：造成的岩元素伤害提升20%，月结晶反应伤害提升20%。装备者处于队伍后台时，依然能触发上述效果。", "Increase DEF by 16%. When the equipping character's Elemental Skill or Lunar-Crystallize attacks hit opponents, gain the Frost Fae's Favor effect for 6s: Geo DMG inflicted by the equipping character increases by 40%, Lunar-Crystallize Reaction DMG increases by 40%. While this effect is active, if there are Moondrifts near the equipping character, all other nearby party members will gain the Frost Fae's Mischief effect: Geo DMG dealt increases by 20% and Lunar-Crystallize Reaction DMG increases by 20%. This effect can be triggered even when the equipping character is off-field.", "防御力+16%。装備者の元素スキルまたは月結晶攻撃が敵に命中した時、6秒間継続する「霜の精の恩返し」効果を獲得する。この効果により、装備者の与える岩元素ダメージ+40%。月結晶反応ダメージ+40%。継続期間中、装備者の近くに月籠が存在する場合、チーム内の近くにいる他のキャラクター全員が「霜の精のいたずら」効果を獲得し、与える岩元素ダメージ+20%、月結晶反応ダメージ+20%。装備者が待機中でも、上記効果を発動できる。"},
+     kWeaponConfigGoldenFrostboundOath},
+    {WeaponName::AngelosHeptades, "AngelosHeptades", WeaponType::Catalyst, 5, 1, 13,
+     {"尘光七谕", "Angelos' Heptades", "塵と光の七つの誓約"},
+     {"末临者的华冠", "Crown of the Final Scion", "末臨者の華冠"},
+     {"攻击力提升12%。装备者创造护盾后的20秒内，获得「先导之光」效果：依据装备者的攻击力，每1000点攻击力都会使队伍中自己的当前场上角色造成的伤害提升10%，至多提升26%。此外，装备者创造护盾时，还会获得「指引者的餍足」效果，使装备者恢复14点元素能量，该效果每14秒至多触发一次；在不处于战斗状态下开启各类宝箱时，也会获得该效果。装备者处于队伍后台时，依然能触发上述效果。\n魔导·秘仪：队伍中自己的魔导角色位于队伍后台时，也能获得「先导之光」中50%的伤害提升效果。", "ATK is increased by 12%. After the equipping character creates a Shield, they gain \"Pathfinder's Light\" for 20s: Increases your active party member's DMG by 10% for every 1,000 ATK the equipping character has, up to a maximum of 26%. Additionally, when the equipping character creates a Shield, they will also gain \"Guide's Contentment\": Restores 14 Elemental Energy to the equipping character. The aforementioned effect can trigger once every 14s, and can also be triggered when any type of chest is opened outside of combat. The equipping character may trigger this effect even when they are an off-field.\nHexerei: Secret Rite: When your own Hexerei character is off-field in the party, they will also gain 50% of the DMG increase from Pathfinder's Light.", "攻撃力+12%。装備者がシールドを生成した後の20秒間、「導きの光」効果を獲得し、装備者の攻撃力1000につき、チームにいる自身のフィールド上キャラクターの与えるダメージ+10%。この方法によるダメージアップ効果は最大26%まで。また、装備者がシールドを生成した時に「導き手の充足」効果を獲得し、装備者の元素エネルギーを14回復する。この効果は14秒毎に1回のみ発動可能。非戦闘状態で各種宝箱を開けた時も、この効果を獲得できる。装備者が待機中でも、上記効果を発動できる。\n魔導秘儀：チームにいる自身の魔導キャラクターが待機中でも、「導きの光」によるダメージアップ効果の50%が適用される。"},
+     kWeaponConfigAngelosHeptades},
+    {WeaponName::DisasterAndRemorse, "DisasterAndRemorse", WeaponType::Polearm, 5, 19, 12,
+     {"灾悔", "Disaster and Remorse", "災憾"},
+     {"祸咎一击", "Dolorous Stroke", "嘆きの一撃"},
+     {"装备者施放元素战技后，获得持续17秒的「纷争之途」，和分别持续3秒的「无赦」与「无愈」效果，每18秒至多触发一次。\n无赦：装备者的普通攻击与重击伤害提升40%。\n无愈：装备者的元素战技与元素爆发伤害提升40%。\n「纷争之途」期间，装备者的普通攻击与重击命中敌人时，将延长1秒「无愈」；装备者的元素战技与元素爆发命中敌人时，将延长1秒「无赦」。上述效果每0.1秒分别至多触发一次。「纷争之途」结束或装备者退场将解除「无赦」与「无愈」。\n魔导·秘仪：上述所有伤害提升效果提升75%。", "After the equipping character uses an Elemental Skill, they gain \"Path of Conflict\" for 17s, as well as \"Unforgivable\" and \"Irreparable\" for 3s each. This effect can trigger once every 18s.\nUnforgivable: Increases the equipping character's Normal Attack and Charged Attack DMG by 40%.\nIrreparable: Increases the equipping character's Elemental Skill and Elemental Burst DMG by 40%.\nWhile Path of Conflict is in effect, when the equipping character hits an opponent with a Normal Attack or Charged Attack, Irreparable's duration will be increased by 1s. When the equipping character hits an opponent with their Elemental Skill or Elemental Burst, Unforgivable's duration will be increased by 1s. Each of the above effects can be triggered once every 0.1s. When Path of Conflict ends or the equipping character leaves the field, both Unforgivable and Irreparable will be removed.\nHexerei: Secret Rite: The above DMG boosts are increased by 75%.", "装備者が元素スキルを発動した後、継続時間17秒の「紛争の途」、およびそれぞれ継続時間3秒の「無赦」と「無癒」効果を獲得する。18秒毎に最大1回のみ発動可能。\n「無赦」：装備者の通常攻撃と重撃のダメージ+40%。\n「無癒」：装備者の元素スキルと元素爆発のダメージ+40%。\n「紛争の途」の期間中、装備者の通常攻撃または重撃が敵に命中した時、「無癒」を1秒延長する。装備者の元素スキルまたは元素爆発が敵に命中した時、「無赦」を1秒延長する。上記効果はそれぞれ0.1秒毎に最大1回のみ発動可能。「紛争の途」の終了時、または装備者が退場する時、「無赦」と「無癒」は解除される。\n魔導秘儀：上記の全てのダメージアップ効果が元の75%分アップする。"},
+     kWeaponConfigDisasterAndRemorse},
+    {WeaponName::ATeaspoonOfTranscendence, "ATeaspoonOfTranscendence", WeaponType::Claymore, 5, 11, 12,
+     {"超越之匙", "A Teaspoon of Transcendence", "超越の鍵"},
+     {"白女皇的升变", "White Fairy's Queening", "「白の女皇」への昇格"},
+     {"攻击力提升28%。\n此外，装备者的重击每次命中敌人后，都会短暂达成「超越」：使装备者的星超导反应伤害提升16%，持续5秒。该效果至多叠加3层，每0.2秒至多叠加一层。", "ATK is increased by 28%.\nAdditionally, each time the equipping character hits an opponent with their Charged Attack, they attain \"Transcendence\" for a short time: their Stellar-Conduct DMG is increased by 16% for 5s. This effect can stack once every 0.2s, max 3 stacks.", "攻撃力+28%。\nさらに、装備者の重撃が敵に命中するたびに一時的に「超越」状態となり、装備者の星電導反応ダメージ+16%、継続時間5秒。この効果は最大3層まで、0.2秒ごとに最大1層まで重ね掛け可能。"},
+     kWeaponConfigATeaspoonOfTranscendence},
 };
 
 // ---- buffs
@@ -4248,6 +4382,28 @@ constexpr OptionDescriptor kBuffConfigSymphonistOfScents[] = {
     {"refine", "int", OptionKind::Int, 1.0, true, 1.0, 5.0, {}, false},
     {"rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
 };
+constexpr OptionDescriptor kBuffConfigFracturedHalo[] = {
+    {"refine", "int", OptionKind::Int, 1.0, true, 1.0, 5.0, {}, false},
+    {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigNightweaversLookingGlass[] = {
+    {"refine", "int", OptionKind::Int, 1.0, true, 1.0, 5.0, {}, false},
+    {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigAthameArtis[] = {
+    {"refine", "int", OptionKind::Int, 1.0, true, 1.0, 5.0, {}, false},
+    {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigGoldenFrostboundOath[] = {
+    {"refine", "int", OptionKind::Int, 1.0, true, 1.0, 5.0, {}, false},
+    {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigAngelosHeptades[] = {
+    {"atk", "int", OptionKind::Int, 2000.0, true, 0.0, 8000.0, {}, false},
+    {"refine", "int", OptionKind::Int, 1.0, true, 1.0, 5.0, {}, false},
+    {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+    {"background", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
+};
 
 constexpr BuffStatic kBuffs[] = {
     {BuffName::ATKPercentage, "ATKPercentage", BuffGenre::Common, kBuffConfigATKPercentage},
@@ -4402,6 +4558,11 @@ constexpr BuffStatic kBuffs[] = {
     {BuffName::SandroneTalent3, "SandroneTalent3", BuffGenre::Character, kBuffConfigSandroneTalent3},
     {BuffName::SandroneC1, "SandroneC1", BuffGenre::Character, {}},
     {BuffName::SymphonistOfScents, "SymphonistOfScents", BuffGenre::Weapon, kBuffConfigSymphonistOfScents},
+    {BuffName::FracturedHalo, "FracturedHalo", BuffGenre::Weapon, kBuffConfigFracturedHalo},
+    {BuffName::NightweaversLookingGlass, "NightweaversLookingGlass", BuffGenre::Weapon, kBuffConfigNightweaversLookingGlass},
+    {BuffName::AthameArtis, "AthameArtis", BuffGenre::Weapon, kBuffConfigAthameArtis},
+    {BuffName::GoldenFrostboundOath, "GoldenFrostboundOath", BuffGenre::Weapon, kBuffConfigGoldenFrostboundOath},
+    {BuffName::AngelosHeptades, "AngelosHeptades", BuffGenre::Weapon, kBuffConfigAngelosHeptades},
 };
 
 // ---- target functions

@@ -68,6 +68,7 @@ TEST(WeaponBreakpoints, EveryWeaponShowsTheGamesAtkAndSubStat) {
       ++compared;
     }
   }
+  EXPECT_EQ(figures.size(), static_cast<std::size_t>(kWeaponNameCount)) << "a weapon of the figures is not in the roster";
   EXPECT_GT(compared, 20 * kWeaponNameCount);
 }
 

@@ -99,6 +99,35 @@ TEST(WeaponBuffs, ApplyWithTheirOptions) {
        B::SymphonistOfScents,
        weapon_config("SymphonistOfScents", {{"refine", 1}, {"rate", 0.5}}),
        {{A::ATKPercentage, 160}}},
+      {"Fractured Halo R3 with Electrifying Edict: Lunar-Charged +60%",
+       B::FracturedHalo,
+       weapon_config("FracturedHalo", {{"refine", 3}, {"rate", 1}}),
+       {{A::LunarChargedBonus, 0.6}, {A::ATKPercentage, 0}}},
+      {"Nightweaver's Looking Glass R5, both verses: Bloom +240%, Hyperbloom and Burgeon +160%, Lunar-Bloom +80%",
+       B::NightweaversLookingGlass,
+       weapon_config("NightweaversLookingGlass", {{"refine", 5}, {"rate", 1}}),
+       {{A::EnhanceBloom, 2.4}, {A::EnhanceHyperbloom, 1.6}, {A::EnhanceBurgeon, 1.6}, {A::LunarBloomBonus, 0.8},
+        {A::ElementalMastery, 200}}},
+      {"Golden Frostbound Oath R1, Mischief: Geo +20%, Lunar-Crystallize +20%",
+       B::GoldenFrostboundOath,
+       weapon_config("GoldenFrostboundOath", {{"refine", 1}, {"rate", 1}}),
+       {{A::BonusGeo, 0.2}, {A::LunarCrystallizeBonus, 0.2}, {A::DEFPercentage, 0}}},
+      {"Athame Artis R1 without Secret Rite: ATK +16%",
+       B::AthameArtis,
+       weapon_config("AthameArtis", {{"refine", 1}, {"rate", 1}}),
+       {{A::ATKPercentage, 160}, {A::CriticalDamageElementalBurst, 0}}},
+      {"Angelos' Heptades R1, wearer at 2000 ATK, on the field: DMG +10% x 2",
+       B::AngelosHeptades,
+       weapon_config("AngelosHeptades", {{"atk", 2000}, {"refine", 1}, {"rate", 1}, {"background", 0}}),
+       {{A::BonusBase, 0.2}}},
+      {"Angelos' Heptades R1, wearer at 3000 ATK: capped at 26%",
+       B::AngelosHeptades,
+       weapon_config("AngelosHeptades", {{"atk", 3000}, {"refine", 1}, {"rate", 1}, {"background", 0}}),
+       {{A::BonusBase, 0.26}}},
+      {"Angelos' Heptades R1 off the field without Secret Rite: nothing",
+       B::AngelosHeptades,
+       weapon_config("AngelosHeptades", {{"atk", 2000}, {"refine", 1}, {"rate", 1}, {"background", 1}}),
+       {{A::BonusBase, 0}}},
   };
   for (const Case& c : cases)
     for (const Read& r : c.reads)
@@ -113,7 +142,28 @@ TEST(WeaponBuffs, EveryWeaponBuffIsImplemented) {
     ++weapon_buffs;
     EXPECT_TRUE(buff_implemented(b.name)) << b.id;
   }
-  EXPECT_EQ(weapon_buffs, 13);
+  EXPECT_EQ(weapon_buffs, 18);
+}
+
+// Secret Rite, and the receiver's own Witch's Homework, as the party the buff is given in.
+TEST(WeaponBuffs, PartyAwareBuffsReadThePartyTheyAreGivenIn) {
+  const auto read = [](B buff, const ConfigValue& config, const PartyState& party, A a) {
+    SimpleGraph g;
+    testing::fill_base(g);
+    create_buff(buff, config, party)->change_attribute(g);
+    return g.get_value(a);
+  };
+  const PartyState rite{.secret_rite = true};
+  const PartyState rite_hexerei{.secret_rite = true, .witch_homework = true};
+  // Athame Artis R5: 32% ATK, x 1.75 with Secret Rite.
+  const ConfigValue athame = weapon_config("AthameArtis", {{"refine", 5}, {"rate", 1}});
+  EXPECT_NEAR(read(B::AthameArtis, athame, {}, A::ATKPercentage), 320, 1e-9);
+  EXPECT_NEAR(read(B::AthameArtis, athame, rite, A::ATKPercentage), 560, 1e-9);
+  // Angelos' Heptades R1 off the field: half of 20% for a Hexerei member of a Secret Rite party only.
+  const ConfigValue angelos =
+      weapon_config("AngelosHeptades", {{"atk", 2000}, {"refine", 1}, {"rate", 1}, {"background", 1}});
+  EXPECT_NEAR(read(B::AngelosHeptades, angelos, rite, A::BonusBase), 0, 1e-12);
+  EXPECT_NEAR(read(B::AngelosHeptades, angelos, rite_hexerei, A::BonusBase), 0.1, 1e-9);
 }
 
 TEST(WeaponBuffs, RefinementFallsBackToOneWithoutTheirOwnOptions) {

@@ -57,19 +57,19 @@ inline ConfigValue extreme_options(WeaponName w, bool top) {
   return c;
 }
 
-// Weapon `w` at refinement `refine`, worn by `wearer`, applied to `g` over the base.
+// Weapon `w` at refinement `refine`, worn by `wearer` in `party`, applied to `g` over the base.
 inline void apply_weapon(Attribute& g, WeaponName w, int refine, const ConfigValue& config,
-                         CharacterName wearer = CharacterName::HuTao) {
+                         CharacterName wearer = CharacterName::HuTao, const PartyState& party = {}) {
   fill_base(g);
   const WeaponCommon weapon = create_weapon(w, 90, false, refine);
-  const CharacterCommon c = create_character(wearer, 90, false, 0, 0, 0, 0);
+  const CharacterCommon c = create_character(wearer, 90, false, 0, 0, 0, 0, party);
   if (auto effect = create_weapon_effect(weapon, config, c)) effect->change_attribute(weapon, g);
 }
 
 // Every attribute slot the enumeration uses (20 and 34 are not).
 inline std::vector<AttributeName> all_attributes() {
   std::vector<AttributeName> out;
-  for (int i = 0; i <= 153; ++i)
+  for (int i = 0; i <= static_cast<int>(AttributeName::ExtraDmgBurgeon); ++i)
     if (i != 20 && i != 34) out.push_back(static_cast<AttributeName>(i));
   return out;
 }

@@ -106,7 +106,7 @@ TEST(WeaponRoster, OptionsChangeThePassive) {
     ++with_options;
     EXPECT_NE(panel(w, 3, extreme_options(w, true)), panel(w, 3, extreme_options(w, false))) << id(w);
   }
-  EXPECT_EQ(with_options, 148);
+  EXPECT_EQ(with_options, 163);
 }
 
 TEST(WeaponRoster, AnotherWeaponsOptionsReadAsZero) {

@@ -18,9 +18,10 @@ class ShapedBuff final : public Buff {
 
 }  // namespace
 
-std::unique_ptr<Buff> create_weapon_buff(WeaponName weapon, const OptionValues& options, PassiveFn fn) {
+std::unique_ptr<Buff> create_weapon_buff(WeaponName weapon, const OptionValues& options, PassiveFn fn,
+                                         const PartyState& party) {
   const WeaponStatic& w = static_data(weapon);
-  PassiveBuilder b(w.id, refinement_row(weapon, options.integer("refine", 1)), options, nullptr);
+  PassiveBuilder b(w.id, refinement_row(weapon, options.integer("refine", 1)), options, nullptr, &party);
   fn(b);
   std::string label = "BUFF: ";
   label += w.display_name.zh;

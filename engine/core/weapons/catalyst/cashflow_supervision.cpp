@@ -1,4 +1,4 @@
-// Cashflow Supervision: ATK up; normal and charged attack bonus per HP-change stack.
+// Cashflow Supervision: ATK up; normal attack, charged attack and Stellar-Conduct bonus per HP-change stack.
 #include "core/weapons/common/passive_shapes.h"
 
 namespace zelo::weapons {
@@ -22,6 +22,7 @@ void passive(PassiveBuilder& p) {
   const double stack = p.number("stack");
   p.add(A::BonusNormalAttack, p.v(1) * stack);
   p.add(A::BonusChargedAttack, p.v(2) * stack);
+  p.add(A::StellarConductBonus, p.v(3) * stack);
 }
 
 const bool registered = register_passive(WeaponName::CashflowSupervision, kRefinements, passive);

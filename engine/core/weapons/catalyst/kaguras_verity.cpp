@@ -1,4 +1,5 @@
-// Kagura's Verity: elemental skill bonus per Kagura Dance stack; all elemental bonus at full stacks (`full_rate`).
+// Kagura's Verity: elemental skill and Stellar-Conduct bonus per Kagura Dance stack; all elemental bonus at full
+// stacks (`full_rate`).
 #include "core/weapons/common/passive_shapes.h"
 
 namespace zelo::weapons {
@@ -18,8 +19,9 @@ constexpr double kRefinements[5][3] = {
 // refinements:end
 
 void passive(PassiveBuilder& p) {
-  p.add(A::BonusElementalSkill, p.v(0) * p.number("stack"));
-  // Stellar-Conduct damage ({1}) has no attribute of its own.
+  const double stack = p.number("stack");
+  p.add(A::BonusElementalSkill, p.v(0) * stack);
+  p.add(A::StellarConductBonus, p.v(1) * stack);
   p.all_elemental(p.v(2) * p.number("full_rate"));
 }
 

@@ -50,4 +50,10 @@ void unity(PassiveBuilder& p) {
   p.all_elemental(p.v(1) * s);
 }
 
+void nightweaver_party_bonus(PassiveBuilder& p, double share) {
+  p.add(A::EnhanceBloom, p.v(2) * share);
+  p.add({A::EnhanceHyperbloom, A::EnhanceBurgeon}, p.v(3) * share);
+  p.add(A::LunarBloomBonus, p.v(4) * share);
+}
+
 }  // namespace zelo::weapons::families

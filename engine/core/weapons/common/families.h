@@ -34,5 +34,8 @@ void wavebreaker(PassiveBuilder& p);
 void lithic(PassiveBuilder& p);
 // "石匠号子": ATK {0} and all elemental bonus {1} per symbol consumed.
 void unity(PassiveBuilder& p);
+// "千年的祷咏歌": the party's Bloom {2}, Hyperbloom and Burgeon {3} and Lunar-Bloom {4}
+// damage, for the share of time `share` both of the wearer's verses are on.
+void nightweaver_party_bonus(PassiveBuilder& p, double share);
 
 }  // namespace zelo::weapons::families

@@ -72,8 +72,12 @@ double stack_table(std::initializer_list<double> levels, double stack) {
 }
 
 PassiveBuilder::PassiveBuilder(std::string_view weapon_id, std::span<const double> row, const OptionValues& options,
-                               const CharacterCommon* wearer)
-    : id_(weapon_id), row_(row), options_(options), wearer_(wearer) {}
+                               const CharacterCommon* wearer, const PartyState* party)
+    : id_(weapon_id),
+      row_(row),
+      options_(options),
+      wearer_(wearer),
+      party_(wearer != nullptr ? wearer->party : party != nullptr ? *party : PartyState{}) {}
 
 double PassiveBuilder::v(std::size_t i) const {
   if (i >= row_.size()) internal_error(fmt::format("weapon `{}` has no refinement value {}", id_, i));

@@ -52,9 +52,10 @@ double stack_table(std::initializer_list<double> levels, double stack);
 
 class PassiveBuilder {
  public:
-  // `wearer` is null for a weapon buff, which acts on someone else.
+  // `wearer` is null for a weapon buff, which acts on someone else; `party` is
+  // then the party the buff is given in (none when absent), else the wearer's.
   PassiveBuilder(std::string_view weapon_id, std::span<const double> row, const OptionValues& options,
-                 const CharacterCommon* wearer);
+                 const CharacterCommon* wearer, const PartyState* party = nullptr);
 
   // The refinement's value of column i (see the weapon's kRefinements).
   double v(std::size_t i) const;
@@ -65,6 +66,9 @@ class PassiveBuilder {
   int count(std::string_view option, int max) const;
   Element element(std::string_view option, Element fallback) const { return options_.element(option, fallback); }
   const CharacterCommon& wearer() const;
+  // The party's Moonsign level and Secret Rite, for a passive and a buff alike.
+  const PartyState& party() const { return party_; }
+  bool moonsign_at_least(Moonsign need) const { return at_least(party_.moonsign, need); }
 
   // p of base ATK, HP or DEF, as the percentage stats route it.
   void atk(double p, Tag t = Tag::Passive) { out_.stat(StatName::ATKPercentage, p, t); }
@@ -105,6 +109,7 @@ class PassiveBuilder {
   std::span<const double> row_;
   const OptionValues& options_;
   const CharacterCommon* wearer_;
+  PartyState party_;
   Contributions out_;
 };
 
