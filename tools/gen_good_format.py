@@ -2,8 +2,9 @@
 """Writes engine/data/good_format.json: everything the scanners' interchange format ("GOOD")
 needs to be mapped onto the program's artifact file, read by the interface and the command line.
 
-- sets: the format's set key (the set's English name in PascalCase, taken from the game data),
-  the program's set key and the engine's set name, from the interface's set table;
+- sets: the format's set key (the set's English name in PascalCase, taken from the game data's
+  set files: the rosters' and the newcomers'), the program's set key and the engine's set name,
+  from the interface's set table;
 - stats and slots: the format's keys beside the program's keys (the format writes percentages
   in percent units: keys ending in "_");
 - mainStatValues: the main stat's value by rarity and level, as the game shows it (the format
@@ -12,8 +13,8 @@ needs to be mapped onto the program's artifact file, read by the interface and t
   by rarity (the engine's sub-stat table), as the game shows them; together with the two above
   they are the artifact check both the engine and the interface apply.
 
-    python3 tools/gen_good_format.py GAMEDATA/artifact-sets.json   # rewrite the file
-    python3 tools/gen_good_format.py GAMEDATA/artifact-sets.json --check
+    python3 tools/gen_good_format.py GAMEDATA/artifact-sets.json GAMEDATA/newcomers/artifact-sets.json
+    python3 tools/gen_good_format.py GAMEDATA/artifact-sets.json GAMEDATA/newcomers/artifact-sets.json --check
 """
 import json
 import re
@@ -115,8 +116,13 @@ def main_values():
     return out
 
 
-def build(game_sets_path):
-    game = json.loads(Path(game_sets_path).read_text(encoding='utf-8'))
+def build(game_sets_paths):
+    game = {}
+    for path in game_sets_paths:
+        for name, entry in json.loads(Path(path).read_text(encoding='utf-8')).items():
+            if name in game:
+                sys.exit(f'set {name} is in two game data files')
+            game[name] = entry
     table = json.loads(SET_TABLE.read_text(encoding='utf-8'))
     sets = []
     for key, entry in table.items():
@@ -143,9 +149,10 @@ def build(game_sets_path):
 
 
 def main(argv):
-    if len(argv) < 2:
+    paths = [a for a in argv[1:] if a != '--check']
+    if not paths:
         sys.exit(__doc__)
-    text = json.dumps(build(argv[1]), ensure_ascii=False, indent=1) + '\n'
+    text = json.dumps(build(paths), ensure_ascii=False, indent=1) + '\n'
     if '--check' in argv:
         if OUTPUT.read_text(encoding='utf-8') != text:
             sys.exit(f'{OUTPUT} is stale: run tools/gen_good_format.py')

@@ -58,7 +58,7 @@ describe("the run request", () => {
       artifacts: [],
     });
     // The formula run needs every set's record present.
-    expect(Object.keys(request.input.artifact_config!)).toHaveLength(35);
+    expect(Object.keys(request.input.artifact_config!)).toHaveLength(41);
   });
 
   it("sends the switched-on buffs only, in list order", () => {

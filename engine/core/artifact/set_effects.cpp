@@ -17,7 +17,7 @@ using S = ArtifactSetName;
 struct SetOptions {
   double rate = 0, level = 0, critical_bonus = 0, avg_level = 0, full_rate = 0, rate_q = 0, stack = 0;
   double same_count = 0, diff_count = 0, w1 = 0, w2 = 0, w3 = 0, regeneration = 0, rate1 = 0, rate2 = 0;
-  double set2_rate = 0, set4_rate = 0;
+  double set2_rate = 0, set4_rate = 0, other_moon_rate = 0;
   Element element = Element::Pyro;
   std::array<bool, 8> elements{};
   WeaponType weapon = WeaponType::Sword;
@@ -44,6 +44,7 @@ SetOptions read_options(const OptionValues& v, WeaponType weapon, const PartySta
   o.rate2 = v.number("rate2");
   o.set2_rate = v.number("set2_rate");
   o.set4_rate = v.number("set4_rate");
+  o.other_moon_rate = v.number("other_moon_rate");
   o.element = v.element("element", Element::Pyro);
   o.elements = v.flags8("elements");
   o.weapon = weapon;
@@ -247,6 +248,22 @@ const SetRule kRules[] = {
        g.add_value(A::BonusNormalAttack, l, 0.6 * o.rate1);
        g.add_value(A::BonusElementalBurst, l, 0.6 * o.rate2);
      }},
+    {S::ADayCarvedFromRisingWinds, [](Attribute& g, const SetOptions&, Label l) { g.add_atk_percentage(l, 0.18); },
+     [](Attribute& g, const SetOptions& o, Label l) { g.add_atk_percentage(l, 0.25 * o.rate); }},
+    {S::AubadeOfMorningstarAndMoon,
+     [](Attribute& g, const SetOptions&, Label l) { g.add_value(A::ElementalMastery, l, 80); }, nullptr},
+    {S::CelestialGift, [](Attribute& g, const SetOptions&, Label l) { g.add_value(A::Recharge, l, 0.2); }, nullptr},
+    {S::DisenchantmentInDeepShadow,
+     [](Attribute& g, const SetOptions&, Label l) { g.add_atk_percentage(l, 0.18); },
+     [](Attribute& g, const SetOptions& o, Label l) {
+       g.add_value(A::EnhanceSuperconduct, l, 0.8);
+       // Only attacks on opponents under Superconduct or Stellar-Conduct: a conditional rate.
+       g.add_value(A::CriticalExtra, l, 0.16 * o.rate);
+     }},
+    {S::NightOfTheSkysUnveiling,
+     [](Attribute& g, const SetOptions&, Label l) { g.add_value(A::ElementalMastery, l, 80); }, nullptr},
+    {S::SilkenMoonsSerenade, [](Attribute& g, const SetOptions&, Label l) { g.add_value(A::Recharge, l, 0.2); },
+     nullptr},
 };
 
 const SetRule* rule_of(S set) {

@@ -829,9 +829,15 @@ enum class ArtifactSetName : std::uint16_t {
   ObsidianCodex,
   LongNightsOath,
   FinaleOfTheDeepGalleries,
+  ADayCarvedFromRisingWinds,
+  AubadeOfMorningstarAndMoon,
+  CelestialGift,
+  DisenchantmentInDeepShadow,
+  NightOfTheSkysUnveiling,
+  SilkenMoonsSerenade,
 };
-inline constexpr int kArtifactSetNameCount = 56;
-inline constexpr std::array<std::string_view, 56> kArtifactSetNames = {
+inline constexpr int kArtifactSetNameCount = 62;
+inline constexpr std::array<std::string_view, 62> kArtifactSetNames = {
     "Empty", "Adventurer", "ArchaicPetra", "Berserker", "BlizzardStrayer", "BloodstainedChivalry",
     "BraveHeart", "CrimsonWitchOfFlames", "DeepwoodMemories", "DefendersWill", "EchoesOfAnOffering",
     "EmblemOfSeveredFate", "FlowerOfParadiseLost", "Gambler", "DesertPavilionChronicle",
@@ -844,6 +850,8 @@ inline constexpr std::array<std::string_view, 56> kArtifactSetNames = {
     "ViridescentVenerer", "VourukashasGlow", "WanderersTroupe", "SongOfDaysPast",
     "NighttimeWhispersInTheEchoingWoods", "FragmentOfHarmonicWhimsy", "UnfinishedReverie",
     "ScrollOfTheHeroOfCinderCity", "ObsidianCodex", "LongNightsOath", "FinaleOfTheDeepGalleries",
+    "ADayCarvedFromRisingWinds", "AubadeOfMorningstarAndMoon", "CelestialGift", "DisenchantmentInDeepShadow",
+    "NightOfTheSkysUnveiling", "SilkenMoonsSerenade",
 };
 
 }  // namespace zelo

@@ -5071,6 +5071,27 @@ constexpr OptionDescriptor kSet4ConfigFinaleOfTheDeepGalleries[] = {
     {"rate1", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
     {"rate2", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
 };
+constexpr OptionDescriptor kSet4ConfigADayCarvedFromRisingWinds[] = {
+    {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kSet4ConfigAubadeOfMorningstarAndMoon[] = {
+    {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kSet4ConfigCelestialGift[] = {
+    {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+    {"element", "element8", OptionKind::Element, 0.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kSet4ConfigDisenchantmentInDeepShadow[] = {
+    {"rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kSet4ConfigNightOfTheSkysUnveiling[] = {
+    {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+    {"other_moon_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kSet4ConfigSilkenMoonsSerenade[] = {
+    {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+    {"other_moon_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
+};
 
 constexpr ArtifactSetStatic kArtifactSets[] = {
     {ArtifactSetName::Empty, "Empty", "", {"空", "Empty", ""}, {}, {}},
@@ -5129,6 +5150,12 @@ constexpr ArtifactSetStatic kArtifactSets[] = {
     {ArtifactSetName::ObsidianCodex, "ObsidianCodex", "config_obsidian_codex", {"黑曜秘典", "Obsidian Codex", "黒曜の秘典"}, kSet2ConfigObsidianCodex, kSet4ConfigObsidianCodex},
     {ArtifactSetName::LongNightsOath, "LongNightsOath", "config_long_nights_oath", {"长夜之誓", "Long Night's Oath", "長き夜の誓い"}, {}, kSet4ConfigLongNightsOath},
     {ArtifactSetName::FinaleOfTheDeepGalleries, "FinaleOfTheDeepGalleries", "config_finale_of_the_deep_galleries", {"深廊终曲", "Finale of the Deep Galleries", "深廊の終曲"}, {}, kSet4ConfigFinaleOfTheDeepGalleries},
+    {ArtifactSetName::ADayCarvedFromRisingWinds, "ADayCarvedFromRisingWinds", "config_a_day_carved_from_rising_winds", {"风起之日", "A Day Carved From Rising Winds", "風立ちの日"}, {}, kSet4ConfigADayCarvedFromRisingWinds},
+    {ArtifactSetName::AubadeOfMorningstarAndMoon, "AubadeOfMorningstarAndMoon", "config_aubade_of_morningstar_and_moon", {"晨星与月的晓歌", "Aubade of Morningstar and Moon", "暁の星と月の歌"}, {}, kSet4ConfigAubadeOfMorningstarAndMoon},
+    {ArtifactSetName::CelestialGift, "CelestialGift", "config_celestial_gift", {"天之美赐", "Celestial Gift", "天からの贈り物"}, {}, kSet4ConfigCelestialGift},
+    {ArtifactSetName::DisenchantmentInDeepShadow, "DisenchantmentInDeepShadow", "config_disenchantment_in_deep_shadow", {"影中沉凝的幻灭", "Disenchantment in Deep Shadow", "影に沈む幻"}, {}, kSet4ConfigDisenchantmentInDeepShadow},
+    {ArtifactSetName::NightOfTheSkysUnveiling, "NightOfTheSkysUnveiling", "config_night_of_the_skys_unveiling", {"穹境示现之夜", "Night of the Sky's Unveiling", "天穹の顕現せし夜"}, {}, kSet4ConfigNightOfTheSkysUnveiling},
+    {ArtifactSetName::SilkenMoonsSerenade, "SilkenMoonsSerenade", "config_silken_moons_serenade", {"纺月的夜歌", "Silken Moon's Serenade", "月を紡ぐ夜の歌"}, {}, kSet4ConfigSilkenMoonsSerenade},
 };
 
 static_assert(std::size(kCharacters) == kCharacterNameCount);

@@ -50,8 +50,9 @@ TEST(BestSet, MaxAtkKeepsAttackAndHpChoicesEachPairOnce) {
   const std::set<Set> useful = {Set::EchoesOfAnOffering,  Set::GladiatorsFinale,    Set::ShimenawasReminiscence,
                                 Set::TenacityOfTheMillelith, Set::VermillionHereafter, Set::VourukashasGlow,
                                 Set::NighttimeWhispersInTheEchoingWoods, Set::FragmentOfHarmonicWhimsy,
-                                Set::UnfinishedReverie};
-  ASSERT_EQ(got.size(), 100u) << "9 four-piece sets and 36 pairs over 8 main-stat triples, the best 100 kept";
+                                Set::UnfinishedReverie,   Set::ADayCarvedFromRisingWinds,
+                                Set::DisenchantmentInDeepShadow};
+  ASSERT_EQ(got.size(), 100u) << "11 four-piece sets and 55 pairs over 8 main-stat triples, the best 100 kept";
   std::set<std::tuple<int, Set, Set, std::array<StatName, 3>>> keys;
   for (const BestSetEntry& e : got) {
     for (StatName st : e.stats) EXPECT_TRUE(st == StatName::ATKPercentage || st == StatName::HPPercentage);

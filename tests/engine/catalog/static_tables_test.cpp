@@ -60,7 +60,7 @@ TEST(StaticTables, VariantsWithOptionsPerFamily) {
   EXPECT_EQ(count_with(all_buffs(), &BuffStatic::config), 99u);
   EXPECT_EQ(count_with(all_target_functions(), &TargetFunctionStatic::config), 66u);
   const auto sets = all_artifact_sets();
-  EXPECT_EQ(std::count_if(sets.begin(), sets.end(), [](const auto& s) { return !s.config_key.empty(); }), 35);
+  EXPECT_EQ(std::count_if(sets.begin(), sets.end(), [](const auto& s) { return !s.config_key.empty(); }), 41);
   for (const auto& s : sets)
     EXPECT_EQ(s.config_key.empty(), s.config2.empty() && s.config4.empty()) << s.id;
 }

@@ -239,7 +239,7 @@ TEST(Catalog, ListsEveryIdentifier) {
   EXPECT_EQ(c["weapons"].size(), 234u);
   EXPECT_EQ(c["buffs"].size(), 157u);
   EXPECT_EQ(c["target_functions"].size(), 119u);
-  EXPECT_EQ(c["artifact_sets"].size(), 56u);
+  EXPECT_EQ(c["artifact_sets"].size(), 62u);
   const Json& hu_tao = c["characters"][static_cast<int>(CharacterName::HuTao)];
   EXPECT_EQ(hu_tao["name"], "HuTao");
   EXPECT_EQ(hu_tao["skills"].size(), 14u);

@@ -79,6 +79,26 @@ TEST(SetEffects, PieceCountsTable) {
        with(S::CrimsonWitchOfFlames, {{"level", 5}}), WeaponType::Sword, 0.15 + 0.225},
       {"noblesse 4 records the party ATK share", S::NoblesseOblige, 4, A::ATKPercentageTeam,
        with(S::NoblesseOblige, {{"rate", 1}}), WeaponType::Sword, 0.2},
+      {"rising winds 2: ATK 18% of base", S::ADayCarvedFromRisingWinds, 2, A::ATKPercentage, def, WeaponType::Sword,
+       180},
+      {"rising winds 4 at half uptime: 18% + 25% / 2", S::ADayCarvedFromRisingWinds, 4, A::ATKPercentage,
+       with(S::ADayCarvedFromRisingWinds, {{"rate", 0.5}}), WeaponType::Sword, 180 + 125},
+      {"rising winds 4 under the all-default options: 2-piece only", S::ADayCarvedFromRisingWinds, 4,
+       A::ATKPercentage, def, WeaponType::Sword, 180},
+      {"aubade 2: +80 EM", S::AubadeOfMorningstarAndMoon, 2, A::ElementalMastery, def, WeaponType::Sword, 80},
+      {"celestial gift 2: +20% recharge", S::CelestialGift, 2, A::Recharge, def, WeaponType::Sword, 1.2},
+      {"disenchantment 2: ATK 18% of base", S::DisenchantmentInDeepShadow, 3, A::ATKPercentage, def,
+       WeaponType::Sword, 180},
+      {"disenchantment 4: superconduct +80% whatever the uptime", S::DisenchantmentInDeepShadow, 4,
+       A::EnhanceSuperconduct, def, WeaponType::Sword, 0.8},
+      {"disenchantment 4: conditional crit on affected opponents", S::DisenchantmentInDeepShadow, 4,
+       A::CriticalExtra, with(S::DisenchantmentInDeepShadow, {{"rate", 0.75}}), WeaponType::Sword, 0.12},
+      {"disenchantment 4 leaves the panel's crit alone", S::DisenchantmentInDeepShadow, 4, A::CriticalBase,
+       with(S::DisenchantmentInDeepShadow, {{"rate", 1}}), WeaponType::Sword, 0},
+      {"night of the sky's unveiling 2: +80 EM", S::NightOfTheSkysUnveiling, 2, A::ElementalMastery, def,
+       WeaponType::Sword, 80},
+      {"silken moon's serenade 2: +20% recharge", S::SilkenMoonsSerenade, 2, A::Recharge, def, WeaponType::Sword,
+       1.2},
   };
   for (const Case& c : cases)
     EXPECT_NEAR(apply_set(c.set, c.pieces, c.read, c.config, c.weapon), c.expected, 1e-12) << c.what;
@@ -109,6 +129,16 @@ TEST(SetEffects, AllDefaultConfiguration) {
   EXPECT_EQ(c.of(S::EchoesOfAnOffering).number("rate"), 0.5053283764473575);
   EXPECT_EQ(c.of(S::CrimsonWitchOfFlames).number("level", -1), 0.0);
   EXPECT_EQ(c.of(S::ScrollOfTheHeroOfCinderCity).flags8("elements"), (std::array<bool, 8>{}));
+  // The sets added later follow the same rule: every uptime off, the element option the first element.
+  for (const auto& [set, option] : {std::pair{S::ADayCarvedFromRisingWinds, "rate"},
+                                    std::pair{S::AubadeOfMorningstarAndMoon, "rate"}, std::pair{S::CelestialGift, "rate"},
+                                    std::pair{S::DisenchantmentInDeepShadow, "rate"},
+                                    std::pair{S::NightOfTheSkysUnveiling, "rate"},
+                                    std::pair{S::NightOfTheSkysUnveiling, "other_moon_rate"},
+                                    std::pair{S::SilkenMoonsSerenade, "rate"},
+                                    std::pair{S::SilkenMoonsSerenade, "other_moon_rate"}})
+    EXPECT_EQ(c.of(set).number(option, -1), 0.0) << static_cast<int>(set) << " " << option;
+  EXPECT_EQ(c.of(S::CelestialGift).element("element", Element::Pyro), Element::Electro);
 }
 
 TEST(SubStats, CandidatesExcludeMainAndExistingStats) {

@@ -2,7 +2,9 @@
 // refusal cases as the interface's tests, so both readers agree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -14,6 +16,7 @@
 
 #include "api/good_format.h"
 #include "api/json_parse.h"
+#include "core/catalog/static_data.h"
 #include "core/common/error.h"
 
 namespace {
@@ -77,12 +80,12 @@ const zelo::OrderedJson* find_by(const zelo::OrderedJson& list, const std::strin
 
 TEST(GoodFormat, HandWrittenScanKeepsValuesWearersAndLocksAndCountsWhatIsLeftOut) {
   const zelo::GoodToZelo r = zelo::good_to_zelo(fixture("good_scan.json"));
-  EXPECT_EQ(count_all(r.file), 47u);
+  EXPECT_EQ(count_all(r.file), 54u);
   ASSERT_EQ(r.skipped.size(), 3u);
   int unknown = 0, rarity = 0;
   for (const zelo::GoodSkip& s : r.skipped) {
     if (s.reason == "unknownSet") {
-      EXPECT_EQ(s.key, "NightOfTheSkysUnveiling");
+      EXPECT_EQ(s.key, "NotYetReleasedSet");
       unknown += s.count;
     }
     if (s.reason == "rarity") rarity += s.count;
@@ -141,10 +144,69 @@ TEST(GoodFormat, ExportThenImportGivesTheSameFile) {
   EXPECT_EQ(exported.file["format"], "GOOD");
   EXPECT_EQ(exported.file["version"], 2);
   EXPECT_EQ(exported.file["source"], "Zelo");
-  EXPECT_EQ(exported.file["artifacts"].size(), 47u);
+  EXPECT_EQ(exported.file["artifacts"].size(), 54u);
   const zelo::GoodToZelo again = zelo::good_to_zelo(Json::parse(exported.file.dump()));
   EXPECT_EQ(again.file, first.file);
   EXPECT_TRUE(again.skipped.empty());
+}
+
+// The format's set key: the English name's words capitalised, apostrophes dropped.
+std::string pascal_case(std::string_view name) {
+  std::string out;
+  bool word_start = true;
+  for (const char c : name) {
+    if (c == '\'') continue;
+    if (!std::isalnum(static_cast<unsigned char>(c))) {
+      word_start = true;
+      continue;
+    }
+    out += word_start ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    word_start = false;
+  }
+  return out;
+}
+
+TEST(GoodFormat, EveryCatalogueSetGoesThereAndBackUnderItsEnglishName) {
+  const std::array<std::pair<const char*, const char*>, 5> slots = {
+      {{"flower", "hp"}, {"plume", "atk"}, {"sands", "atk_"}, {"goblet", "atk_"}, {"circlet", "critRate_"}}};
+  Json good{{"format", "GOOD"}, {"version", 2}, {"source", "t"}, {"artifacts", Json::array()}};
+  std::vector<std::string> sent;
+  for (const zelo::ArtifactSetStatic& set : zelo::all_artifact_sets()) {
+    if (set.name == zelo::ArtifactSetName::Empty) continue;
+    for (const auto& [slot, main] : slots) {
+      good["artifacts"].push_back({{"setKey", pascal_case(set.display_name.en)}, {"slotKey", slot}, {"level", 0},
+                                   {"rarity", 4}, {"mainStatKey", main}, {"location", ""}, {"lock", false},
+                                   {"substats", Json::array()}});
+      sent.push_back(pascal_case(set.display_name.en) + " " + slot);
+    }
+  }
+  const zelo::GoodToZelo in = zelo::good_to_zelo(good);
+  // Only pieces a set does not have are left out: the four prayers sets are circlets alone.
+  int left_out = 0;
+  for (const zelo::GoodSkip& s : in.skipped) {
+    EXPECT_EQ(s.reason, "slot") << s.key;
+    EXPECT_EQ(s.key.rfind("Prayers", 0), 0u) << s.key;
+    left_out += s.count;
+  }
+  EXPECT_EQ(left_out, 16);
+  EXPECT_EQ(count_all(in.file), sent.size() - 16);
+
+  const zelo::ZeloToGood out = zelo::zelo_to_good(Json::parse(in.file.dump()));
+  EXPECT_EQ(out.unknown_sets, 0);
+  std::vector<std::string> back;
+  for (const auto& a : out.file["artifacts"])
+    back.push_back(a["setKey"].get<std::string>() + " " + a["slotKey"].get<std::string>());
+  std::vector<std::string> kept;
+  std::copy_if(sent.begin(), sent.end(), std::back_inserter(kept),
+               [](const std::string& k) { return k.rfind("Prayers", 0) != 0 || k.ends_with(" circlet"); });
+  std::sort(kept.begin(), kept.end());
+  std::sort(back.begin(), back.end());
+  EXPECT_EQ(back, kept);
+  for (const char* newcomer : {"ADayCarvedFromRisingWinds", "AubadeOfMorningstarAndMoon", "CelestialGift",
+                               "DisenchantmentInDeepShadow", "NightOfTheSkysUnveiling", "SilkenMoonsSerenade"})
+    EXPECT_EQ(std::count_if(back.begin(), back.end(), [&](const std::string& k) { return k.rfind(newcomer, 0) == 0; }),
+              5)
+        << newcomer;
 }
 
 TEST(GoodFormat, RefusesTheSharedBadCasesWithTheirFirstReason) {
@@ -188,8 +250,8 @@ TEST(GoodFormat, CommandLineConvertsBothWays) {
   EXPECT_EQ(zelo_file["version"], "1");
   EXPECT_EQ(zelo_file["head"].size() + zelo_file["flower"].size() + zelo_file["feather"].size() +
                 zelo_file["sand"].size() + zelo_file["cup"].size(),
-            47u);
-  EXPECT_NE(to_zelo.err.find("left out 2 of unknown set NightOfTheSkysUnveiling"), std::string::npos) << to_zelo.err;
+            54u);
+  EXPECT_NE(to_zelo.err.find("left out 2 of unknown set NotYetReleasedSet"), std::string::npos) << to_zelo.err;
 
   const std::string zelo_path = temp_file(to_zelo.out);
   const Outcome to_good = run("convert zelo2good " + zelo_path);
@@ -197,7 +259,7 @@ TEST(GoodFormat, CommandLineConvertsBothWays) {
   ASSERT_EQ(to_good.status, 0) << to_good.err;
   const Json good_file = zelo::parse_json(to_good.out);
   EXPECT_EQ(good_file["source"], "Zelo");
-  EXPECT_EQ(good_file["artifacts"].size(), 47u);
+  EXPECT_EQ(good_file["artifacts"].size(), 54u);
   EXPECT_EQ(good_file["artifacts"][0]["setKey"], "CrimsonWitchOfFlames");
   EXPECT_EQ(good_file["artifacts"][0]["location"], "HuTao");
 }

@@ -1,6 +1,7 @@
 // Builds artifact-sets.json (the interface's set table) from the game data's
-// artifact-sets.json and the set-effect option table below.
-// Usage: node tools/generate-set-table.mjs <game data artifact-sets.json> > artifact-sets.json
+// artifact-sets.json files (the rosters' and the newcomers', in that order) and
+// the set-effect option table below.
+// Usage: node tools/generate-set-table.mjs <artifact-sets.json>... > artifact-sets.json
 import { readFileSync } from "node:fs";
 import { paramTitle } from "../../../scripts/meta/paramTitles.mjs";
 
@@ -59,6 +60,14 @@ const CONFIG4 = {
     float("rate2", 0, 1),
   ],
   ObsidianCodex: [float("set4_rate", 0, 1)],
+  ADayCarvedFromRisingWinds: [rate(1)],
+  AubadeOfMorningstarAndMoon: [rate(1)],
+  // `element`: the active party member's element, which Secret Rite adds to the wearer's.
+  CelestialGift: [rate(1), { name: "element", type: "element8", default: "Electro" }],
+  DisenchantmentInDeepShadow: [rate()],
+  // `other_moon_rate`: uptime of the other set's Gleaming Moon effect from a party member.
+  NightOfTheSkysUnveiling: [rate(1), float("other_moon_rate", 0, 1)],
+  SilkenMoonsSerenade: [rate(1), float("other_moon_rate", 0, 1)],
 };
 const CONFIG2 = { ObsidianCodex: [float("set2_rate", 0, 1)] };
 
@@ -75,7 +84,20 @@ function titled(setName, options) {
   });
 }
 
-const source = JSON.parse(readFileSync(process.argv[2], "utf8"));
+if (process.argv.length < 3) {
+  console.error("usage: generate-set-table.mjs <artifact-sets.json>...");
+  process.exit(2);
+}
+const source = {};
+for (const path of process.argv.slice(2)) {
+  for (const [name, set] of Object.entries(JSON.parse(readFileSync(path, "utf8")))) {
+    if (name in source) {
+      console.error(`set ${name} is in two game data files`);
+      process.exit(1);
+    }
+    source[name] = set;
+  }
+}
 const table = {};
 for (const [engineName, set] of Object.entries(source)) {
   const key = KEYS[engineName] ?? engineName;

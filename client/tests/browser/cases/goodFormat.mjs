@@ -4,7 +4,7 @@ import { fileURLToPath } from "node:url";
 import { check, equal, freshBrowser } from "../harness.mjs";
 import { artifactCount, shoot, startInEnglish, waitForCount } from "./helpers.mjs";
 
-// The hand-written scan of the engine's and the interface's tests: 51 artifacts, 47 the program can hold.
+// The hand-written scan of the engine's and the interface's tests: 58 artifacts, 54 the program can hold.
 const SCAN = fileURLToPath(new URL("../../../../tests/fixtures/good_scan.json", import.meta.url));
 
 async function importFile(page, path) {
@@ -31,10 +31,10 @@ export const goodFormatCases = [
       try {
         await startInEnglish(page, base, "/artifacts");
         await importFile(page, SCAN);
-        await waitForCount(page, 47);
-        await page.locator(".el-message--success", { hasText: "47 added, 0 upgraded, 0 unchanged" }).waitFor();
+        await waitForCount(page, 54);
+        await page.locator(".el-message--success", { hasText: "54 added, 0 upgraded, 0 unchanged" }).waitFor();
         await page
-          .locator(".el-message--warning", { hasText: "2 artifacts of unknown sets were not imported (NightOfTheSkysUnveiling)" })
+          .locator(".el-message--warning", { hasText: "2 artifacts of unknown sets were not imported (NotYetReleasedSet)" })
           .waitFor();
         await shoot(page, shots, "good-import");
 
@@ -43,7 +43,7 @@ export const goodFormatCases = [
         await page
           .locator(".el-message--error", { hasText: "Wrong format: artifacts[5]: substats[1].value 0.062 is a fraction" })
           .waitFor();
-        equal(await artifactCount(page), 47, "count after the refused file");
+        equal(await artifactCount(page), 54, "count after the refused file");
 
         await page.locator('[data-test="tool-export"] .el-dropdown__caret-button').click();
         const [download] = await Promise.all([
@@ -53,7 +53,7 @@ export const goodFormatCases = [
         check(/^artifacts_good(\.json)?$/.test(download.suggestedFilename()), `export file name ${download.suggestedFilename()}`);
         const exported = JSON.parse(readFileSync(await download.path(), "utf8"));
         equal([exported.format, exported.version, exported.source], ["GOOD", 2, "Zelo"], "export header");
-        equal(exported.artifacts.length, 47, "exported artifacts");
+        equal(exported.artifacts.length, 54, "exported artifacts");
         const hutao = exported.artifacts.filter((a) => a.location === "HuTao");
         equal(hutao.map((a) => a.slotKey).sort(), ["circlet", "flower", "goblet", "plume", "sands"], "HuTao's pieces");
         const flower = hutao.find((a) => a.slotKey === "flower");

@@ -43,15 +43,15 @@ describe("stat display", () => {
 });
 
 describe("sets and slots", () => {
-  it("has 55 sets; the prayers sets have only a circlet; rarity ranges as documented", () => {
-    expect(SET_KEYS).toHaveLength(55);
+  it("has 61 sets; the prayers sets have only a circlet; rarity ranges as documented", () => {
+    expect(SET_KEYS).toHaveLength(61);
     for (const key of ["prayersForDestiny", "prayersForIllumination", "prayersForWisdom", "prayersToSpringtime"]) {
       expect(setSlots(key)).toEqual(["head"]);
     }
     expect([SET_TABLE.adventurer!.minStar, SET_TABLE.adventurer!.maxStar]).toEqual([1, 3]);
     expect([SET_TABLE.exile!.minStar, SET_TABLE.exile!.maxStar]).toEqual([3, 4]);
     expect([SET_TABLE.GildedDreams!.minStar, SET_TABLE.GildedDreams!.maxStar]).toEqual([4, 5]);
-    expect(Object.values(SET_TABLE).filter((s) => s.config2.length + s.config4.length > 0)).toHaveLength(35);
+    expect(Object.values(SET_TABLE).filter((s) => s.config2.length + s.config4.length > 0)).toHaveLength(41);
   });
 
   it("converts every set key to its engine name and back", () => {

@@ -44,7 +44,7 @@ describe("catalogue", () => {
     const c = catalogueFromJson({ characters: { Amber: { config: [] } } });
     expect(c.characterParams("Amber")).toEqual([]);
     expect(c.characterParams("Nobody")).toBeUndefined();
-    expect(c.setNames()).toHaveLength(55);
+    expect(c.setNames()).toHaveLength(61);
     expect(catalogue.setParams("CrimsonWitchOfFlames")!.config4[0]!.default).toBe(1);
   });
 });
@@ -52,8 +52,13 @@ describe("catalogue", () => {
 describe("set-effect configuration", () => {
   it("holds every set with options at its defaults, 2-piece options first", () => {
     const d = defaultSetEffectConfig(tableOnlyCatalogue());
-    expect(Object.keys(d)).toHaveLength(35);
+    expect(Object.keys(d)).toHaveLength(41);
     expect(d.config_obsidian_codex).toEqual({ set2_rate: 0, set4_rate: 0 });
+    // The sets added later: the engine's key for a name starting with a one-letter word, and the element option.
+    expect(d.config_a_day_carved_from_rising_winds).toEqual({ rate: 1 });
+    expect(d.config_celestial_gift).toEqual({ rate: 1, element: "Electro" });
+    expect(d.config_night_of_the_skys_unveiling).toEqual({ rate: 1, other_moon_rate: 0 });
+    expect(d.config_disenchantment_in_deep_shadow).toEqual({ rate: 0 });
     expect(Object.keys(d.config_obsidian_codex!)).toEqual(["set2_rate", "set4_rate"]);
     expect(d.config_echoes_of_an_offering).toEqual({ rate: 0.5053283764473575 });
     expect(d.config_archaic_petra).toEqual({ element: "Electro", rate: 0 });
@@ -92,7 +97,7 @@ describe("preset upgrade", () => {
     expect(up.artifactConfig!.config_crimson_witch_of_flames).toEqual({ level: 3 });
     expect(up.artifactConfig!.config_obsidian_codex).toEqual({ set4_rate: 1, set2_rate: 0 });
     expect(up.artifactConfig!.config_gone).toBeUndefined();
-    expect(Object.keys(up.artifactConfig!)).toHaveLength(35);
+    expect(Object.keys(up.artifactConfig!)).toHaveLength(41);
     expect(upgradePresetItem(catalogue, item()).artifactConfig).toBeUndefined();
   });
 

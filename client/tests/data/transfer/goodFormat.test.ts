@@ -16,6 +16,10 @@ import { stores } from "../helpers/stores";
 
 const FIXTURE = fileURLToPath(new URL("../../../../tests/fixtures/good_scan.json", import.meta.url));
 const fixtureText = () => readFileSync(FIXTURE, "utf8");
+const NEWCOMER_SETS = [
+  "ADayCarvedFromRisingWinds", "AubadeOfMorningstarAndMoon", "CelestialGift", "DisenchantmentInDeepShadow",
+  "NightOfTheSkysUnveiling", "SilkenMoonsSerenade",
+];
 
 const file = (text: string) => ({ text: async () => text });
 const options = { deleteUnseen: false, backupImportFolder: false };
@@ -132,16 +136,23 @@ describe("importing a scan in the format", () => {
     expect(outcome.kind).toBe("imported");
     if (outcome.kind !== "imported") return;
     expect(outcome.format).toBe("good");
-    expect(outcome.result).toMatchObject({ add: 47, skip: 0, upgrade: 0, remove: 0 });
+    expect(outcome.result).toMatchObject({ add: 54, skip: 0, upgrade: 0, remove: 0 });
     expect(outcome.skipped).toEqual(
       expect.arrayContaining([
-        { reason: "unknownSet", key: "NightOfTheSkysUnveiling", count: 2 },
+        { reason: "unknownSet", key: "NotYetReleasedSet", count: 2 },
         { reason: "rarity", key: "2", count: 1 },
         { reason: "rarity", key: "1", count: 1 },
       ]),
     );
     expect(outcome.skipped).toHaveLength(3);
-    expect(d.artifacts.artifactsCount.value).toBe(47);
+    expect(d.artifacts.artifactsCount.value).toBe(54);
+    // The sets the game added after the first catalogue come in under their own keys.
+    const newcomers = d.artifacts.allRecords().filter((a) => NEWCOMER_SETS.includes(a.setName)).map((a) => `${a.setName} ${a.position}`);
+    expect(newcomers.sort()).toEqual([
+      "ADayCarvedFromRisingWinds feather", "AubadeOfMorningstarAndMoon sand", "CelestialGift cup",
+      "DisenchantmentInDeepShadow head", "NightOfTheSkysUnveiling flower", "NightOfTheSkysUnveiling head",
+      "SilkenMoonsSerenade flower",
+    ]);
 
     const flower = d.artifacts.artifactsByPosition.value.flower.find((a) => a.equip === "HuTao")!;
     expect(flower).toMatchObject({
@@ -163,7 +174,7 @@ describe("importing a scan in the format", () => {
 
     const byWearer = wearers(d);
     // Wearers come in the merge's order (flowers first), one combination each.
-    expect(Object.keys(byWearer).sort()).toEqual(["Bennett", "Eula", "HuTao", "KamisatoAyaka", "Kazuha", "Kokomi", "Nahida", "Neuvillette", "RaidenShogun", "Xingqiu", "Zhongli"]);
+    expect(Object.keys(byWearer).sort()).toEqual(["Bennett", "Eula", "HuTao", "KamisatoAyaka", "Kazuha", "Kokomi", "Lauma", "Nahida", "Neuvillette", "RaidenShogun", "Xingqiu", "Zhongli"]);
     expect(byWearer.HuTao!.every((id) => id !== null && d.artifacts.getArtifact(id)!.equip === "HuTao")).toBe(true);
     expect(byWearer.Zhongli!.filter((id) => id !== null)).toHaveLength(3);
     expect(rec.errors).toEqual([]);
@@ -186,8 +197,8 @@ describe("importing a scan in the format", () => {
   it("reads version 1 alike, and a second import of the same scan adds nothing", async () => {
     const d = stores();
     const v1 = JSON.stringify({ ...JSON.parse(fixtureText()), version: 1 });
-    expect(await importArtifactFile(d, file(v1), options)).toMatchObject({ add: 47 });
-    expect(await importArtifactFile(d, file(fixtureText()), { ...options, deleteUnseen: true })).toMatchObject({ add: 0, skip: 47, remove: 0 });
+    expect(await importArtifactFile(d, file(v1), options)).toMatchObject({ add: 54 });
+    expect(await importArtifactFile(d, file(fixtureText()), { ...options, deleteUnseen: true })).toMatchObject({ add: 0, skip: 54, remove: 0 });
   });
 
   it("upgrades an artifact whose scan is at a higher level, keeping its id", async () => {
@@ -206,7 +217,7 @@ describe("exporting in the format", () => {
     await importArtifactFile(first, file(fixtureText()), options);
     const exported = JSON.parse(goodFileText(first));
     expect(exported).toMatchObject({ format: "GOOD", version: 2, source: "Zelo" });
-    expect(exported.artifacts).toHaveLength(47);
+    expect(exported.artifacts).toHaveLength(54);
     const original = JSON.parse(fixtureText()).artifacts as GoodArtifact[];
     const hutaoGoblet = exported.artifacts.find((a: GoodArtifact) => a.location === "HuTao" && a.slotKey === "goblet");
     expect(hutaoGoblet).toEqual({
