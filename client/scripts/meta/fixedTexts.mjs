@@ -32,8 +32,8 @@ export const RESONANCE_BUFFS = {
   ResonancePyro2: [t("热诚之火", "Fervent Flames"), t("攻击力提高25%", "ATK +25%")],
   ResonanceHydro2: [t("愈疗之水", "Soothing Water"), t("生命值上限提高25%", "Max HP +25%")],
   ResonanceCryo2: [t("粉碎之冰", "Shattering Ice"), t("攻击冰元素附着或冻结状态下的敌人时，暴击率提高15%", "CRIT Rate +15% against enemies affected by Cryo or Frozen")],
-  ResonanceGeo2: [t("坚定之岩", "Enduring Rock"), t("护盾强效提高15%；护盾庇护下伤害提高15%，造成岩元素伤害后敌人岩抗降低20%", "Shield strength +15%; DMG +15% while shielded; Geo RES −20% after Geo DMG")],
-  ResonanceDendro2: [t("蔓生之草", "Sprawling Greenery"), t("元素精通提高50；触发反应后进一步提高", "Elemental Mastery +50, more after reactions")],
+  ResonanceGeo2: [t("坚定之岩", "Enduring Rock"), t("护盾强效提高15%；处于护盾庇护下或附近存在月结晶反应形成的月笼时，伤害提高15%，造成岩元素伤害后敌人岩抗降低20%", "Shield strength +15%; while shielded or with Moondrifts of Lunar-Crystallize nearby, DMG +15% and Geo RES −20% after Geo DMG")],
+  ResonanceDendro2: [t("蔓生之草", "Sprawling Greenery"), t("元素精通提高50；触发反应（含月绽放）后进一步提高", "Elemental Mastery +50, more after reactions (Lunar-Bloom among them)")],
 };
 
 export const COMMON_TARGETS = {
