@@ -20,12 +20,10 @@ struct SetOptions {
   double set2_rate = 0, set4_rate = 0, other_moon_rate = 0;
   Element element = Element::Pyro;
   std::array<bool, 8> elements{};
-  WeaponType weapon = WeaponType::Sword;
-  Moonsign moonsign = Moonsign::None;
-  bool secret_rite = false, witch_homework = false;
+  SetWearer wearer;
 };
 
-SetOptions read_options(const OptionValues& v, WeaponType weapon, const PartyState& party) {
+SetOptions read_options(const OptionValues& v, const SetWearer& wearer) {
   SetOptions o;
   o.rate = v.number("rate");
   o.level = v.number("level");
@@ -47,10 +45,7 @@ SetOptions read_options(const OptionValues& v, WeaponType weapon, const PartySta
   o.other_moon_rate = v.number("other_moon_rate");
   o.element = v.element("element", Element::Pyro);
   o.elements = v.flags8("elements");
-  o.weapon = weapon;
-  o.moonsign = party.moonsign;
-  o.secret_rite = party.secret_rite;
-  o.witch_homework = party.witch_homework;
+  o.wearer = wearer;
   return o;
 }
 
@@ -69,6 +64,13 @@ struct SetRule {
 
 void add_each(Attribute& g, std::initializer_list<A> targets, Label l, double v) {
   for (A a : targets) g.add_value(a, l, v);
+}
+
+// Lunar Reaction DMG +10% for each distinct Gleaming Moon effect in the party:
+// the wearer's own (its uptime) and the other set's from a party member (its
+// uptime); a second effect of the same kind adds nothing.
+void add_gleaming_moon(Attribute& g, const SetOptions& o, Label l) {
+  g.add_value(A::LunarBonus, l, 0.1 * (o.rate + o.other_moon_rate));
 }
 
 const SetRule kRules[] = {
@@ -103,6 +105,7 @@ const SetRule kRules[] = {
      [](Attribute& g, const SetOptions&, Label l) { g.add_value(A::ElementalMastery, l, 80); },
      [](Attribute& g, const SetOptions& o, Label l) {
        add_each(g, {A::EnhanceBloom, A::EnhanceBurgeon, A::EnhanceHyperbloom}, l, 0.4 * (1 + 0.25 * o.stack));
+       g.add_value(A::LunarBloomBonus, l, 0.1 * (1 + 0.25 * o.stack));
      }},
     {S::Gambler, [](Attribute& g, const SetOptions&, Label l) { g.add_value(A::BonusElementalSkill, l, 0.2); },
      nullptr},
@@ -124,7 +127,7 @@ const SetRule kRules[] = {
      }},
     {S::GladiatorsFinale, [](Attribute& g, const SetOptions&, Label l) { g.add_atk_percentage(l, 0.18); },
      [](Attribute& g, const SetOptions& o, Label l) {
-       if (o.weapon == WeaponType::Sword || o.weapon == WeaponType::Claymore || o.weapon == WeaponType::Polearm)
+       if (o.wearer.weapon == WeaponType::Sword || o.wearer.weapon == WeaponType::Claymore || o.wearer.weapon == WeaponType::Polearm)
          g.add_value(A::BonusNormalAttack, l, 0.35);
      }},
     {S::GoldenTroupe, [](Attribute& g, const SetOptions&, Label l) { g.add_value(A::BonusElementalSkill, l, 0.2); },
@@ -202,6 +205,7 @@ const SetRule kRules[] = {
        add_each(g, {A::EnhanceOverload, A::EnhanceElectroCharged, A::EnhanceSuperconduct, A::EnhanceHyperbloom}, l,
                 0.4);
        g.add_value(A::EnhanceAggravate, l, 0.2);
+       add_each(g, {A::LunarChargedBonus, A::StellarConductBonus}, l, 0.2);
      }},
     {S::Thundersoother, nullptr,
      [](Attribute& g, const SetOptions& o, Label l) { g.add_value(A::BonusBase, l, 0.35 * o.rate); }},
@@ -215,7 +219,7 @@ const SetRule kRules[] = {
      }},
     {S::WanderersTroupe, [](Attribute& g, const SetOptions&, Label l) { g.add_value(A::ElementalMastery, l, 80); },
      [](Attribute& g, const SetOptions& o, Label l) {
-       if (o.weapon == WeaponType::Catalyst || o.weapon == WeaponType::Bow)
+       if (o.wearer.weapon == WeaponType::Catalyst || o.wearer.weapon == WeaponType::Bow)
          g.add_value(A::BonusChargedAttack, l, 0.35);
      }},
     {S::SongOfDaysPast, [](Attribute& g, const SetOptions&, Label l) { g.add_value(A::HealingBonus, l, 0.15); },
@@ -249,21 +253,52 @@ const SetRule kRules[] = {
        g.add_value(A::BonusElementalBurst, l, 0.6 * o.rate2);
      }},
     {S::ADayCarvedFromRisingWinds, [](Attribute& g, const SetOptions&, Label l) { g.add_atk_percentage(l, 0.18); },
-     [](Attribute& g, const SetOptions& o, Label l) { g.add_atk_percentage(l, 0.25 * o.rate); }},
+     [](Attribute& g, const SetOptions& o, Label l) {
+       g.add_atk_percentage(l, 0.25 * o.rate);
+       // Resolve of Pastoral Winds: the same blessing on a wearer who finished its Witch's Homework.
+       if (o.wearer.witch_homework) g.add_value(A::CriticalBase, l, 0.2 * o.rate);
+     }},
     {S::AubadeOfMorningstarAndMoon,
-     [](Attribute& g, const SetOptions&, Label l) { g.add_value(A::ElementalMastery, l, 80); }, nullptr},
-    {S::CelestialGift, [](Attribute& g, const SetOptions&, Label l) { g.add_value(A::Recharge, l, 0.2); }, nullptr},
+     [](Attribute& g, const SetOptions&, Label l) { g.add_value(A::ElementalMastery, l, 80); },
+     [](Attribute& g, const SetOptions& o, Label l) {
+       const bool ascendant = at_least(o.wearer.moonsign, Moonsign::AscendantGleam);
+       g.add_value(A::LunarBonus, l, o.rate * (0.2 + (ascendant ? 0.4 : 0.0)));
+     }},
+    {S::CelestialGift, [](Attribute& g, const SetOptions&, Label l) { g.add_value(A::Recharge, l, 0.2); },
+     [](Attribute& g, const SetOptions& o, Label l) {
+       if (!o.wearer.witch_homework) return;
+       if (!o.wearer.secret_rite) {
+         g.add_value(bonus_of(o.wearer.element), l, 0.2 * o.rate);
+         return;
+       }
+       // Mortal Hymn: the wearer's element and the active member's, once when they are the same.
+       g.add_value(bonus_of(o.wearer.element), l, 0.4 * o.rate);
+       if (o.element != o.wearer.element && o.element != Element::Physical)
+         g.add_value(bonus_of(o.element), l, 0.4 * o.rate);
+     }},
     {S::DisenchantmentInDeepShadow,
      [](Attribute& g, const SetOptions&, Label l) { g.add_atk_percentage(l, 0.18); },
      [](Attribute& g, const SetOptions& o, Label l) {
        g.add_value(A::EnhanceSuperconduct, l, 0.8);
+       g.add_value(A::StellarConductBonus, l, 0.4);
        // Only attacks on opponents under Superconduct or Stellar-Conduct: a conditional rate.
        g.add_value(A::CriticalExtra, l, 0.16 * o.rate);
      }},
     {S::NightOfTheSkysUnveiling,
-     [](Attribute& g, const SetOptions&, Label l) { g.add_value(A::ElementalMastery, l, 80); }, nullptr},
+     [](Attribute& g, const SetOptions&, Label l) { g.add_value(A::ElementalMastery, l, 80); },
+     [](Attribute& g, const SetOptions& o, Label l) {
+       if (!at_least(o.wearer.moonsign, Moonsign::NascentGleam)) return;
+       const bool ascendant = at_least(o.wearer.moonsign, Moonsign::AscendantGleam);
+       g.add_value(A::CriticalBase, l, o.rate * (ascendant ? 0.3 : 0.15));
+       add_gleaming_moon(g, o, l);
+     }},
     {S::SilkenMoonsSerenade, [](Attribute& g, const SetOptions&, Label l) { g.add_value(A::Recharge, l, 0.2); },
-     nullptr},
+     [](Attribute& g, const SetOptions& o, Label l) {
+       if (!at_least(o.wearer.moonsign, Moonsign::NascentGleam)) return;
+       const bool ascendant = at_least(o.wearer.moonsign, Moonsign::AscendantGleam);
+       g.add_value(A::ElementalMastery, l, o.rate * (ascendant ? 120.0 : 60.0));
+       add_gleaming_moon(g, o, l);
+     }},
 };
 
 const SetRule* rule_of(S set) {
@@ -306,8 +341,8 @@ Label set_label(ArtifactSetName set, int pieces) {
 }
 
 std::unique_ptr<SetEffect> create_set_effect(ArtifactSetName set, const ArtifactEffectConfig& config,
-                                             WeaponType wearer_weapon, const PartyState& party) {
-  SetOptions options = read_options(config.of(set), wearer_weapon, party);
+                                             const SetWearer& wearer) {
+  SetOptions options = read_options(config.of(set), wearer);
   if (set == S::CrimsonWitchOfFlames) options.level = std::min(options.level, 3.0);
   return std::make_unique<TableSetEffect>(set, rule_of(set), options);
 }

@@ -21,9 +21,22 @@ class SetEffect {
   virtual void hook(Attribute& g, int pieces) const = 0;
 };
 
-// The wearer's weapon type and party are what some effects depend on.
+// What some effects read of their wearer: its weapon type, its element, and
+// its party's Moonsign level and Secret Rite and its own Witch's Homework.
+struct SetWearer {
+  WeaponType weapon = WeaponType::Sword;
+  Element element = Element::Pyro;
+  Moonsign moonsign = Moonsign::None;
+  bool secret_rite = false;
+  bool witch_homework = false;
+
+  static SetWearer of(WeaponType weapon, Element element, const PartyState& party) {
+    return {weapon, element, party.moonsign, party.secret_rite, party.witch_homework};
+  }
+};
+
 std::unique_ptr<SetEffect> create_set_effect(ArtifactSetName set, const ArtifactEffectConfig& config,
-                                             WeaponType wearer_weapon, const PartyState& party = {});
+                                             const SetWearer& wearer);
 
 // "千岩牢固2" / "千岩牢固4": the set's Chinese name and the piece count.
 Label set_label(ArtifactSetName set, int pieces);

@@ -13,9 +13,9 @@ CharacterSetup::CharacterSetup(CharacterCommon c, const ConfigValue& character_c
   if (weapon.data->sub_stat_family >= 0) weapon_sub_stat = weapon_sub_stat_of(weapon);
   weapon_effect = create_weapon_effect(weapon, weapon_config, character);
   for (const BuffRequest& b : buff_requests) buffs.push_back(create_buff(b.name, b.config, character.party));
+  const SetWearer wearer = SetWearer::of(character.weapon_type(), character.element(), character.party);
   for (int i = 0; i < kArtifactSetNameCount; ++i)
-    set_effects[i] =
-        create_set_effect(static_cast<ArtifactSetName>(i), artifact_config, character.weapon_type(), character.party);
+    set_effects[i] = create_set_effect(static_cast<ArtifactSetName>(i), artifact_config, wearer);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "core/attribute/complicated_graph.h"
 #include "core/attribute/simple_graph.h"
 #include "core/common/error.h"
+#include "core/setup/character_setup.h"
 
 namespace zelo {
 namespace {
@@ -31,11 +32,11 @@ TEST(SetEffects, HooksRunFromThePieceCountDown) {
 }
 
 double apply_set(S set, int pieces, A read, const ArtifactEffectConfig& config = ArtifactEffectConfig::all_default(),
-                 WeaponType weapon = WeaponType::Sword, double atk_base = 1000) {
+                 const SetWearer& wearer = {}, double atk_base = 1000) {
   SimpleGraph g;
   g.add_value(A::ATKBase, "base", atk_base);
   g.add_value(A::Recharge, "初始值", 1.0);
-  create_set_effect(set, config, weapon)->apply(g, pieces);
+  create_set_effect(set, config, wearer)->apply(g, pieces);
   return g.get_value(read);
 }
 
@@ -101,14 +102,115 @@ TEST(SetEffects, PieceCountsTable) {
        1.2},
   };
   for (const Case& c : cases)
-    EXPECT_NEAR(apply_set(c.set, c.pieces, c.read, c.config, c.weapon), c.expected, 1e-12) << c.what;
+    EXPECT_NEAR(apply_set(c.set, c.pieces, c.read, c.config, SetWearer{c.weapon}), c.expected, 1e-12) << c.what;
+}
+
+// Effects that read the wearer's element and party: Moonsign level, Secret Rite, Witch's Homework.
+TEST(SetEffects, PartyStateTable) {
+  const auto in_party = [](Moonsign m, bool secret_rite = false, bool homework = false,
+                           Element e = Element::Pyro) { return SetWearer{WeaponType::Sword, e, m, secret_rite, homework}; };
+  const SetWearer alone = in_party(Moonsign::None);
+  const SetWearer nascent = in_party(Moonsign::NascentGleam);
+  const SetWearer ascendant = in_party(Moonsign::AscendantGleam);
+  const SetWearer hexerei = in_party(Moonsign::None, false, true);
+  const SetWearer rite_without_homework = in_party(Moonsign::None, true, false);
+  const SetWearer hexerei_in_rite = in_party(Moonsign::None, true, true);
+  struct Case {
+    const char* what;
+    S set;
+    A read;
+    ArtifactEffectConfig config;
+    SetWearer wearer;
+    double expected;
+  };
+  const auto def = ArtifactEffectConfig::all_default();
+  const auto rising = with(S::ADayCarvedFromRisingWinds, {{"rate", 1}});
+  const auto aubade = with(S::AubadeOfMorningstarAndMoon, {{"rate", 1}});
+  const auto gift_anemo = with(S::CelestialGift, {{"rate", 1}, {"element", static_cast<double>(Element::Anemo)}});
+  const auto gift_pyro = with(S::CelestialGift, {{"rate", 1}, {"element", static_cast<double>(Element::Pyro)}});
+  const auto gift_physical =
+      with(S::CelestialGift, {{"rate", 1}, {"element", static_cast<double>(Element::Physical)}});
+  const auto night = with(S::NightOfTheSkysUnveiling, {{"rate", 1}, {"other_moon_rate", 0}});
+  const auto night_both = with(S::NightOfTheSkysUnveiling, {{"rate", 1}, {"other_moon_rate", 1}});
+  const auto silken = with(S::SilkenMoonsSerenade, {{"rate", 1}, {"other_moon_rate", 0.5}});
+  const Case cases[] = {
+      {"rising winds: no crit before the Witch's Homework", S::ADayCarvedFromRisingWinds, A::CriticalBase, rising,
+       alone, 0},
+      {"rising winds: Resolve adds 20% crit for a Hexerei wearer", S::ADayCarvedFromRisingWinds, A::CriticalBase,
+       rising, hexerei, 0.2},
+      {"rising winds: Resolve follows the uptime", S::ADayCarvedFromRisingWinds, A::CriticalBase,
+       with(S::ADayCarvedFromRisingWinds, {{"rate", 0.5}}), hexerei, 0.1},
+      {"rising winds: Resolve keeps the ATK", S::ADayCarvedFromRisingWinds, A::ATKPercentage, rising, hexerei,
+       180 + 250},
+      {"aubade off-field: Lunar +20%", S::AubadeOfMorningstarAndMoon, A::LunarBonus, aubade, nascent, 0.2},
+      {"aubade at Ascendant Gleam: +40% more", S::AubadeOfMorningstarAndMoon, A::LunarBonus, aubade, ascendant,
+       0.6},
+      {"aubade at half uptime", S::AubadeOfMorningstarAndMoon, A::LunarBonus,
+       with(S::AubadeOfMorningstarAndMoon, {{"rate", 0.5}}), ascendant, 0.3},
+      {"aubade touches no ordinary bonus", S::AubadeOfMorningstarAndMoon, A::BonusBase, aubade, ascendant, 0},
+      {"celestial gift needs the Witch's Homework", S::CelestialGift, A::BonusPyro, gift_anemo,
+       rite_without_homework, 0},
+      {"celestial gift: the wearer's element +20%", S::CelestialGift, A::BonusPyro, gift_anemo, hexerei, 0.2},
+      {"celestial gift without Secret Rite: not the active member's", S::CelestialGift, A::BonusAnemo, gift_anemo,
+       hexerei, 0},
+      {"mortal hymn: the wearer's element +40%", S::CelestialGift, A::BonusPyro, gift_anemo, hexerei_in_rite, 0.4},
+      {"mortal hymn: the active member's element +40%", S::CelestialGift, A::BonusAnemo, gift_anemo,
+       hexerei_in_rite, 0.4},
+      {"mortal hymn: one element once", S::CelestialGift, A::BonusPyro, gift_pyro, hexerei_in_rite, 0.4},
+      {"mortal hymn: Physical is no element type", S::CelestialGift, A::BonusPhysical, gift_physical,
+       hexerei_in_rite, 0},
+      {"celestial gift follows the wearer's element", S::CelestialGift, A::BonusHydro, gift_anemo,
+       in_party(Moonsign::None, false, true, Element::Hydro), 0.2},
+      {"disenchantment: Stellar-Conduct +40%", S::DisenchantmentInDeepShadow, A::StellarConductBonus, def, alone,
+       0.4},
+      {"night without Moonsign: no Intent", S::NightOfTheSkysUnveiling, A::CriticalBase, night, alone, 0},
+      {"night without Moonsign: no Lunar bonus", S::NightOfTheSkysUnveiling, A::LunarBonus, night, alone, 0},
+      {"night at Nascent Gleam: crit +15%", S::NightOfTheSkysUnveiling, A::CriticalBase, night, nascent, 0.15},
+      {"night at Ascendant Gleam: crit +30%", S::NightOfTheSkysUnveiling, A::CriticalBase, night, ascendant, 0.3},
+      {"night: one Gleaming Moon effect, Lunar +10%", S::NightOfTheSkysUnveiling, A::LunarBonus, night, ascendant,
+       0.1},
+      {"night beside Devotion: two effects, Lunar +20%", S::NightOfTheSkysUnveiling, A::LunarBonus, night_both,
+       nascent, 0.2},
+      {"silken at Nascent Gleam: EM +60", S::SilkenMoonsSerenade, A::ElementalMastery, silken, nascent, 60},
+      {"silken at Ascendant Gleam: EM +120", S::SilkenMoonsSerenade, A::ElementalMastery, silken, ascendant, 120},
+      {"silken without Moonsign: no EM", S::SilkenMoonsSerenade, A::ElementalMastery, silken, alone, 0},
+      {"silken: Devotion and half of Intent", S::SilkenMoonsSerenade, A::LunarBonus, silken, ascendant, 0.15},
+      {"thundering fury: Lunar-Charged +20%", S::ThunderingFury, A::LunarChargedBonus, def, alone, 0.2},
+      {"thundering fury: Stellar-Conduct +20%", S::ThunderingFury, A::StellarConductBonus, def, alone, 0.2},
+      {"thundering fury: not every Lunar type", S::ThunderingFury, A::LunarBonus, def, alone, 0},
+      {"flower of paradise lost at 4 stacks: Lunar-Bloom 10% x 2", S::FlowerOfParadiseLost, A::LunarBloomBonus,
+       with(S::FlowerOfParadiseLost, {{"stack", 4}}), alone, 0.2},
+      {"flower of paradise lost without stacks: Lunar-Bloom 10%", S::FlowerOfParadiseLost, A::LunarBloomBonus, def,
+       alone, 0.1},
+      {"flower of paradise lost keeps Bloom at 40% x 2", S::FlowerOfParadiseLost, A::EnhanceBloom,
+       with(S::FlowerOfParadiseLost, {{"stack", 4}}), alone, 0.8},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(apply_set(c.set, 4, c.read, c.config, c.wearer), c.expected, 1e-12) << c.what;
+}
+
+// The set-up hands its character's element and party to the set effects.
+TEST(SetEffects, SetUpPassesTheWearersElementAndParty) {
+  CharacterCommon xingqiu = create_character(CharacterName::Xingqiu, 90, false, 0, 9, 9, 9);
+  xingqiu.party.moonsign = Moonsign::AscendantGleam;
+  xingqiu.party.secret_rite = true;
+  xingqiu.party.witch_homework = true;
+  ArtifactEffectConfig config = with(S::CelestialGift, {{"rate", 1}, {"element", static_cast<double>(Element::Anemo)}});
+  config.of(S::NightOfTheSkysUnveiling) = with(S::NightOfTheSkysUnveiling, {{"rate", 1}}).of(S::NightOfTheSkysUnveiling);
+  const CharacterSetup setup(xingqiu, {}, create_weapon(WeaponName::SacrificialSword, 90, false, 1), {}, {}, config);
+  SimpleGraph g;
+  setup.set_effects[static_cast<int>(S::CelestialGift)]->apply(g, 4);
+  EXPECT_NEAR(g.get_value(A::BonusHydro), 0.4, 1e-12) << "his own element";
+  EXPECT_NEAR(g.get_value(A::BonusAnemo), 0.4, 1e-12) << "the active member's";
+  EXPECT_EQ(g.get_value(A::BonusPyro), 0.0);
+  setup.set_effects[static_cast<int>(S::NightOfTheSkysUnveiling)]->apply(g, 4);
+  EXPECT_NEAR(g.get_value(A::CriticalBase), 0.3, 1e-12) << "the party's Ascendant Gleam";
 }
 
 TEST(SetEffects, EmblemFollowsTotalRechargeUpToItsCap) {
   for (const auto& [recharge, expected] : {std::pair{2.5, 0.625}, std::pair{3.2, 0.75}, std::pair{1.0, 0.25}}) {
     SimpleGraph g;
     g.add_value(A::Recharge, "r", recharge - 0.2);  // the 2-piece adds the other 20%
-    create_set_effect(S::EmblemOfSeveredFate, ArtifactEffectConfig::all_default(), WeaponType::Sword)->apply(g, 4);
+    create_set_effect(S::EmblemOfSeveredFate, ArtifactEffectConfig::all_default(), {})->apply(g, 4);
     EXPECT_NEAR(g.get_value(A::BonusElementalBurst), expected, 1e-12) << recharge;
   }
 }
@@ -116,7 +218,7 @@ TEST(SetEffects, EmblemFollowsTotalRechargeUpToItsCap) {
 TEST(SetEffects, LabelsAreTheChineseNameAndPieceCount) {
   ComplicatedGraph g;
   g.add_value(A::HPBase, "base", 1000);
-  create_set_effect(S::TenacityOfTheMillelith, ArtifactEffectConfig::all_default(), WeaponType::Sword)->apply(g, 4);
+  create_set_effect(S::TenacityOfTheMillelith, ArtifactEffectConfig::all_default(), {})->apply(g, 4);
   const Breakdown b = g.get_composition(A::HPPercentage);
   ASSERT_EQ(b.entries().size(), 1u);
   EXPECT_EQ(b.entries()[0].first, "千岩牢固2");
