@@ -6,7 +6,7 @@
 // (the entry labels default to meta/entryLabels.json, see match-entry-labels.mjs).
 // Any option, choice, damage entry or member without a display text in both
 // languages stops the generator with the list of them.
-import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
 import { choiceTitle, paramTitle } from "./meta/paramTitles.mjs";
@@ -26,7 +26,8 @@ const entryLabels = JSON.parse(readFileSync(entryLabelsArg ?? join(here, "meta/e
 const catalog = JSON.parse(readFileSync(catalogPath, "utf8"));
 const game = (file) => JSON.parse(readFileSync(join(gamedataDir, file), "utf8"));
 const gameCharacters = readGameCharacters(gamedataDir);
-const gameSets = game("artifact-sets.json");
+// The sets the game added after the rosters sit in newcomers/ beside them.
+const gameSets = { ...game("artifact-sets.json"), ...(existsSync(join(gamedataDir, "newcomers/artifact-sets.json")) ? game("newcomers/artifact-sets.json") : {}) };
 
 // The text list `a`: one entry per distinct (zh, en) pair, shared by every table.
 const zh = [];

@@ -18,7 +18,7 @@ struct SetOptions {
   double rate = 0, level = 0, critical_bonus = 0, avg_level = 0, full_rate = 0, rate_q = 0, stack = 0;
   double same_count = 0, diff_count = 0, w1 = 0, w2 = 0, w3 = 0, regeneration = 0, rate1 = 0, rate2 = 0;
   double set2_rate = 0, set4_rate = 0, other_moon_rate = 0;
-  Element element = Element::Pyro;
+  Element element = Element::Pyro, active_element = Element::Electro;
   std::array<bool, 8> elements{};
   SetWearer wearer;
 };
@@ -44,6 +44,7 @@ SetOptions read_options(const OptionValues& v, const SetWearer& wearer) {
   o.set4_rate = v.number("set4_rate");
   o.other_moon_rate = v.number("other_moon_rate");
   o.element = v.element("element", Element::Pyro);
+  o.active_element = v.element("active_element", Element::Electro);
   o.elements = v.flags8("elements");
   o.wearer = wearer;
   return o;
@@ -273,8 +274,8 @@ const SetRule kRules[] = {
        }
        // Mortal Hymn: the wearer's element and the active member's, once when they are the same.
        g.add_value(bonus_of(o.wearer.element), l, 0.4 * o.rate);
-       if (o.element != o.wearer.element && o.element != Element::Physical)
-         g.add_value(bonus_of(o.element), l, 0.4 * o.rate);
+       if (o.active_element != o.wearer.element && o.active_element != Element::Physical)
+         g.add_value(bonus_of(o.active_element), l, 0.4 * o.rate);
      }},
     {S::DisenchantmentInDeepShadow,
      [](Attribute& g, const SetOptions&, Label l) { g.add_atk_percentage(l, 0.18); },

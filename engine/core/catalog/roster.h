@@ -590,9 +590,11 @@ enum class BuffName : std::uint16_t {
   AthameArtis,
   GoldenFrostboundOath,
   AngelosHeptades,
+  SilkenMoonsSerenade4,
+  CelestialGift4,
 };
-inline constexpr int kBuffNameCount = 157;
-inline constexpr std::array<std::string_view, 157> kBuffNames = {
+inline constexpr int kBuffNameCount = 159;
+inline constexpr std::array<std::string_view, 159> kBuffNames = {
     "ATKPercentage", "DEFPercentage", "HPPercentage", "ATKFixed", "DEFFixed", "HPFixed", "Critical",
     "CriticalDamage", "CustomBonus", "ElementalMastery", "Recharge", "DEFMinus", "ResMinus",
     "HealingBonus", "BaseDmg", "AlbedoTalent2", "AlbedoC4", "AlbedoC6", "AloyTalent1",
@@ -620,7 +622,7 @@ inline constexpr std::array<std::string_view, 157> kBuffNames = {
     "ViridescentVenerer4", "TenacityOfTheMillelith4", "DeepwoodMemories4", "AscendantGleamBonus",
     "IfaTalent1", "VarkaC4", "PruneTalent2", "PruneC6", "SandroneTalent3", "SandroneC1",
     "SymphonistOfScents", "FracturedHalo", "NightweaversLookingGlass", "AthameArtis",
-    "GoldenFrostboundOath", "AngelosHeptades",
+    "GoldenFrostboundOath", "AngelosHeptades", "SilkenMoonsSerenade4", "CelestialGift4",
 };
 
 enum class TargetFunctionName : std::uint16_t {
@@ -850,8 +852,8 @@ inline constexpr std::array<std::string_view, 62> kArtifactSetNames = {
     "ViridescentVenerer", "VourukashasGlow", "WanderersTroupe", "SongOfDaysPast",
     "NighttimeWhispersInTheEchoingWoods", "FragmentOfHarmonicWhimsy", "UnfinishedReverie",
     "ScrollOfTheHeroOfCinderCity", "ObsidianCodex", "LongNightsOath", "FinaleOfTheDeepGalleries",
-    "ADayCarvedFromRisingWinds", "AubadeOfMorningstarAndMoon", "CelestialGift", "DisenchantmentInDeepShadow",
-    "NightOfTheSkysUnveiling", "SilkenMoonsSerenade",
+    "ADayCarvedFromRisingWinds", "AubadeOfMorningstarAndMoon", "CelestialGift",
+    "DisenchantmentInDeepShadow", "NightOfTheSkysUnveiling", "SilkenMoonsSerenade",
 };
 
 }  // namespace zelo

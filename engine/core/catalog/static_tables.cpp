@@ -4404,6 +4404,14 @@ constexpr OptionDescriptor kBuffConfigAngelosHeptades[] = {
     {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
     {"background", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
 };
+constexpr OptionDescriptor kBuffConfigSilkenMoonsSerenade4[] = {
+    {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigCelestialGift4[] = {
+    {"element", "element8", OptionKind::Element, 0.0, false, 0.0, 0.0, {}, false},
+    {"active_element", "element8", OptionKind::Element, 0.0, false, 0.0, 0.0, {}, false},
+    {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+};
 
 constexpr BuffStatic kBuffs[] = {
     {BuffName::ATKPercentage, "ATKPercentage", BuffGenre::Common, kBuffConfigATKPercentage},
@@ -4563,6 +4571,8 @@ constexpr BuffStatic kBuffs[] = {
     {BuffName::AthameArtis, "AthameArtis", BuffGenre::Weapon, kBuffConfigAthameArtis},
     {BuffName::GoldenFrostboundOath, "GoldenFrostboundOath", BuffGenre::Weapon, kBuffConfigGoldenFrostboundOath},
     {BuffName::AngelosHeptades, "AngelosHeptades", BuffGenre::Weapon, kBuffConfigAngelosHeptades},
+    {BuffName::SilkenMoonsSerenade4, "SilkenMoonsSerenade4", BuffGenre::Artifact, kBuffConfigSilkenMoonsSerenade4},
+    {BuffName::CelestialGift4, "CelestialGift4", BuffGenre::Artifact, kBuffConfigCelestialGift4},
 };
 
 // ---- target functions
@@ -5079,7 +5089,7 @@ constexpr OptionDescriptor kSet4ConfigAubadeOfMorningstarAndMoon[] = {
 };
 constexpr OptionDescriptor kSet4ConfigCelestialGift[] = {
     {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
-    {"element", "element8", OptionKind::Element, 0.0, false, 0.0, 0.0, {}, false},
+    {"active_element", "element8", OptionKind::Element, 0.0, false, 0.0, 0.0, {}, false},
 };
 constexpr OptionDescriptor kSet4ConfigDisenchantmentInDeepShadow[] = {
     {"rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},

@@ -126,10 +126,10 @@ TEST(SetEffects, PartyStateTable) {
   const auto def = ArtifactEffectConfig::all_default();
   const auto rising = with(S::ADayCarvedFromRisingWinds, {{"rate", 1}});
   const auto aubade = with(S::AubadeOfMorningstarAndMoon, {{"rate", 1}});
-  const auto gift_anemo = with(S::CelestialGift, {{"rate", 1}, {"element", static_cast<double>(Element::Anemo)}});
-  const auto gift_pyro = with(S::CelestialGift, {{"rate", 1}, {"element", static_cast<double>(Element::Pyro)}});
+  const auto gift_anemo = with(S::CelestialGift, {{"rate", 1}, {"active_element", static_cast<double>(Element::Anemo)}});
+  const auto gift_pyro = with(S::CelestialGift, {{"rate", 1}, {"active_element", static_cast<double>(Element::Pyro)}});
   const auto gift_physical =
-      with(S::CelestialGift, {{"rate", 1}, {"element", static_cast<double>(Element::Physical)}});
+      with(S::CelestialGift, {{"rate", 1}, {"active_element", static_cast<double>(Element::Physical)}});
   const auto night = with(S::NightOfTheSkysUnveiling, {{"rate", 1}, {"other_moon_rate", 0}});
   const auto night_both = with(S::NightOfTheSkysUnveiling, {{"rate", 1}, {"other_moon_rate", 1}});
   const auto silken = with(S::SilkenMoonsSerenade, {{"rate", 1}, {"other_moon_rate", 0.5}});
@@ -194,7 +194,7 @@ TEST(SetEffects, SetUpPassesTheWearersElementAndParty) {
   xingqiu.party.moonsign = Moonsign::AscendantGleam;
   xingqiu.party.secret_rite = true;
   xingqiu.party.witch_homework = true;
-  ArtifactEffectConfig config = with(S::CelestialGift, {{"rate", 1}, {"element", static_cast<double>(Element::Anemo)}});
+  ArtifactEffectConfig config = with(S::CelestialGift, {{"rate", 1}, {"active_element", static_cast<double>(Element::Anemo)}});
   config.of(S::NightOfTheSkysUnveiling) = with(S::NightOfTheSkysUnveiling, {{"rate", 1}}).of(S::NightOfTheSkysUnveiling);
   const CharacterSetup setup(xingqiu, {}, create_weapon(WeaponName::SacrificialSword, 90, false, 1), {}, {}, config);
   SimpleGraph g;
@@ -240,7 +240,7 @@ TEST(SetEffects, AllDefaultConfiguration) {
                                     std::pair{S::SilkenMoonsSerenade, "rate"},
                                     std::pair{S::SilkenMoonsSerenade, "other_moon_rate"}})
     EXPECT_EQ(c.of(set).number(option, -1), 0.0) << static_cast<int>(set) << " " << option;
-  EXPECT_EQ(c.of(S::CelestialGift).element("element", Element::Pyro), Element::Electro);
+  EXPECT_EQ(c.of(S::CelestialGift).element("active_element", Element::Pyro), Element::Electro);
 }
 
 TEST(SubStats, CandidatesExcludeMainAndExistingStats) {

@@ -48,6 +48,50 @@ TEST(Buffs, GenericAndTeamBuffs) {
   for (const Case& c : cases) EXPECT_NEAR(after_buffs(c.buffs, c.read), c.expected, 1e-9) << c.what;
 }
 
+// Set buffs that read the party they are given in.
+TEST(Buffs, SetBuffsInTheParty) {
+  PartyState nascent, ascendant, rite;
+  nascent.moonsign = Moonsign::NascentGleam;
+  ascendant.moonsign = Moonsign::AscendantGleam;
+  rite.secret_rite = true;
+  const auto gift = [](Element wearer, Element active) {
+    return config("CelestialGift4", {{"element", double(wearer)}, {"active_element", double(active)}, {"rate", 1}});
+  };
+  struct Case {
+    const char* what;
+    BuffName buff;
+    ConfigValue options;
+    PartyState party;
+    A read;
+    double expected;
+  };
+  const Case cases[] = {
+      {"devotion without Moonsign: nothing", BuffName::SilkenMoonsSerenade4, config("SilkenMoonsSerenade4", {{"rate", 1}}),
+       {}, A::ElementalMastery, 0},
+      {"devotion at Nascent Gleam", BuffName::SilkenMoonsSerenade4, config("SilkenMoonsSerenade4", {{"rate", 1}}),
+       nascent, A::ElementalMastery, 60},
+      {"devotion at Ascendant Gleam, half the time", BuffName::SilkenMoonsSerenade4,
+       config("SilkenMoonsSerenade4", {{"rate", 0.5}}), ascendant, A::ElementalMastery, 60},
+      {"devotion leaves Lunar DMG to the wearers' options", BuffName::SilkenMoonsSerenade4,
+       config("SilkenMoonsSerenade4", {{"rate", 1}}), ascendant, A::LunarBonus, 0},
+      {"light's guidance: the wearer's element", BuffName::CelestialGift4, gift(Element::Pyro, Element::Anemo), {},
+       A::BonusPyro, 0.2},
+      {"light's guidance: not the active member's", BuffName::CelestialGift4, gift(Element::Pyro, Element::Anemo), {},
+       A::BonusAnemo, 0},
+      {"mortal hymn: the wearer's element", BuffName::CelestialGift4, gift(Element::Pyro, Element::Anemo), rite,
+       A::BonusPyro, 0.4},
+      {"mortal hymn: the active member's element", BuffName::CelestialGift4, gift(Element::Pyro, Element::Anemo), rite,
+       A::BonusAnemo, 0.4},
+      {"mortal hymn: one element once", BuffName::CelestialGift4, gift(Element::Hydro, Element::Hydro), rite,
+       A::BonusHydro, 0.4},
+  };
+  for (const Case& c : cases) {
+    SimpleGraph g;
+    create_buff(c.buff, c.options, c.party)->change_attribute(g);
+    EXPECT_NEAR(g.get_value(c.read), c.expected, 1e-12) << c.what;
+  }
+}
+
 double evaluate(TargetFunctionName name, const ConfigValue& options, std::initializer_list<std::pair<A, double>> extra) {
   const CharacterSetup s = testing::hu_tao_setup();
   SimpleGraph g;

@@ -62,8 +62,8 @@ const CONFIG4 = {
   ObsidianCodex: [float("set4_rate", 0, 1)],
   ADayCarvedFromRisingWinds: [rate(1)],
   AubadeOfMorningstarAndMoon: [rate(1)],
-  // `element`: the active party member's element, which Secret Rite adds to the wearer's.
-  CelestialGift: [rate(1), { name: "element", type: "element8", default: "Electro" }],
+  // `active_element`: the active party member's element, which Secret Rite adds to the wearer's.
+  CelestialGift: [rate(1), { name: "active_element", type: "element8", default: "Electro" }],
   DisenchantmentInDeepShadow: [rate()],
   // `other_moon_rate`: uptime of the other set's Gleaming Moon effect from a party member.
   NightOfTheSkysUnveiling: [rate(1), float("other_moon_rate", 0, 1)],

@@ -56,7 +56,7 @@ describe("set-effect configuration", () => {
     expect(d.config_obsidian_codex).toEqual({ set2_rate: 0, set4_rate: 0 });
     // The sets added later: the engine's key for a name starting with a one-letter word, and the element option.
     expect(d.config_a_day_carved_from_rising_winds).toEqual({ rate: 1 });
-    expect(d.config_celestial_gift).toEqual({ rate: 1, element: "Electro" });
+    expect(d.config_celestial_gift).toEqual({ rate: 1, active_element: "Electro" });
     expect(d.config_night_of_the_skys_unveiling).toEqual({ rate: 1, other_moon_rate: 0 });
     expect(d.config_disenchantment_in_deep_shadow).toEqual({ rate: 0 });
     expect(Object.keys(d.config_obsidian_codex!)).toEqual(["set2_rate", "set4_rate"]);
