@@ -58,7 +58,7 @@ TEST(AnemoGeoDendroCatalog, EveryMemberIsImplemented) {
                               "YumemizukiMizuki",
                               "Zibai",
                               "Linnea",
-                              "Illuga"})
+                              "Illuga",
                               "Ifa",
                               "Varka",
                               "Prune"})
@@ -109,7 +109,7 @@ TEST(AnemoGeoDendroCatalog, EveryMemberIsImplemented) {
                               "LinneaC6",
                               "IllugaTalent1",
                               "IllugaQ",
-                              "IllugaC4"})
+                              "IllugaC4",
                               "IfaTalent1",
                               "VarkaC4",
                               "PruneTalent2",
@@ -125,8 +125,7 @@ TEST(AnemoGeoDendroCatalog, EveryMemberIsImplemented) {
                               "XianyunDefault",   "ChioriDefault",          "EmilieDefault",
                               "KinichDefault",    "XilonenDefault",         "ChascaDefault",
                               "LanyanDefault",    "YumemizukiMizukiDefault", "ZibaiDefault",
-                              "LinneaDefault",    "IllugaDefault"})
-                              "LanyanDefault",    "YumemizukiMizukiDefault", "IfaDefault",
+                              "LinneaDefault",    "IllugaDefault",          "IfaDefault",
                               "VarkaDefault",     "PruneDefault"})
     EXPECT_TRUE(target_function_implemented(named<TargetFunctionName>(kTargetFunctionNames, id))) << id;
 }

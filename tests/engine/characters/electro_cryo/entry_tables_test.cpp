@@ -97,7 +97,7 @@ TEST(ElectroCryoEntries, EveryEntryMatchesTheGameAtLevelsOneTenAndThirteen) {
     }
   }
   EXPECT_EQ(entries().size(), 37u);
-  EXPECT_EQ(checked, 4 * 558);  // the 37 members' lists in the catalogue
+  EXPECT_EQ(checked, 3 * 558);  // the 37 members' lists in the catalogue
 }
 
 TEST(ElectroCryoEntries, TalentLevelOutsideTheTablesFails) {
