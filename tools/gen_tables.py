@@ -25,18 +25,18 @@ FAMILY_FILES = ['characters', 'weapons', 'buffs', 'target_functions', 'artifact_
 
 # Counts the engine's records are built around; a change here is a change of the system.
 EXPECTED = {
-    'characters': 113,
+    'characters': 116,
     'weapons': 234,
-    'buffs': 159,
-    'target_functions': 119,
+    'buffs': 170,
+    'target_functions': 122,
     'artifact_sets': 62,
-    'character_config': 58,
+    'character_config': 61,
     'character_skill_config': 49,
     'weapon_config': 163,
-    'buff_config': 101,
-    'target_function_config': 66,
+    'buff_config': 110,
+    'target_function_config': 69,
     'artifact_set_config': 41,
-    'damage_entries': 1719,
+    'damage_entries': 1770,
     'common_target_functions': 17,
 }
 

@@ -122,9 +122,12 @@ enum class CharacterName : std::uint16_t {
   Varka,
   Prune,
   Sandrone,
+  Ineffa,
+  Flins,
+  Columbina,
 };
-inline constexpr int kCharacterNameCount = 113;
-inline constexpr std::array<std::string_view, 113> kCharacterNames = {
+inline constexpr int kCharacterNameCount = 116;
+inline constexpr std::array<std::string_view, 116> kCharacterNames = {
     "AetherAnemo", "Albedo", "Alhaitham", "Aloy", "Amber", "AratakiItto", "Baizhu", "Barbara",
     "Beidou", "Bennett", "Candace", "Charlotte", "Chongyun", "Collei", "Cyno", "Dehya", "Diluc",
     "Diona", "Dori", "Escoffier", "Eula", "Faruzan", "Fischl", "Freminet", "Furina", "Ganyu",
@@ -138,7 +141,8 @@ inline constexpr std::array<std::string_view, 113> kCharacterNames = {
     "Clorinde", "Sigewinne", "Sethos", "Emilie", "Kachina", "Mualani", "Kinich", "Xilonen",
     "Ororon", "Chasca", "Lanyan", "Mavuika", "Citlali", "YumemizukiMizuki", "Iansan", "Varesa",
     "AetherGeo", "AetherElectro", "AetherDendro", "AetherHydro", "AetherPyro", "Dahlia", "Lohen",
-    "Zibai", "Linnea", "Illuga", "Ifa", "Varka", "Prune", "Sandrone",
+    "Zibai", "Linnea", "Illuga", "Ifa", "Varka", "Prune", "Sandrone", "Ineffa", "Flins",
+    "Columbina",
 };
 
 enum class WeaponName : std::uint16_t {
@@ -592,9 +596,20 @@ enum class BuffName : std::uint16_t {
   AngelosHeptades,
   SilkenMoonsSerenade4,
   CelestialGift4,
+  IneffaBenediction,
+  IneffaTalent2,
+  IneffaC1,
+  FlinsBenediction,
+  FlinsC2,
+  FlinsC6,
+  ColumbinaBenediction,
+  ColumbinaQ,
+  ColumbinaElevation,
+  ColumbinaC2,
+  ColumbinaC6,
 };
-inline constexpr int kBuffNameCount = 159;
-inline constexpr std::array<std::string_view, 159> kBuffNames = {
+inline constexpr int kBuffNameCount = 170;
+inline constexpr std::array<std::string_view, 170> kBuffNames = {
     "ATKPercentage", "DEFPercentage", "HPPercentage", "ATKFixed", "DEFFixed", "HPFixed", "Critical",
     "CriticalDamage", "CustomBonus", "ElementalMastery", "Recharge", "DEFMinus", "ResMinus",
     "HealingBonus", "BaseDmg", "AlbedoTalent2", "AlbedoC4", "AlbedoC6", "AloyTalent1",
@@ -623,6 +638,8 @@ inline constexpr std::array<std::string_view, 159> kBuffNames = {
     "IfaTalent1", "VarkaC4", "PruneTalent2", "PruneC6", "SandroneTalent3", "SandroneC1",
     "SymphonistOfScents", "FracturedHalo", "NightweaversLookingGlass", "AthameArtis",
     "GoldenFrostboundOath", "AngelosHeptades", "SilkenMoonsSerenade4", "CelestialGift4",
+    "IneffaBenediction", "IneffaTalent2", "IneffaC1", "FlinsBenediction", "FlinsC2", "FlinsC6",
+    "ColumbinaBenediction", "ColumbinaQ", "ColumbinaElevation", "ColumbinaC2", "ColumbinaC6",
 };
 
 enum class TargetFunctionName : std::uint16_t {
@@ -745,9 +762,12 @@ enum class TargetFunctionName : std::uint16_t {
   VarkaDefault,
   PruneDefault,
   SandroneDefault,
+  IneffaDefault,
+  FlinsDefault,
+  ColumbinaDefault,
 };
-inline constexpr int kTargetFunctionNameCount = 119;
-inline constexpr std::array<std::string_view, 119> kTargetFunctionNames = {
+inline constexpr int kTargetFunctionNameCount = 122;
+inline constexpr std::array<std::string_view, 122> kTargetFunctionNames = {
     "MaxATK", "MaxDEF", "MaxHP", "MaxEM", "MaxRecharge", "PyroDamage", "CryoDamage", "HydroDamage",
     "ElectroDamage", "AnemoDamage", "DendroDamage", "GeoDamage", "PhysicalDamage", "MaxVaporize",
     "MaxMelt", "ExpectVaporize", "ExpectMelt", "AlbedoDefault", "AloyDefault", "AmberDefault",
@@ -771,7 +791,7 @@ inline constexpr std::array<std::string_view, 119> kTargetFunctionNames = {
     "YumemizukiMizukiDefault", "VaresaDefault", "AetherGeoDefault", "AetherElectroDefault",
     "AetherDendroDefault", "AetherHydroDefault", "AetherPyroDefault", "DahliaDefault",
     "LohenDefault", "ZibaiDefault", "LinneaDefault", "IllugaDefault", "IfaDefault", "VarkaDefault",
-    "PruneDefault", "SandroneDefault",
+    "PruneDefault", "SandroneDefault", "IneffaDefault", "FlinsDefault", "ColumbinaDefault",
 };
 
 enum class ArtifactSetName : std::uint16_t {

@@ -1440,6 +1440,50 @@ constexpr OptionDescriptor kSkillConfigSandrone[] = {
     {"refined_tactics", "int", OptionKind::Int, 10.0, true, 0.0, 10.0, {}, false},
     {"c2_stack", "int", OptionKind::Int, 3.0, true, 0.0, 3.0, {}, false},
 };
+constexpr DamageEntryInfo kEntriesIneffa[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"EShield", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst}, {"Talent1", TalentGroup::Skill}, {"QC2", TalentGroup::Burst},
+    {"C6", TalentGroup::Skill},
+};
+constexpr OptionDescriptor kConfigIneffa[] = {
+    {"after_q", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+    {"c1_carrier_flow", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+};
+constexpr DamageEntryInfo kEntriesFlins[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Normal4", TalentGroup::Normal},
+    {"Normal5", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"ENormal1", TalentGroup::Skill},
+    {"ENormal2", TalentGroup::Skill}, {"ENormal3", TalentGroup::Skill},
+    {"ENormal4", TalentGroup::Skill}, {"ENormal5", TalentGroup::Skill},
+    {"ECharged", TalentGroup::Skill}, {"E1", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+    {"Q2", TalentGroup::Burst}, {"Q3", TalentGroup::Burst}, {"QSymphony", TalentGroup::Burst},
+    {"QSymphonyExtra", TalentGroup::Burst}, {"NormalC2", TalentGroup::Normal},
+};
+constexpr OptionDescriptor kConfigFlins[] = {
+    {"c2_res", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+};
+constexpr DamageEntryInfo kEntriesColumbina[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"ChargedMoondew", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"EInterferenceCharged", TalentGroup::Skill}, {"EInterferenceBloom", TalentGroup::Skill},
+    {"EInterferenceCrystallize", TalentGroup::Skill}, {"Q1", TalentGroup::Burst},
+};
+constexpr std::string_view kChoices1[] = {"月感电", "月绽放", "月结晶"};
+constexpr OptionDescriptor kConfigColumbina[] = {
+    {"in_domain", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+    {"lunacy_stack", "int", OptionKind::Int, 3.0, true, 0.0, 3.0, {}, false},
+    {"c2_brilliance", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+    {"c6_reaction", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices1, false},
+};
 
 constexpr CharacterStatic kCharacters[] = {
     {CharacterName::AetherAnemo, "AetherAnemo", Element::Anemo, WeaponType::Sword, 5, 0, std::nullopt,
@@ -2346,6 +2390,30 @@ constexpr CharacterStatic kCharacters[] = {
      {"桑多涅", "Sandrone", "サンドローネ"},
      {{"普通攻击·事象数式·自明演绎", "Formule Phenomenale: Self-Evident Proposition", "事象式：自明の演繹"}, {"事象数式·游衍解析", "Formule Phenomenale: Differential Analysis", "事象式：自在な解析"}, {"事象数式·万理证毕", "Formule Phenomenale: Q.E.D.", "事象式：Q.E.D"}},
      kEntriesSandrone, {}, kSkillConfigSandrone},
+    {CharacterName::Ineffa, "Ineffa", Element::Electro, WeaponType::Polearm, 5, 6, std::nullopt,
+     {982, 2547, 3389, 5071, 5669, 6523, 7320, 8182, 8780, 9650, 10249, 11128, 11727, 12613},
+     {26, 67, 89, 133, 148, 171, 192, 214, 230, 253, 268, 291, 307, 330},
+     {64, 167, 222, 333, 372, 428, 480, 537, 576, 633, 673, 730, 770, 828},
+     {{13061, 13510}, {367, 404}, {857, 887}},
+     {"伊涅芙", "Ineffa", "イネファ"},
+     {{"普通攻击·除尘旋刃", "Cyclonic Duster", "サイクロン・ダスター"}, {"涤净模式·稳态载频", "Cleaning Mode: Carrier Frequency", "洗浄モード・定常周波数"}, {"至高律令·全域扫灭", "Supreme Instruction: Cyclonic Exterminator", "至高なる指令・全域浄化"}},
+     kEntriesIneffa, kConfigIneffa, {}},
+    {CharacterName::Flins, "Flins", Element::Electro, WeaponType::Polearm, 5, 5, std::nullopt,
+     {972, 2522, 3356, 5022, 5614, 6459, 7249, 8103, 8695, 9557, 10149, 11020, 11613, 12491},
+     {27, 71, 94, 141, 158, 182, 204, 228, 245, 269, 286, 310, 327, 352},
+     {63, 163, 217, 325, 363, 418, 469, 524, 563, 619, 657, 713, 752, 809},
+     {{12934, 13379}, {391, 431}, {837, 866}},
+     {"菲林斯", "Flins", "フリンズ"},
+     {{"普通攻击·扈圣魔枪", "Pocztowy Demonspear", "聖護の魔槍"}, {"古律·孤灯遗秘", "Ancient Rite: Arcane Light", "古律・孤灯の秘密"}, {"旧仪·夜客致访", "Ancient Ritual: Cometh the Night", "旧儀・夜の賓客"}},
+     kEntriesFlins, kConfigFlins, {}},
+    {CharacterName::Columbina, "Columbina", Element::Hydro, WeaponType::Catalyst, 5, 6, std::nullopt,
+     {1144, 2967, 3948, 5908, 6605, 7599, 8528, 9533, 10230, 11243, 11940, 12965, 13662, 14695},
+     {7, 19, 26, 38, 43, 49, 56, 62, 67, 73, 78, 84, 89, 96},
+     {40, 104, 138, 207, 231, 266, 299, 334, 358, 394, 418, 454, 479, 515},
+     {{15217, 15740}, {106, 117}, {533, 552}},
+     {"哥伦比娅", "Columbina", "コロンビーナ"},
+     {{"普通攻击·月露泼降", "Moondew Cascade", "注がれる月露"}, {"万古潮汐", "Eternal Tides", "万古の潮汐"}, {"她的乡愁", "Moonlit Melancholy", "月明かりの郷愁"}},
+     kEntriesColumbina, kConfigColumbina, {}},
 };
 
 // ---- weapons
@@ -2760,9 +2828,9 @@ constexpr OptionDescriptor kWeaponConfigSlingshot[] = {
 constexpr OptionDescriptor kWeaponConfigAquaSimulacra[] = {
     {"is_enemy_around", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
 };
-constexpr std::string_view kChoices1[] = {"夕暮", "流霞", "朝晖"};
+constexpr std::string_view kChoices2[] = {"夕暮", "流霞", "朝晖"};
 constexpr OptionDescriptor kWeaponConfigFadingTwilight[] = {
-    {"state", "option", OptionKind::UInt, 2.0, false, 0.0, 0.0, kChoices1, false},
+    {"state", "option", OptionKind::UInt, 2.0, false, 0.0, 0.0, kChoices2, false},
 };
 constexpr OptionDescriptor kWeaponConfigHuntersPath[] = {
     {"rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
@@ -4143,9 +4211,9 @@ constexpr OptionDescriptor kBuffConfigShenheQ[] = {
 constexpr OptionDescriptor kBuffConfigShenheTalent1[] = {
     {"c2", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
 };
-constexpr std::string_view kChoices2[] = {"点按：元素战技与元素爆发伤害", "长按：普通攻击、重击与下落攻击伤害"};
+constexpr std::string_view kChoices3[] = {"点按：元素战技与元素爆发伤害", "长按：普通攻击、重击与下落攻击伤害"};
 constexpr OptionDescriptor kBuffConfigShenheTalent2[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices2, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices3, false},
 };
 constexpr OptionDescriptor kBuffConfigSucroseTalent2[] = {
     {"em", "floatInput", OptionKind::Float, 200.0, false, 0.0, 0.0, {}, false},
@@ -4265,9 +4333,9 @@ constexpr OptionDescriptor kBuffConfigAetherElectroE[] = {
 constexpr OptionDescriptor kBuffConfigAetherDendroTalent1[] = {
     {"stack", "float", OptionKind::Float, 10.0, true, 0.0, 10.0, {}, false},
 };
-constexpr std::string_view kChoices3[] = {"无", "水", "雷", "火"};
+constexpr std::string_view kChoices4[] = {"无", "水", "雷", "火"};
 constexpr OptionDescriptor kBuffConfigAetherDendroC6[] = {
-    {"element", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices3, false},
+    {"element", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices4, false},
 };
 constexpr OptionDescriptor kBuffConfigAetherPyroC1[] = {
     {"nightsoul", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
@@ -4411,6 +4479,34 @@ constexpr OptionDescriptor kBuffConfigCelestialGift4[] = {
     {"element", "element8", OptionKind::Element, 0.0, false, 0.0, 0.0, {}, false},
     {"active_element", "element8", OptionKind::Element, 0.0, false, 0.0, 0.0, {}, false},
     {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigIneffaBenediction[] = {
+    {"atk", "floatInput", OptionKind::Float, 2500.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigIneffaTalent2[] = {
+    {"atk", "floatInput", OptionKind::Float, 2500.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigIneffaC1[] = {
+    {"atk", "floatInput", OptionKind::Float, 2500.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigFlinsBenediction[] = {
+    {"atk", "floatInput", OptionKind::Float, 2500.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigColumbinaBenediction[] = {
+    {"hp", "floatInput", OptionKind::Float, 40000.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigColumbinaQ[] = {
+    {"skill3", "int", OptionKind::Int, 10.0, true, 1.0, 15.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigColumbinaElevation[] = {
+    {"constellation", "int", OptionKind::Int, 1.0, true, 0.0, 6.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigColumbinaC2[] = {
+    {"hp", "floatInput", OptionKind::Float, 50000.0, false, 0.0, 0.0, {}, false},
+    {"gravity", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices1, false},
+};
+constexpr OptionDescriptor kBuffConfigColumbinaC6[] = {
+    {"gravity", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices1, false},
 };
 
 constexpr BuffStatic kBuffs[] = {
@@ -4573,50 +4669,61 @@ constexpr BuffStatic kBuffs[] = {
     {BuffName::AngelosHeptades, "AngelosHeptades", BuffGenre::Weapon, kBuffConfigAngelosHeptades},
     {BuffName::SilkenMoonsSerenade4, "SilkenMoonsSerenade4", BuffGenre::Artifact, kBuffConfigSilkenMoonsSerenade4},
     {BuffName::CelestialGift4, "CelestialGift4", BuffGenre::Artifact, kBuffConfigCelestialGift4},
+    {BuffName::IneffaBenediction, "IneffaBenediction", BuffGenre::Character, kBuffConfigIneffaBenediction},
+    {BuffName::IneffaTalent2, "IneffaTalent2", BuffGenre::Character, kBuffConfigIneffaTalent2},
+    {BuffName::IneffaC1, "IneffaC1", BuffGenre::Character, kBuffConfigIneffaC1},
+    {BuffName::FlinsBenediction, "FlinsBenediction", BuffGenre::Character, kBuffConfigFlinsBenediction},
+    {BuffName::FlinsC2, "FlinsC2", BuffGenre::Character, {}},
+    {BuffName::FlinsC6, "FlinsC6", BuffGenre::Character, {}},
+    {BuffName::ColumbinaBenediction, "ColumbinaBenediction", BuffGenre::Character, kBuffConfigColumbinaBenediction},
+    {BuffName::ColumbinaQ, "ColumbinaQ", BuffGenre::Character, kBuffConfigColumbinaQ},
+    {BuffName::ColumbinaElevation, "ColumbinaElevation", BuffGenre::Character, kBuffConfigColumbinaElevation},
+    {BuffName::ColumbinaC2, "ColumbinaC2", BuffGenre::Character, kBuffConfigColumbinaC2},
+    {BuffName::ColumbinaC6, "ColumbinaC6", BuffGenre::Character, kBuffConfigColumbinaC6},
 };
 
 // ---- target functions
-constexpr std::string_view kChoices4[] = {"期望", "最大值"};
+constexpr std::string_view kChoices5[] = {"期望", "最大值"};
 constexpr OptionDescriptor kTargetConfigPyroDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices4, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices5, false},
 };
 constexpr OptionDescriptor kTargetConfigCryoDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices4, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices5, false},
 };
 constexpr OptionDescriptor kTargetConfigHydroDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices4, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices5, false},
 };
 constexpr OptionDescriptor kTargetConfigElectroDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices4, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices5, false},
 };
 constexpr OptionDescriptor kTargetConfigAnemoDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices4, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices5, false},
 };
 constexpr OptionDescriptor kTargetConfigDendroDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices4, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices5, false},
 };
 constexpr OptionDescriptor kTargetConfigGeoDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices4, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices5, false},
 };
 constexpr OptionDescriptor kTargetConfigPhysicalDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices4, false},
-};
-constexpr std::string_view kChoices5[] = {"火", "水"};
-constexpr OptionDescriptor kTargetConfigMaxVaporize[] = {
     {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices5, false},
+};
+constexpr std::string_view kChoices6[] = {"火", "水"};
+constexpr OptionDescriptor kTargetConfigMaxVaporize[] = {
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices6, false},
     {"skill", "skill4", OptionKind::Skill, 1.0, false, 0.0, 0.0, {}, false},
 };
-constexpr std::string_view kChoices6[] = {"火", "冰"};
+constexpr std::string_view kChoices7[] = {"火", "冰"};
 constexpr OptionDescriptor kTargetConfigMaxMelt[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices6, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices7, false},
     {"skill", "skill4", OptionKind::Skill, 1.0, false, 0.0, 0.0, {}, false},
 };
 constexpr OptionDescriptor kTargetConfigExpectVaporize[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices5, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices6, false},
     {"skill", "skill4", OptionKind::Skill, 1.0, false, 0.0, 0.0, {}, false},
 };
 constexpr OptionDescriptor kTargetConfigExpectMelt[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices6, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices7, false},
     {"skill", "skill4", OptionKind::Skill, 1.0, false, 0.0, 0.0, {}, false},
 };
 constexpr OptionDescriptor kTargetConfigBennettDamage[] = {
@@ -4712,10 +4819,10 @@ constexpr OptionDescriptor kTargetConfigXinyanDefault[] = {
     {"recharge_demand", "float", OptionKind::Float, 1.4, true, 1.0, 3.0, {}, false},
     {"damage_demand", "float", OptionKind::Float, 0.5, true, 0.0, 1.0, {}, false},
 };
-constexpr std::string_view kChoices7[] = {"不站场平A", "站场平A"};
+constexpr std::string_view kChoices8[] = {"不站场平A", "站场平A"};
 constexpr OptionDescriptor kTargetConfigYaeMikoDefault[] = {
     {"recharge_requirement", "float", OptionKind::Float, 1.0, true, 1.0, 3.0, {}, false},
-    {"combo", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices7, false},
+    {"combo", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices8, false},
     {"aggravate_rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
     {"hyperbloom_rate", "float", OptionKind::Float, 0.0, true, 0.0, 4.0, {}, false},
 };
@@ -4736,10 +4843,10 @@ constexpr OptionDescriptor kTargetConfigZhongliDefault[] = {
 constexpr OptionDescriptor kTargetConfigKukiShinobuDefault[] = {
     {"e_ratio", "float", OptionKind::Float, 0.6, true, 0.0, 1.0, {}, false},
 };
-constexpr std::string_view kChoices8[] = {"乱a不取消", "取消第五段"};
+constexpr std::string_view kChoices9[] = {"乱a不取消", "取消第五段"};
 constexpr OptionDescriptor kTargetConfigCynoDefault[] = {
     {"recharge_requirement", "float", OptionKind::Float, 1.3, true, 1.0, 3.0, {}, false},
-    {"combo", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices8, false},
+    {"combo", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices9, false},
     {"until_expire", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
     {"aggravate_rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
     {"elecharged_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
@@ -4835,6 +4942,19 @@ constexpr OptionDescriptor kTargetConfigPruneDefault[] = {
 };
 constexpr OptionDescriptor kTargetConfigSandroneDefault[] = {
     {"radiance", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kTargetConfigIneffaDefault[] = {
+    {"discharges", "float", OptionKind::Float, 8.0, true, 0.0, 20.0, {}, false},
+    {"strikes", "float", OptionKind::Float, 10.0, true, 0.0, 30.0, {}, false},
+};
+constexpr OptionDescriptor kTargetConfigFlinsDefault[] = {
+    {"symphonies", "float", OptionKind::Float, 2.0, true, 0.0, 10.0, {}, false},
+    {"strikes", "float", OptionKind::Float, 6.0, true, 0.0, 30.0, {}, false},
+};
+constexpr OptionDescriptor kTargetConfigColumbinaDefault[] = {
+    {"gravity", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices1, false},
+    {"interferences", "float", OptionKind::Float, 3.0, true, 0.0, 10.0, {}, false},
+    {"moondews", "float", OptionKind::Float, 3.0, true, 0.0, 10.0, {}, false},
 };
 
 constexpr TargetFunctionStatic kTargetFunctions[] = {
@@ -4957,6 +5077,9 @@ constexpr TargetFunctionStatic kTargetFunctions[] = {
     {TargetFunctionName::VarkaDefault, "VarkaDefault", CharacterName::Varka, {}},
     {TargetFunctionName::PruneDefault, "PruneDefault", CharacterName::Prune, kTargetConfigPruneDefault},
     {TargetFunctionName::SandroneDefault, "SandroneDefault", CharacterName::Sandrone, kTargetConfigSandroneDefault},
+    {TargetFunctionName::IneffaDefault, "IneffaDefault", CharacterName::Ineffa, kTargetConfigIneffaDefault},
+    {TargetFunctionName::FlinsDefault, "FlinsDefault", CharacterName::Flins, kTargetConfigFlinsDefault},
+    {TargetFunctionName::ColumbinaDefault, "ColumbinaDefault", CharacterName::Columbina, kTargetConfigColumbinaDefault},
 };
 
 // ---- artifact sets

@@ -79,6 +79,13 @@ const Case kCases[] = {
     {"Sandrone Light of Rationalisme cap", B::SandroneTalent3, options("SandroneTalent3", {{"atk", 3000}}),
      A::StellarConductBase, 0.14},
     {"Sandrone C1", B::SandroneC1, {}, A::StellarConductBonus, 0.3},
+    // Ineffa, from her ATK: 0.7 % Base DMG per 100 (at most 14 %), 6 % as mastery, C1 2.5 % per 100 (at most 50 %).
+    {"Ineffa benediction", B::IneffaBenediction, options("IneffaBenediction", {{"atk", 1500}}), A::LunarChargedBase, 0.105},
+    {"Ineffa benediction cap", B::IneffaBenediction, options("IneffaBenediction", {{"atk", 3000}}), A::LunarChargedBase,
+     0.14},
+    {"Ineffa talent 2", B::IneffaTalent2, options("IneffaTalent2", {{"atk", 2500}}), A::ElementalMasteryExtra, 150},
+    {"Ineffa C1", B::IneffaC1, options("IneffaC1", {{"atk", 1200}}), A::LunarChargedBonus, 0.3},
+    {"Ineffa C1 cap", B::IneffaC1, options("IneffaC1", {{"atk", 2500}}), A::LunarChargedBonus, 0.5},
 };
 
 TEST(ElectroCryoBuffs, EachBuffAppliesItsGameNumbers) {

@@ -35,10 +35,11 @@ struct Member {
   std::vector<BuffRequest> buffs = {};
   int level = 90;
   bool ascend = false;
+  PartyState party = {};
 };
 
 inline CharacterSetup setup_of(const Member& m) {
-  const CharacterCommon c = create_character(m.name, m.level, m.ascend, m.constellation, m.talent, m.talent, m.talent);
+  const CharacterCommon c = create_character(m.name, m.level, m.ascend, m.constellation, m.talent, m.talent, m.talent, m.party);
   return CharacterSetup(c, m.config, create_weapon(plain_weapon(c.weapon_type()), 70, false, 1), {}, m.buffs,
                         ArtifactEffectConfig::all_default());
 }

@@ -72,6 +72,7 @@ const std::pair<T, CharacterName> kFunctions[] = {
     {T::VaresaDefault, CharacterName::Varesa},       {T::AetherElectroDefault, CharacterName::AetherElectro},
     {T::LohenDefault, CharacterName::Lohen},
     {T::VaresaDefault, CharacterName::Varesa},       {T::SandroneDefault, CharacterName::Sandrone},
+    {T::IneffaDefault, CharacterName::Ineffa}, {T::FlinsDefault, CharacterName::Flins},
 };
 
 // The client's defaults of a function's options, as its descriptor lists them.

@@ -42,13 +42,24 @@ constexpr Pass kPasses[] = {{0, 9, 12}, {9, 12, 0}, {12, 0, 9}};
 // The fixture's values are the game's at levels 1, 10 and 13, in this order.
 int column_of(int level) { return level == 0 ? 0 : level == 9 ? 1 : 2; }
 
+const char* kind_name(HitKind k) {
+  switch (k) {
+    case HitKind::Heal: return "Heal";
+    case HitKind::Shield: return "Shield";
+    case HitKind::LunarCharged: return "LunarCharged";
+    case HitKind::LunarBloom: return "LunarBloom";
+    case HitKind::LunarCrystallize: return "LunarCrystallize";
+    default: return "Damage";
+  }
+}
+
 int level_for(const Pass& p, const std::string& group) {
   return group == "Normal" ? p.normal : group == "Skill" ? p.skill : p.burst;
 }
 
 TEST(PyroHydroEntries, EveryEntryMatchesTheGameData) {
   const nlohmann::json fixture = load_fixture();
-  ASSERT_EQ(fixture.size(), 31u);
+  ASSERT_EQ(fixture.size(), 32u);
   std::size_t checked = 0, total = 0;
   for (const auto& [id, entries] : fixture.items()) {
     const CharacterName name = character_named(id);
@@ -75,10 +86,8 @@ TEST(PyroHydroEntries, EveryEntryMatchesTheGameData) {
         for (Factor f : {Factor::atk_ratio, Factor::hp_ratio, Factor::def_ratio, Factor::em_ratio, Factor::extra_damage})
           EXPECT_NEAR(b.get(f, "技能倍率"), expected[f], 1e-9) << where << " level index " << level;
         EXPECT_EQ(kSkillTypeNames[static_cast<int>(h.skill)], e["skill"].get<std::string>()) << where;
-        EXPECT_EQ(h.kind == HitKind::Heal ? "Heal" : h.kind == HitKind::Shield ? "Shield" : "Damage",
-                  e["kind"].get<std::string>())
-            << where;
-        if (h.kind == HitKind::Damage) {
+        EXPECT_EQ(kind_name(h.kind), e["kind"].get<std::string>()) << where;
+        if (h.kind == HitKind::Damage || is_lunar(h.kind)) {
           EXPECT_EQ(kElementNames[static_cast<int>(h.element)], e["element"].get<std::string>()) << where;
         }
         ++checked;

@@ -6,7 +6,9 @@ data-driven test (entry_multipliers.json), from the game data folder.
 Each entry below is written once from the game's talent labels ("text|{paramN:FORMAT}"):
 its skill type, element and terms. A term is <talent><param>[@scale][*factor], talent n
 (normal attack), s (skill) or b (burst); scale atk (default), hp, def, em or flat; "c0.8"
-is a constant ATK multiplier taken from a passive's text. Kinds: D damage, H heal, S shield.
+is a constant ATK multiplier taken from a passive's text. Kinds: D damage, H heal, S shield; a
+fifth field LC, LB or LCr makes a damage entry a Lunar-Charged, Lunar-Bloom or
+Lunar-Crystallize hit (its element is the reaction's).
 The characters the game added later are read from the folder's newcomers/characters.json.
 
     python3 tests/engine/characters/pyro_hydro/gen_tables.py /path/to/gamedata
@@ -143,7 +145,13 @@ CHARACTERS = {
         ('Normal32', 'NA', C, 'n4'), ('Normal4', 'NA', C, 'n5'), ('Charged11', 'CA', C, 'n6'),
         ('Charged12', 'CA', C, 'n7')] + plunges(9) + [('E1', 'ES', H, 's1'), ('Q1', 'EB', H, 'b1'),
         ('QShield', 'S', H, 'b3@hp+b2@flat')], []),
+    'Columbina': ('hydro', normals(3, H) + [('Charged', 'CA', H, 'n4'), ('ChargedMoondew', 'CA', 'Dendro', 'n6@hp', 'LB'),
+        ('Plunging1', 'PA', H, 'n7'), ('Plunging2', 'PG', H, 'n8'), ('Plunging3', 'PG', H, 'n9'),
+        ('E1', 'ES', H, 's1@hp'), ('E2', 'ES', H, 's2@hp'), ('EInterferenceCharged', 'ES', 'Electro', 's3@hp', 'LC'),
+        ('EInterferenceBloom', 'ES', 'Dendro', 's4@hp', 'LB'), ('EInterferenceCrystallize', 'ES', 'Geo', 's5@hp', 'LCr'),
+        ('Q1', 'EB', H, 'b1@hp')], ['b2']),
 }
+LUNAR = {'LC': 'LunarCharged', 'LB': 'LunarBloom', 'LCr': 'LunarCrystallize'}
 
 TERM = re.compile(r'^(?:c(?P<const>[0-9.]+)|(?P<talent>[nsb])(?P<param>\d+)(?:@(?P<scale>atk|hp|def|em|flat))?'
                   r'(?:\*(?P<factor>[0-9.]+))?)$')
@@ -191,16 +199,17 @@ def main(gamedata):
         cat = catalog[name]
         ids = [e['id'] for e in cat['entries']]
         groups = {e['id']: e['group'] for e in cat['entries']}
+        entries = [e if len(e) == 5 else e + ('',) for e in entries]
         if ids != [e[0] for e in entries]:
             raise SystemExit('%s: entries %s differ from the catalogue %s' % (name, [e[0] for e in entries], ids))
         talents = game[name]['talents']
         used = []
         rows = []
         fx = []
-        for ident, skill, element, text in entries:
+        for ident, skill, element, text, lunar in entries:
             terms = parse_terms(text)
-            kind = {'H': 'Heal', 'S': 'Shield'}.get(skill, 'Damage')
-            sk = 'NoneType' if kind != 'Damage' else SKILL[skill]
+            kind = {'H': 'Heal', 'S': 'Shield'}.get(skill, LUNAR[lunar] if lunar else 'Damage')
+            sk = 'NoneType' if kind in ('Heal', 'Shield') else SKILL[skill]
             row_terms, fx_terms = [], []
             for t in terms:
                 if 'const' in t:

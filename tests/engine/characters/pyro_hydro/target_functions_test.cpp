@@ -228,6 +228,8 @@ const Representative kRepresentatives[] = {
     {T::SigewinneDefault, {C::Sigewinne}, {}},
     {T::MualaniDefault, {C::Mualani}, config("MualaniDefault", {{"vaporize_rate", 0.5}})},
     {T::MavuikaDefault, {C::Mavuika, 2, config("Mavuika", {{"fighting_spirit", 200}})}, {}},
+    {T::ColumbinaDefault, {C::Columbina, 1}, {}},
+    {T::ColumbinaDefault, {C::Columbina, 0}, config("ColumbinaDefault", {{"gravity", 1}, {"interferences", 2}})},
 };
 
 INSTANTIATE_TEST_SUITE_P(PyroHydro, RepresentativeSetUps, ::testing::ValuesIn(kRepresentatives));

@@ -12,6 +12,8 @@ skill or burst talent parameter N) with an optional @hp/@em/@def/@flat scaling
 (ATK by default) and *factor, nAxqB for a product of two parameters, or kV for a
 constant; terms are joined with "+". The last column marks a heal (H), a
 shield (S) or a Stellar-Conduct hit (SC).
+constant; terms are joined with "+". The last column is the kind: H heal, S shield, LC a
+Lunar-Charged hit (its element is the reaction's), none for plain damage.
 """
 import json, os, re, sys
 from decimal import Decimal, ROUND_HALF_UP
@@ -652,6 +654,46 @@ Q2Stellar Cryo Q q3 SC
 CannonC4 Cryo N k1.25 SC
 ClusterC6 Cryo CA k1
 ClusterStellarC6 Cryo CA k0.8 SC
+ch('Ineffa','electro','''
+Normal1 Phys NA n1
+Normal2 Phys NA n2
+Normal3 Phys NA n3+n4
+Normal4 Phys NA n5
+Charged1 Phys CA n6
+Plunging1 Phys PA n8
+Plunging2 Phys PG n9
+Plunging3 Phys PG n10
+E1 Elec E s1
+EShield Elec N s2+s3@flat S
+E2 Elec E s4
+Q1 Elec Q q1
+Talent1 Elec E k0.65 LC
+QC2 Elec Q k3 LC
+C6 Elec N k1.35 LC
+''')
+ch('Flins','electro','''
+Normal1 Phys NA n1
+Normal2 Phys NA n2
+Normal3 Phys NA n3
+Normal4 Phys NA n4
+Normal5 Phys NA n5
+Charged1 Phys CA n6
+Plunging1 Phys PA n8
+Plunging2 Phys PG n9
+Plunging3 Phys PG n10
+ENormal1 Elec NA s1
+ENormal2 Elec NA s2
+ENormal3 Elec NA s3
+ENormal4 Elec NA s4
+ENormal5 Elec NA s5
+ECharged Elec CA s6
+E1 Elec E s7
+Q1 Elec Q q1
+Q2 Elec Q q2 LC
+Q3 Elec Q q3 LC
+QSymphony Elec Q q6 LC
+QSymphonyExtra Elec Q q7 LC
+NormalC2 Elec NA k0.5 LC
 ''')
 G = json.load(open(os.path.join(sys.argv[1], 'characters.json')))
 # The members the game added later have no entry list in the game data: the catalogue's holds.
@@ -703,6 +745,7 @@ for name, c in P.items():
         rid, el, sk, terms = r[0], r[1], r[2], r[3]
         kind = {'H': 'HitKind::Heal', 'S': 'HitKind::Shield', 'SC': 'HitKind::StellarConduct'}.get(
             r[4] if len(r) > 4 else '', None)
+        kind = {'H': 'HitKind::Heal', 'S': 'HitKind::Shield', 'LC': 'HitKind::LunarCharged'}.get(r[4] if len(r) > 4 else '', None)
         tl = [parse_term(t) for t in terms.split('+')]
         assert len(tl) <= 3
         parts = []
