@@ -50,6 +50,10 @@ export const ENTRY_LABELS_BY_HAND = {
     [`Prune.Talent1${e}`, "passive:1:dmg"],
     [`Prune.E2C4${e}`, "constellation:4:dmg"],
   ])),
+  "Ineffa.Talent1": "passive:1:dmg",
+  "Ineffa.QC2": "constellation:2:dmg",
+  "Ineffa.C6": "constellation:6:dmg",
+  "Flins.NormalC2": "constellation:2:dmg",
 };
 
 export const ENTRY_TEXTS_BY_HAND = {};

@@ -282,6 +282,28 @@ const OWN_TITLES = {
   "Sandrone.refined_tactics": t("「改进战术」层数", "Refined Tactics stacks"),
   "Sandrone.c2_stack": t("2命：已发射的冷凝射线", "C2: condensed beams fired"),
   "SandroneDefault.radiance": t("处于「辉映·星超导」状态", "In Radiance: Stellar-Conduct"),
+  "Ineffa.c1_carrier_flow": t("「载流复合」生效（1命）", "Carrier Flow Composite active (C1)"),
+  "IneffaBenediction.atk": t("伊涅芙攻击力", "Ineffa's ATK"),
+  "IneffaTalent2.atk": t("伊涅芙攻击力", "Ineffa's ATK"),
+  "IneffaC1.atk": t("伊涅芙攻击力", "Ineffa's ATK"),
+  "IneffaDefault.discharges": t("薇尔琪塔放电次数", "Birgitta discharges"),
+  "IneffaDefault.strikes": t("参与的雷暴云雷击次数", "Thundercloud strikes contributed to"),
+  "Flins.c2_res": t("雷元素攻击降低雷抗（2命）", "Electro attacks lower Electro RES (C2)"),
+  "FlinsBenediction.atk": t("菲林斯攻击力", "Flins's ATK"),
+  "FlinsDefault.symphonies": t("雷霆交响次数", "Thunderous Symphonies"),
+  "FlinsDefault.strikes": t("参与的雷暴云雷击次数", "Thundercloud strikes contributed to"),
+  "Columbina.in_domain": t("处于月之领域中", "Inside the Lunar Domain"),
+  "Columbina.lunacy_stack": t("月诱层数", "Lunacy stacks"),
+  "Columbina.c2_brilliance": t("皎辉生效（2命）", "Lunar Brilliance active (C2)"),
+  "Columbina.c6_reaction": t("触发的月曜反应（6命）", "Lunar reaction triggered (C6)"),
+  "ColumbinaBenediction.hp": t("哥伦比娅生命值上限", "Columbina's Max HP"),
+  "ColumbinaElevation.constellation": t("哥伦比娅命之座", "Columbina's constellation"),
+  "ColumbinaC2.hp": t("哥伦比娅生命值上限", "Columbina's Max HP"),
+  "ColumbinaC2.gravity": t("积攒最多引力值的月曜反应", "Lunar reaction with the most Gravity"),
+  "ColumbinaC6.gravity": t("触发的月曜反应", "Lunar reaction triggered"),
+  "ColumbinaDefault.gravity": t("积攒最多引力值的月曜反应", "Lunar reaction with the most Gravity"),
+  "ColumbinaDefault.interferences": t("引力干涉次数", "Gravity Interferences"),
+  "ColumbinaDefault.moondews": t("月露涤荡次数（月绽放）", "Moondew Cleanses (Lunar-Bloom)"),
 };
 
 // Shapes: constellation and passive options, worded from their numbers.
@@ -330,6 +352,9 @@ const CHOICES = {
   未满足: "Not met",
   "满足其一（140%）": "One condition met (140%)",
   "两者皆满足（220%）": "Both conditions met (220%)",
+  月感电: "Lunar-Charged",
+  月绽放: "Lunar-Bloom",
+  月结晶: "Lunar-Crystallize",
 };
 
 /** A choice label in both languages, or null when it has no English text. */
