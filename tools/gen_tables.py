@@ -25,18 +25,18 @@ FAMILY_FILES = ['characters', 'weapons', 'buffs', 'target_functions', 'artifact_
 
 # Counts the engine's records are built around; a change here is a change of the system.
 EXPECTED = {
-    'characters': 116,
+    'characters': 117,
     'weapons': 234,
-    'buffs': 170,
-    'target_functions': 122,
+    'buffs': 176,
+    'target_functions': 123,
     'artifact_sets': 62,
-    'character_config': 61,
-    'character_skill_config': 49,
+    'character_config': 62,
+    'character_skill_config': 50,
     'weapon_config': 163,
-    'buff_config': 110,
-    'target_function_config': 69,
+    'buff_config': 114,
+    'target_function_config': 70,
     'artifact_set_config': 41,
-    'damage_entries': 1770,
+    'damage_entries': 1783,
     'common_target_functions': 17,
 }
 

@@ -1484,6 +1484,24 @@ constexpr OptionDescriptor kConfigColumbina[] = {
     {"c2_brilliance", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
     {"c6_reaction", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices1, false},
 };
+constexpr DamageEntryInfo kEntriesLauma[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"E3", TalentGroup::Skill}, {"E4", TalentGroup::Skill}, {"E4_C6", TalentGroup::Skill},
+    {"Normal_C6", TalentGroup::Normal},
+};
+constexpr OptionDescriptor kConfigLauma[] = {
+    {"talent1", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+    {"skill_res_minus", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+    {"pale_hymn", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+    {"c2", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+    {"c6", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kSkillConfigLauma[] = {
+    {"verdant_dew", "int", OptionKind::Int, 3.0, true, 1.0, 3.0, {}, false},
+};
 
 constexpr CharacterStatic kCharacters[] = {
     {CharacterName::AetherAnemo, "AetherAnemo", Element::Anemo, WeaponType::Sword, 5, 0, std::nullopt,
@@ -2414,6 +2432,14 @@ constexpr CharacterStatic kCharacters[] = {
      {"哥伦比娅", "Columbina", "コロンビーナ"},
      {{"普通攻击·月露泼降", "Moondew Cascade", "注がれる月露"}, {"万古潮汐", "Eternal Tides", "万古の潮汐"}, {"她的乡愁", "Moonlit Melancholy", "月明かりの郷愁"}},
      kEntriesColumbina, kConfigColumbina, {}},
+    {CharacterName::Lauma, "Lauma", Element::Dendro, WeaponType::Catalyst, 5, 11, std::nullopt,
+     {829, 2151, 2863, 4283, 4789, 5509, 6183, 6911, 7416, 8151, 8657, 9400, 9905, 10654},
+     {20, 51, 69, 103, 115, 132, 148, 165, 177, 195, 207, 225, 237, 255},
+     {52, 135, 180, 269, 301, 346, 388, 434, 465, 512, 543, 590, 622, 669},
+     {{11032, 11411}, {284, 312}, {692, 716}},
+     {"菈乌玛", "Lauma", "ラウマ"},
+     {{"林麓旅踏", "Peregrination of Linnunrata", "森を巡る旅"}, {"圣言述咏·终宵永眠", "Runo: Dawnless Rest of Karsikko", "聖言のルノ・永夜の眠り"}, {"圣言述咏·众心为月", "Runo: All Hearts Become the Beating Moon", "聖言のルノ・月の心"}},
+     kEntriesLauma, kConfigLauma, kSkillConfigLauma},
 };
 
 // ---- weapons
@@ -4365,6 +4391,19 @@ constexpr OptionDescriptor kBuffConfigIllugaQ[] = {
     {"talent2", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
     {"hydro_geo_count", "int", OptionKind::Int, 3.0, true, 1.0, 3.0, {}, false},
 };
+constexpr OptionDescriptor kBuffConfigLaumaTalent3[] = {
+    {"em", "float", OptionKind::Float, 1000.0, true, 0.0, 5000.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigLaumaE[] = {
+    {"skill2", "int", OptionKind::Int, 10.0, true, 1.0, 15.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigLaumaQ[] = {
+    {"em", "float", OptionKind::Float, 1000.0, true, 0.0, 5000.0, {}, false},
+    {"q_level", "int", OptionKind::Int, 10.0, true, 1.0, 15.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigLaumaC2[] = {
+    {"em", "float", OptionKind::Float, 1000.0, true, 0.0, 5000.0, {}, false},
+};
 constexpr OptionDescriptor kBuffConfigFreedomSworn[] = {
     {"refine", "int", OptionKind::Int, 1.0, true, 1.0, 5.0, {}, false},
 };
@@ -4631,6 +4670,12 @@ constexpr BuffStatic kBuffs[] = {
     {BuffName::IllugaTalent1, "IllugaTalent1", BuffGenre::Character, kBuffConfigIllugaTalent1},
     {BuffName::IllugaQ, "IllugaQ", BuffGenre::Character, kBuffConfigIllugaQ},
     {BuffName::IllugaC4, "IllugaC4", BuffGenre::Character, {}},
+    {BuffName::LaumaTalent1, "LaumaTalent1", BuffGenre::Character, {}},
+    {BuffName::LaumaTalent3, "LaumaTalent3", BuffGenre::Character, kBuffConfigLaumaTalent3},
+    {BuffName::LaumaE, "LaumaE", BuffGenre::Character, kBuffConfigLaumaE},
+    {BuffName::LaumaQ, "LaumaQ", BuffGenre::Character, kBuffConfigLaumaQ},
+    {BuffName::LaumaC2, "LaumaC2", BuffGenre::Character, kBuffConfigLaumaC2},
+    {BuffName::LaumaC6, "LaumaC6", BuffGenre::Character, {}},
     {BuffName::FreedomSworn, "FreedomSworn", BuffGenre::Weapon, kBuffConfigFreedomSworn},
     {BuffName::SongOfBrokenPines, "SongOfBrokenPines", BuffGenre::Weapon, kBuffConfigSongOfBrokenPines},
     {BuffName::WolfsGravestone, "WolfsGravestone", BuffGenre::Weapon, kBuffConfigWolfsGravestone},
@@ -4956,6 +5001,12 @@ constexpr OptionDescriptor kTargetConfigColumbinaDefault[] = {
     {"interferences", "float", OptionKind::Float, 3.0, true, 0.0, 10.0, {}, false},
     {"moondews", "float", OptionKind::Float, 3.0, true, 0.0, 10.0, {}, false},
 };
+constexpr OptionDescriptor kTargetConfigLaumaDefault[] = {
+    {"frostgrove_count", "float", OptionKind::Float, 6.0, true, 0.0, 15.0, {}, false},
+    {"c6_normal_count", "float", OptionKind::Float, 6.0, true, 0.0, 20.0, {}, false},
+    {"hyperbloom_count", "float", OptionKind::Float, 4.0, true, 0.0, 30.0, {}, false},
+    {"recharge_demand", "float", OptionKind::Float, 1.6, true, 1.0, 3.0, {}, false},
+};
 
 constexpr TargetFunctionStatic kTargetFunctions[] = {
     {TargetFunctionName::MaxATK, "MaxATK", std::nullopt, {}},
@@ -5080,6 +5131,7 @@ constexpr TargetFunctionStatic kTargetFunctions[] = {
     {TargetFunctionName::IneffaDefault, "IneffaDefault", CharacterName::Ineffa, kTargetConfigIneffaDefault},
     {TargetFunctionName::FlinsDefault, "FlinsDefault", CharacterName::Flins, kTargetConfigFlinsDefault},
     {TargetFunctionName::ColumbinaDefault, "ColumbinaDefault", CharacterName::Columbina, kTargetConfigColumbinaDefault},
+    {TargetFunctionName::LaumaDefault, "LaumaDefault", CharacterName::Lauma, kTargetConfigLaumaDefault},
 };
 
 // ---- artifact sets

@@ -40,6 +40,7 @@ constexpr Term flat(const Param& p, double f = 1.0) { return {&p, nullptr, f, Sc
 constexpr Term flat_part(const Param& p) { return {&p, nullptr, 1.0, Scale::FlatPart}; }
 constexpr Term atk_times(const Param& p, const Param& q) { return {&p, &q, 1.0, Scale::Atk}; }
 constexpr Term atk_const(double f) { return {nullptr, nullptr, f, Scale::Atk}; }
+constexpr Term em_const(double f) { return {nullptr, nullptr, f, Scale::Em}; }
 
 struct EntryRow {
   Element element;

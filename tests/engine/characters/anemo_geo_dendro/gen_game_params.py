@@ -17,6 +17,7 @@ CHARACTERS = """AetherAnemo Albedo Alhaitham AratakiItto Baizhu Collei Faruzan G
 Kaveh Lynette Nahida Ningguang Noelle Sayu ShikanoinHeizou Sucrose Tighnari Venti Wanderer Xiao
 Yaoyao Yunjin Zhongli Kirara Navia Xianyun Chiori Emilie Kachina Kinich Xilonen Chasca Lanyan
 YumemizukiMizuki AetherGeo AetherDendro Zibai Linnea Illuga Ifa Varka Prune""".split()
+YumemizukiMizuki AetherGeo AetherDendro Zibai Linnea Illuga Lauma""".split()
 EXACT = {"Zibai", "Linnea", "Illuga"}
 TALENTS = {"normal": "n", "skill": "s", "burst": "b"}
 

@@ -10,7 +10,7 @@
 // and prefixed with its stat ("D:" DEF, "H:" HP, "M:" mastery; ATK without);
 // "=v" is a multiplier that does not change with the level. "|" is followed
 // by the flat part of a heal or shield, and a leading "heal:", "shield:" or
-// "lcr:" (Lunar-Crystallize) says what the entry computes.
+// "lcr:" (Lunar-Crystallize) or "lb:" (Lunar-Bloom) says what the entry computes.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -89,6 +89,7 @@ const Row kRows[] = {
      "n1 n2+n3 n4+n5 n6+n7 n8+n9 n10+n11 n13 n14 n15 s1 s3 s5 s4 s7 s6 s8 s9 s10 s11 s12 s13 s14 s15 s16*2 s17*2 =8 "
      "b1 b2"},
     {"Prune", "n1 n2 n3 n4 n6 n7 n8 s1 s2 s2 s2 s2 b1 b2 =1.5 =1.5 =1.5 =1.5 =0.8 =0.8 =0.8 =0.8"},
+    {"Lauma", "n1 n2 n3 n9 n10 n11 n12 s1 s2 lb:M:s3 s4+M:s5 lb:M:=1.85 lb:M:=1.5"},
 };
 
 // The expected contributions of one entry at one choice of talent levels.
@@ -135,7 +136,7 @@ std::pair<Factor, double> term(const std::string& character, std::string t, cons
 Expected parse(const std::string& character, std::string entry, const Levels& levels) {
   Expected e;
   for (auto [prefix, kind] : {std::pair{"heal:", HitKind::Heal}, std::pair{"shield:", HitKind::Shield},
-                              std::pair{"lcr:", HitKind::LunarCrystallize}})
+                              std::pair{"lcr:", HitKind::LunarCrystallize}, std::pair{"lb:", HitKind::LunarBloom}})
     if (entry.rfind(prefix, 0) == 0) {
       e.kind = kind;
       entry = entry.substr(std::string(prefix).size());

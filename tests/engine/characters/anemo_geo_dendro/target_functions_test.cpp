@@ -59,6 +59,7 @@ constexpr T kMine[] = {
     T::IfaDefault,
     T::VarkaDefault,
     T::PruneDefault,
+    T::LaumaDefault,
 };
 
 WeaponName starter_weapon(WeaponType t) {
