@@ -25,18 +25,18 @@ FAMILY_FILES = ['characters', 'weapons', 'buffs', 'target_functions', 'artifact_
 
 # Counts the engine's records are built around; a change here is a change of the system.
 EXPECTED = {
-    'characters': 117,
+    'characters': 118,
     'weapons': 234,
-    'buffs': 176,
-    'target_functions': 123,
+    'buffs': 178,
+    'target_functions': 124,
     'artifact_sets': 62,
-    'character_config': 62,
-    'character_skill_config': 50,
+    'character_config': 63,
+    'character_skill_config': 51,
     'weapon_config': 163,
-    'buff_config': 114,
-    'target_function_config': 70,
+    'buff_config': 115,
+    'target_function_config': 71,
     'artifact_set_config': 41,
-    'damage_entries': 1783,
+    'damage_entries': 1802,
     'common_target_functions': 17,
 }
 

@@ -126,9 +126,10 @@ enum class CharacterName : std::uint16_t {
   Flins,
   Columbina,
   Lauma,
+  Nefer,
 };
-inline constexpr int kCharacterNameCount = 117;
-inline constexpr std::array<std::string_view, 117> kCharacterNames = {
+inline constexpr int kCharacterNameCount = 118;
+inline constexpr std::array<std::string_view, 118> kCharacterNames = {
     "AetherAnemo", "Albedo", "Alhaitham", "Aloy", "Amber", "AratakiItto", "Baizhu", "Barbara",
     "Beidou", "Bennett", "Candace", "Charlotte", "Chongyun", "Collei", "Cyno", "Dehya", "Diluc",
     "Diona", "Dori", "Escoffier", "Eula", "Faruzan", "Fischl", "Freminet", "Furina", "Ganyu",
@@ -143,7 +144,7 @@ inline constexpr std::array<std::string_view, 117> kCharacterNames = {
     "Ororon", "Chasca", "Lanyan", "Mavuika", "Citlali", "YumemizukiMizuki", "Iansan", "Varesa",
     "AetherGeo", "AetherElectro", "AetherDendro", "AetherHydro", "AetherPyro", "Dahlia", "Lohen",
     "Zibai", "Linnea", "Illuga", "Ifa", "Varka", "Prune", "Sandrone", "Ineffa", "Flins",
-    "Columbina", "Lauma",
+    "Columbina", "Lauma", "Nefer",
 };
 
 enum class WeaponName : std::uint16_t {
@@ -565,6 +566,8 @@ enum class BuffName : std::uint16_t {
   LaumaQ,
   LaumaC2,
   LaumaC6,
+  NeferTalent3,
+  NeferC4,
   FreedomSworn,
   SongOfBrokenPines,
   WolfsGravestone,
@@ -615,8 +618,8 @@ enum class BuffName : std::uint16_t {
   ColumbinaC2,
   ColumbinaC6,
 };
-inline constexpr int kBuffNameCount = 176;
-inline constexpr std::array<std::string_view, 176> kBuffNames = {
+inline constexpr int kBuffNameCount = 178;
+inline constexpr std::array<std::string_view, 178> kBuffNames = {
     "ATKPercentage", "DEFPercentage", "HPPercentage", "ATKFixed", "DEFFixed", "HPFixed", "Critical",
     "CriticalDamage", "CustomBonus", "ElementalMastery", "Recharge", "DEFMinus", "ResMinus",
     "HealingBonus", "BaseDmg", "AlbedoTalent2", "AlbedoC4", "AlbedoC6", "AloyTalent1",
@@ -637,17 +640,17 @@ inline constexpr std::array<std::string_view, 176> kBuffNames = {
     "AetherPyroC1", "DahliaTalent2", "DahliaC2", "DahliaC6", "LohenTalent2", "LohenC2",
     "ZibaiTalent3", "ZibaiC2", "LinneaTalent1", "LinneaTalent2", "LinneaTalent3", "LinneaC1",
     "LinneaC2", "LinneaC4", "LinneaC6", "IllugaTalent1", "IllugaQ", "IllugaC4", "LaumaTalent1",
-    "LaumaTalent3", "LaumaE", "LaumaQ", "LaumaC2", "LaumaC6", "FreedomSworn", "SongOfBrokenPines",
-    "WolfsGravestone", "ThrillingTalesOfDragonSlayers", "ElegyOfTheEnd", "HakushinRing",
-    "SapwoodBlade", "Moonpiercer", "XiphosMoonlight", "MakhairaAquamarine", "KeyOfKhajNisut",
-    "PeakPatrolSong", "ResonancePyro2", "ResonanceHydro2", "ResonanceCryo2", "ResonanceGeo2",
-    "ResonanceDendro2", "Instructor4", "NoblesseOblige4", "ArchaicPetra4", "ViridescentVenerer4",
-    "TenacityOfTheMillelith4", "DeepwoodMemories4", "AscendantGleamBonus", "IfaTalent1", "VarkaC4",
-    "PruneTalent2", "PruneC6", "SandroneTalent3", "SandroneC1", "SymphonistOfScents",
-    "FracturedHalo", "NightweaversLookingGlass", "AthameArtis", "GoldenFrostboundOath",
-    "AngelosHeptades", "SilkenMoonsSerenade4", "CelestialGift4", "IneffaBenediction",
-    "IneffaTalent2", "IneffaC1", "FlinsBenediction", "FlinsC2", "FlinsC6", "ColumbinaBenediction",
-    "ColumbinaQ", "ColumbinaElevation", "ColumbinaC2", "ColumbinaC6",
+    "LaumaTalent3", "LaumaE", "LaumaQ", "LaumaC2", "LaumaC6", "NeferTalent3", "NeferC4",
+    "FreedomSworn", "SongOfBrokenPines", "WolfsGravestone", "ThrillingTalesOfDragonSlayers",
+    "ElegyOfTheEnd", "HakushinRing", "SapwoodBlade", "Moonpiercer", "XiphosMoonlight",
+    "MakhairaAquamarine", "KeyOfKhajNisut", "PeakPatrolSong", "ResonancePyro2", "ResonanceHydro2",
+    "ResonanceCryo2", "ResonanceGeo2", "ResonanceDendro2", "Instructor4", "NoblesseOblige4",
+    "ArchaicPetra4", "ViridescentVenerer4", "TenacityOfTheMillelith4", "DeepwoodMemories4",
+    "AscendantGleamBonus", "IfaTalent1", "VarkaC4", "PruneTalent2", "PruneC6", "SandroneTalent3",
+    "SandroneC1", "SymphonistOfScents", "FracturedHalo", "NightweaversLookingGlass", "AthameArtis",
+    "GoldenFrostboundOath", "AngelosHeptades", "SilkenMoonsSerenade4", "CelestialGift4",
+    "IneffaBenediction", "IneffaTalent2", "IneffaC1", "FlinsBenediction", "FlinsC2", "FlinsC6",
+    "ColumbinaBenediction", "ColumbinaQ", "ColumbinaElevation", "ColumbinaC2", "ColumbinaC6",
 };
 
 enum class TargetFunctionName : std::uint16_t {
@@ -774,9 +777,10 @@ enum class TargetFunctionName : std::uint16_t {
   FlinsDefault,
   ColumbinaDefault,
   LaumaDefault,
+  NeferDefault,
 };
-inline constexpr int kTargetFunctionNameCount = 123;
-inline constexpr std::array<std::string_view, 123> kTargetFunctionNames = {
+inline constexpr int kTargetFunctionNameCount = 124;
+inline constexpr std::array<std::string_view, 124> kTargetFunctionNames = {
     "MaxATK", "MaxDEF", "MaxHP", "MaxEM", "MaxRecharge", "PyroDamage", "CryoDamage", "HydroDamage",
     "ElectroDamage", "AnemoDamage", "DendroDamage", "GeoDamage", "PhysicalDamage", "MaxVaporize",
     "MaxMelt", "ExpectVaporize", "ExpectMelt", "AlbedoDefault", "AloyDefault", "AmberDefault",
@@ -801,7 +805,7 @@ inline constexpr std::array<std::string_view, 123> kTargetFunctionNames = {
     "AetherDendroDefault", "AetherHydroDefault", "AetherPyroDefault", "DahliaDefault",
     "LohenDefault", "ZibaiDefault", "LinneaDefault", "IllugaDefault", "IfaDefault", "VarkaDefault",
     "PruneDefault", "SandroneDefault", "IneffaDefault", "FlinsDefault", "ColumbinaDefault",
-    "LaumaDefault",
+    "LaumaDefault", "NeferDefault",
 };
 
 enum class ArtifactSetName : std::uint16_t {

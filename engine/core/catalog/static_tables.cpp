@@ -1502,6 +1502,24 @@ constexpr OptionDescriptor kConfigLauma[] = {
 constexpr OptionDescriptor kSkillConfigLauma[] = {
     {"verdant_dew", "int", OptionKind::Int, 3.0, true, 1.0, 3.0, {}, false},
 };
+constexpr DamageEntryInfo kEntriesNefer[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal},
+    {"Normal4", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill},
+    {"EPhantasm1", TalentGroup::Skill}, {"EPhantasm2", TalentGroup::Skill},
+    {"EShade1", TalentGroup::Skill}, {"EShade2", TalentGroup::Skill},
+    {"EShade3", TalentGroup::Skill}, {"EPhantasm2_C6", TalentGroup::Skill},
+    {"EPhantasmEnd_C6", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+};
+constexpr OptionDescriptor kConfigNefer[] = {
+    {"veil_mastery", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+    {"c4", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kSkillConfigNefer[] = {
+    {"veil_stack", "int", OptionKind::Int, 3.0, true, 0.0, 5.0, {}, false},
+};
 
 constexpr CharacterStatic kCharacters[] = {
     {CharacterName::AetherAnemo, "AetherAnemo", Element::Anemo, WeaponType::Sword, 5, 0, std::nullopt,
@@ -2440,6 +2458,14 @@ constexpr CharacterStatic kCharacters[] = {
      {"菈乌玛", "Lauma", "ラウマ"},
      {{"林麓旅踏", "Peregrination of Linnunrata", "森を巡る旅"}, {"圣言述咏·终宵永眠", "Runo: Dawnless Rest of Karsikko", "聖言のルノ・永夜の眠り"}, {"圣言述咏·众心为月", "Runo: All Hearts Become the Beating Moon", "聖言のルノ・月の心"}},
      kEntriesLauma, kConfigLauma, kSkillConfigLauma},
+    {CharacterName::Nefer, "Nefer", Element::Dendro, WeaponType::Catalyst, 5, 5, std::nullopt,
+     {989, 2565, 3413, 5107, 5710, 6569, 7373, 8241, 8844, 9720, 10322, 11208, 11811, 12704},
+     {27, 70, 93, 138, 155, 178, 200, 223, 240, 264, 280, 304, 320, 344},
+     {62, 161, 215, 321, 359, 413, 464, 519, 556, 612, 649, 705, 743, 799},
+     {{13155, 13607}, {383, 422}, {828, 856}},
+     {"奈芙尔", "Nefer", "ネフェル"},
+     {{"游虵吐信", "Striking Serpent", "蛇の威嚇"}, {"弈术·千夜一舞", "Senet Strategy: Dance of a Thousand Nights", "盤術・千夜一舞"}, {"圣约·真眸幻戏", "Sacred Vow: True Eye's Phantasm", "聖約・真眼の幻戯"}},
+     kEntriesNefer, kConfigNefer, kSkillConfigNefer},
 };
 
 // ---- weapons
@@ -4404,6 +4430,9 @@ constexpr OptionDescriptor kBuffConfigLaumaQ[] = {
 constexpr OptionDescriptor kBuffConfigLaumaC2[] = {
     {"em", "float", OptionKind::Float, 1000.0, true, 0.0, 5000.0, {}, false},
 };
+constexpr OptionDescriptor kBuffConfigNeferTalent3[] = {
+    {"em", "float", OptionKind::Float, 1000.0, true, 0.0, 5000.0, {}, false},
+};
 constexpr OptionDescriptor kBuffConfigFreedomSworn[] = {
     {"refine", "int", OptionKind::Int, 1.0, true, 1.0, 5.0, {}, false},
 };
@@ -4676,6 +4705,8 @@ constexpr BuffStatic kBuffs[] = {
     {BuffName::LaumaQ, "LaumaQ", BuffGenre::Character, kBuffConfigLaumaQ},
     {BuffName::LaumaC2, "LaumaC2", BuffGenre::Character, kBuffConfigLaumaC2},
     {BuffName::LaumaC6, "LaumaC6", BuffGenre::Character, {}},
+    {BuffName::NeferTalent3, "NeferTalent3", BuffGenre::Character, kBuffConfigNeferTalent3},
+    {BuffName::NeferC4, "NeferC4", BuffGenre::Character, {}},
     {BuffName::FreedomSworn, "FreedomSworn", BuffGenre::Weapon, kBuffConfigFreedomSworn},
     {BuffName::SongOfBrokenPines, "SongOfBrokenPines", BuffGenre::Weapon, kBuffConfigSongOfBrokenPines},
     {BuffName::WolfsGravestone, "WolfsGravestone", BuffGenre::Weapon, kBuffConfigWolfsGravestone},
@@ -5007,6 +5038,9 @@ constexpr OptionDescriptor kTargetConfigLaumaDefault[] = {
     {"hyperbloom_count", "float", OptionKind::Float, 4.0, true, 0.0, 30.0, {}, false},
     {"recharge_demand", "float", OptionKind::Float, 1.6, true, 1.0, 3.0, {}, false},
 };
+constexpr OptionDescriptor kTargetConfigNeferDefault[] = {
+    {"phantasm_count", "float", OptionKind::Float, 3.0, true, 0.0, 10.0, {}, false},
+};
 
 constexpr TargetFunctionStatic kTargetFunctions[] = {
     {TargetFunctionName::MaxATK, "MaxATK", std::nullopt, {}},
@@ -5132,6 +5166,7 @@ constexpr TargetFunctionStatic kTargetFunctions[] = {
     {TargetFunctionName::FlinsDefault, "FlinsDefault", CharacterName::Flins, kTargetConfigFlinsDefault},
     {TargetFunctionName::ColumbinaDefault, "ColumbinaDefault", CharacterName::Columbina, kTargetConfigColumbinaDefault},
     {TargetFunctionName::LaumaDefault, "LaumaDefault", CharacterName::Lauma, kTargetConfigLaumaDefault},
+    {TargetFunctionName::NeferDefault, "NeferDefault", CharacterName::Nefer, kTargetConfigNeferDefault},
 };
 
 // ---- artifact sets

@@ -16,8 +16,10 @@ std::unique_ptr<Buff> create(const OptionValues& o) {
 }
 
 constexpr char kLauma[] = "BUFF: 菈乌玛-「月兆祝赐·千籁恩宠」";
+constexpr char kNefer[] = "BUFF: 奈芙尔-「月兆祝赐·廊下暮影」";
 
-const bool registered = register_buff(BuffName::LaumaTalent3, {create<kLauma>});
+const bool registered = register_buff(BuffName::LaumaTalent3, {create<kLauma>}) &&
+                        register_buff(BuffName::NeferTalent3, {create<kNefer>});
 
 }  // namespace
 

@@ -18,6 +18,7 @@ Kaveh Lynette Nahida Ningguang Noelle Sayu ShikanoinHeizou Sucrose Tighnari Vent
 Yaoyao Yunjin Zhongli Kirara Navia Xianyun Chiori Emilie Kachina Kinich Xilonen Chasca Lanyan
 YumemizukiMizuki AetherGeo AetherDendro Zibai Linnea Illuga Ifa Varka Prune""".split()
 YumemizukiMizuki AetherGeo AetherDendro Zibai Linnea Illuga Lauma""".split()
+YumemizukiMizuki AetherGeo AetherDendro Zibai Linnea Illuga Lauma Nefer""".split()
 EXACT = {"Zibai", "Linnea", "Illuga"}
 TALENTS = {"normal": "n", "skill": "s", "burst": "b"}
 

@@ -111,6 +111,58 @@ TEST(LunarBloomHits, LaumaPaleHymnAndNascentCritReachHerHyperbloom) {
   EXPECT_NEAR(transformative_damage(90, g, Enemy::default_enemy(), c.party).hyperbloom, 29169.27, 0.01);
 }
 
+TEST(LunarBloomHits, NeferShadeHitAtTalentTen) {
+  // Shade 3rd hit: 230.4% of EM 1000, mastery term 2, Base DMG 14% (17.5% capped), crit 5% / 50%.
+  const CharacterCommon c = member(C::Nefer, 0, Moonsign::NascentGleam);
+  SimpleGraph g = with_effect(c, {}, {.em = 1000});
+  EXPECT_NEAR(entry(c, g, "EShade3").expectation, 7269.00, 0.005);
+}
+
+TEST(LunarBloomHits, NeferSixthConstellationFinaleWithFullVeil) {
+  // C6 at Ascendant Gleam, five Veil stacks: 120% of EM plus C1's 60%, both at 140%
+  // (C2); mastery 1000 + 200 (the Veil's limit) = 1200, mastery term 6·1200/3200,
+  // Base DMG 14%, crit 5% / 50%, elevated 15%, Dendro RES 10% − 20% (C4): 1.05.
+  const CharacterCommon c = member(C::Nefer, 6, Moonsign::AscendantGleam);
+  SimpleGraph g = with_effect(c, {{"veil_mastery", 1}, {"c4", 1}}, {.em = 1000});
+  EXPECT_NEAR(entry(c, g, "EPhantasmEnd_C6", {{"veil_stack", 5}}).expectation, 13866.95, 0.005);
+}
+
+TEST(LunarBloomHits, NeferVeilNeedsAscendantGleamAndItsLimit) {
+  struct Case {
+    const char* what;
+    int constellation;
+    Moonsign moonsign;
+    int veil;
+    const char* id;
+    Factor factor;
+    const char* label;
+    double expected;
+  };
+  const Case cases[] = {
+      // Burst level 10: 40% per stack consumed.
+      {"three stacks raise the burst", 0, Moonsign::AscendantGleam, 3, "Q1", Factor::bonus, "奈芙尔：伪秘之帷", 1.2},
+      {"a fourth stack needs C2", 1, Moonsign::AscendantGleam, 5, "Q2", Factor::bonus, "奈芙尔：伪秘之帷", 1.2},
+      {"no Veil below Ascendant Gleam", 6, Moonsign::NascentGleam, 5, "Q1", Factor::bonus, "奈芙尔：伪秘之帷", 0},
+      // Skill level 10: 230.4% of EM; C2 at 5 stacks adds 40% of it.
+      {"C2 at the limit", 2, Moonsign::AscendantGleam, 5, "EShade3", Factor::em_ratio, "二命：明察为筹算之先",
+       0.4 * 2.304},
+      {"C2 below the limit", 2, Moonsign::AscendantGleam, 4, "EShade3", Factor::em_ratio, "二命：明察为筹算之先", 0},
+      {"C2 on her own hit", 2, Moonsign::AscendantGleam, 5, "EPhantasm1", Factor::atk_ratio, "二命：明察为筹算之先",
+       0.4 * 0.4435},
+      {"C1 on a shade hit", 1, Moonsign::NascentGleam, 0, "EShade1", Factor::em_ratio, "一命：谋篇乃成败之始", 0.6},
+      {"C1 leaves her own hits", 1, Moonsign::NascentGleam, 0, "EPhantasm2", Factor::em_ratio, "一命：谋篇乃成败之始",
+       0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const CharacterCommon c = member(C::Nefer, k.constellation, k.moonsign);
+    SimpleGraph g = testing::stat_graph();
+    testing::RecordingBuilder b;
+    fill_damage_entry(c, g, index_of(C::Nefer, k.id), own(C::Nefer, {{"veil_stack", double(k.veil)}}), b);
+    EXPECT_NEAR(b.sum(k.factor, k.label), k.expected, 1e-9);
+  }
+}
+
 struct EffectCase {
   const char* what;
   C name;
@@ -155,6 +207,14 @@ const EffectCase kEffects[] = {
     {"Lauma C6 Ascendant elevation", C::Lauma, 6, Moonsign::AscendantGleam, {{"c6", 1}}, A::LunarBloomElevate, 0.25},
     {"Lauma C6 Nascent: no elevation", C::Lauma, 6, Moonsign::NascentGleam, {{"c6", 1}}, A::LunarBloomElevate, 0},
     {"Lauma C5 Ascendant: no elevation", C::Lauma, 5, Moonsign::AscendantGleam, {{"c6", 1}}, A::LunarBloomElevate, 0},
+    {"Nefer benediction at 400 EM", C::Nefer, 0, Moonsign::NascentGleam, {}, A::LunarBloomBase, 0.07, {.em = 400}},
+    {"Nefer Veil mastery", C::Nefer, 0, Moonsign::AscendantGleam, {{"veil_mastery", 1}}, A::ElementalMastery, 400},
+    {"Nefer Veil mastery with C2", C::Nefer, 2, Moonsign::AscendantGleam, {{"veil_mastery", 1}}, A::ElementalMastery,
+     500},
+    {"Nefer Veil needs Ascendant", C::Nefer, 2, Moonsign::NascentGleam, {{"veil_mastery", 1}}, A::ElementalMastery, 300},
+    {"Nefer C4 Dendro RES", C::Nefer, 4, Moonsign::None, {{"c4", 1}}, A::ResMinusDendro, 0.2},
+    {"Nefer C6 Ascendant elevation", C::Nefer, 6, Moonsign::AscendantGleam, {}, A::LunarBloomElevate, 0.15},
+    {"Nefer C6 Nascent: no elevation", C::Nefer, 6, Moonsign::NascentGleam, {}, A::LunarBloomElevate, 0},
 };
 
 TEST(LunarBloomEffects, EachEffectAddsItsNumbers) {
@@ -194,6 +254,9 @@ const BuffCase kBuffs[] = {
     {"Lauma C2 Nascent: no bonus", B::LaumaC2, Moonsign::NascentGleam, {{"em", 1000}}, A::LunarBloomBonus, 0},
     {"Lauma C6 Ascendant", B::LaumaC6, Moonsign::AscendantGleam, {}, A::LunarBloomElevate, 0.25},
     {"Lauma C6 Nascent", B::LaumaC6, Moonsign::NascentGleam, {}, A::LunarBloomElevate, 0},
+    {"Nefer benediction for the party", B::NeferTalent3, Moonsign::NascentGleam, {{"em", 600}}, A::LunarBloomBase,
+     0.105},
+    {"Nefer C4", B::NeferC4, Moonsign::None, {}, A::ResMinusDendro, 0.2},
 };
 
 TEST(LunarBloomBuffs, EachBuffAddsItsNumbersInItsParty) {

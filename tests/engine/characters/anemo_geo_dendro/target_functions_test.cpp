@@ -60,6 +60,7 @@ constexpr T kMine[] = {
     T::VarkaDefault,
     T::PruneDefault,
     T::LaumaDefault,
+    T::NeferDefault,
 };
 
 WeaponName starter_weapon(WeaponType t) {
