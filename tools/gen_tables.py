@@ -25,18 +25,18 @@ FAMILY_FILES = ['characters', 'weapons', 'buffs', 'target_functions', 'artifact_
 
 # Counts the engine's records are built around; a change here is a change of the system.
 EXPECTED = {
-    'characters': 118,
+    'characters': 119,
     'weapons': 234,
-    'buffs': 178,
-    'target_functions': 124,
+    'buffs': 180,
+    'target_functions': 125,
     'artifact_sets': 62,
-    'character_config': 63,
+    'character_config': 64,
     'character_skill_config': 51,
     'weapon_config': 163,
     'buff_config': 115,
-    'target_function_config': 71,
+    'target_function_config': 72,
     'artifact_set_config': 41,
-    'damage_entries': 1802,
+    'damage_entries': 1815,
     'common_target_functions': 17,
 }
 

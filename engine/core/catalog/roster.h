@@ -127,9 +127,10 @@ enum class CharacterName : std::uint16_t {
   Columbina,
   Lauma,
   Nefer,
+  Aino,
 };
-inline constexpr int kCharacterNameCount = 118;
-inline constexpr std::array<std::string_view, 118> kCharacterNames = {
+inline constexpr int kCharacterNameCount = 119;
+inline constexpr std::array<std::string_view, 119> kCharacterNames = {
     "AetherAnemo", "Albedo", "Alhaitham", "Aloy", "Amber", "AratakiItto", "Baizhu", "Barbara",
     "Beidou", "Bennett", "Candace", "Charlotte", "Chongyun", "Collei", "Cyno", "Dehya", "Diluc",
     "Diona", "Dori", "Escoffier", "Eula", "Faruzan", "Fischl", "Freminet", "Furina", "Ganyu",
@@ -144,7 +145,7 @@ inline constexpr std::array<std::string_view, 118> kCharacterNames = {
     "Ororon", "Chasca", "Lanyan", "Mavuika", "Citlali", "YumemizukiMizuki", "Iansan", "Varesa",
     "AetherGeo", "AetherElectro", "AetherDendro", "AetherHydro", "AetherPyro", "Dahlia", "Lohen",
     "Zibai", "Linnea", "Illuga", "Ifa", "Varka", "Prune", "Sandrone", "Ineffa", "Flins",
-    "Columbina", "Lauma", "Nefer",
+    "Columbina", "Lauma", "Nefer", "Aino",
 };
 
 enum class WeaponName : std::uint16_t {
@@ -568,6 +569,8 @@ enum class BuffName : std::uint16_t {
   LaumaC6,
   NeferTalent3,
   NeferC4,
+  AinoC1,
+  AinoC6,
   FreedomSworn,
   SongOfBrokenPines,
   WolfsGravestone,
@@ -618,8 +621,8 @@ enum class BuffName : std::uint16_t {
   ColumbinaC2,
   ColumbinaC6,
 };
-inline constexpr int kBuffNameCount = 178;
-inline constexpr std::array<std::string_view, 178> kBuffNames = {
+inline constexpr int kBuffNameCount = 180;
+inline constexpr std::array<std::string_view, 180> kBuffNames = {
     "ATKPercentage", "DEFPercentage", "HPPercentage", "ATKFixed", "DEFFixed", "HPFixed", "Critical",
     "CriticalDamage", "CustomBonus", "ElementalMastery", "Recharge", "DEFMinus", "ResMinus",
     "HealingBonus", "BaseDmg", "AlbedoTalent2", "AlbedoC4", "AlbedoC6", "AloyTalent1",
@@ -640,17 +643,18 @@ inline constexpr std::array<std::string_view, 178> kBuffNames = {
     "AetherPyroC1", "DahliaTalent2", "DahliaC2", "DahliaC6", "LohenTalent2", "LohenC2",
     "ZibaiTalent3", "ZibaiC2", "LinneaTalent1", "LinneaTalent2", "LinneaTalent3", "LinneaC1",
     "LinneaC2", "LinneaC4", "LinneaC6", "IllugaTalent1", "IllugaQ", "IllugaC4", "LaumaTalent1",
-    "LaumaTalent3", "LaumaE", "LaumaQ", "LaumaC2", "LaumaC6", "NeferTalent3", "NeferC4",
-    "FreedomSworn", "SongOfBrokenPines", "WolfsGravestone", "ThrillingTalesOfDragonSlayers",
-    "ElegyOfTheEnd", "HakushinRing", "SapwoodBlade", "Moonpiercer", "XiphosMoonlight",
-    "MakhairaAquamarine", "KeyOfKhajNisut", "PeakPatrolSong", "ResonancePyro2", "ResonanceHydro2",
-    "ResonanceCryo2", "ResonanceGeo2", "ResonanceDendro2", "Instructor4", "NoblesseOblige4",
-    "ArchaicPetra4", "ViridescentVenerer4", "TenacityOfTheMillelith4", "DeepwoodMemories4",
-    "AscendantGleamBonus", "IfaTalent1", "VarkaC4", "PruneTalent2", "PruneC6", "SandroneTalent3",
-    "SandroneC1", "SymphonistOfScents", "FracturedHalo", "NightweaversLookingGlass", "AthameArtis",
-    "GoldenFrostboundOath", "AngelosHeptades", "SilkenMoonsSerenade4", "CelestialGift4",
-    "IneffaBenediction", "IneffaTalent2", "IneffaC1", "FlinsBenediction", "FlinsC2", "FlinsC6",
-    "ColumbinaBenediction", "ColumbinaQ", "ColumbinaElevation", "ColumbinaC2", "ColumbinaC6",
+    "LaumaTalent3", "LaumaE", "LaumaQ", "LaumaC2", "LaumaC6", "NeferTalent3", "NeferC4", "AinoC1",
+    "AinoC6", "FreedomSworn", "SongOfBrokenPines", "WolfsGravestone",
+    "ThrillingTalesOfDragonSlayers", "ElegyOfTheEnd", "HakushinRing", "SapwoodBlade", "Moonpiercer",
+    "XiphosMoonlight", "MakhairaAquamarine", "KeyOfKhajNisut", "PeakPatrolSong", "ResonancePyro2",
+    "ResonanceHydro2", "ResonanceCryo2", "ResonanceGeo2", "ResonanceDendro2", "Instructor4",
+    "NoblesseOblige4", "ArchaicPetra4", "ViridescentVenerer4", "TenacityOfTheMillelith4",
+    "DeepwoodMemories4", "AscendantGleamBonus", "IfaTalent1", "VarkaC4", "PruneTalent2", "PruneC6",
+    "SandroneTalent3", "SandroneC1", "SymphonistOfScents", "FracturedHalo",
+    "NightweaversLookingGlass", "AthameArtis", "GoldenFrostboundOath", "AngelosHeptades",
+    "SilkenMoonsSerenade4", "CelestialGift4", "IneffaBenediction", "IneffaTalent2", "IneffaC1",
+    "FlinsBenediction", "FlinsC2", "FlinsC6", "ColumbinaBenediction", "ColumbinaQ",
+    "ColumbinaElevation", "ColumbinaC2", "ColumbinaC6",
 };
 
 enum class TargetFunctionName : std::uint16_t {
@@ -778,9 +782,10 @@ enum class TargetFunctionName : std::uint16_t {
   ColumbinaDefault,
   LaumaDefault,
   NeferDefault,
+  AinoDefault,
 };
-inline constexpr int kTargetFunctionNameCount = 124;
-inline constexpr std::array<std::string_view, 124> kTargetFunctionNames = {
+inline constexpr int kTargetFunctionNameCount = 125;
+inline constexpr std::array<std::string_view, 125> kTargetFunctionNames = {
     "MaxATK", "MaxDEF", "MaxHP", "MaxEM", "MaxRecharge", "PyroDamage", "CryoDamage", "HydroDamage",
     "ElectroDamage", "AnemoDamage", "DendroDamage", "GeoDamage", "PhysicalDamage", "MaxVaporize",
     "MaxMelt", "ExpectVaporize", "ExpectMelt", "AlbedoDefault", "AloyDefault", "AmberDefault",
@@ -805,7 +810,7 @@ inline constexpr std::array<std::string_view, 124> kTargetFunctionNames = {
     "AetherDendroDefault", "AetherHydroDefault", "AetherPyroDefault", "DahliaDefault",
     "LohenDefault", "ZibaiDefault", "LinneaDefault", "IllugaDefault", "IfaDefault", "VarkaDefault",
     "PruneDefault", "SandroneDefault", "IneffaDefault", "FlinsDefault", "ColumbinaDefault",
-    "LaumaDefault", "NeferDefault",
+    "LaumaDefault", "NeferDefault", "AinoDefault",
 };
 
 enum class ArtifactSetName : std::uint16_t {

@@ -1520,6 +1520,18 @@ constexpr OptionDescriptor kConfigNefer[] = {
 constexpr OptionDescriptor kSkillConfigNefer[] = {
     {"veil_stack", "int", OptionKind::Int, 3.0, true, 0.0, 5.0, {}, false},
 };
+constexpr DamageEntryInfo kEntriesAino[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal},
+    {"Charged1", TalentGroup::Normal}, {"Charged2", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst}, {"Q_C2", TalentGroup::Burst},
+};
+constexpr OptionDescriptor kConfigAino[] = {
+    {"c1", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+    {"c6", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
+};
 
 constexpr CharacterStatic kCharacters[] = {
     {CharacterName::AetherAnemo, "AetherAnemo", Element::Anemo, WeaponType::Sword, 5, 0, std::nullopt,
@@ -2466,6 +2478,14 @@ constexpr CharacterStatic kCharacters[] = {
      {"奈芙尔", "Nefer", "ネフェル"},
      {{"游虵吐信", "Striking Serpent", "蛇の威嚇"}, {"弈术·千夜一舞", "Senet Strategy: Dance of a Thousand Nights", "盤術・千夜一舞"}, {"圣约·真眸幻戏", "Sacred Vow: True Eye's Phantasm", "聖約・真眼の幻戯"}},
      kEntriesNefer, kConfigNefer, kSkillConfigNefer},
+    {CharacterName::Aino, "Aino", Element::Hydro, WeaponType::Claymore, 4, 10, std::nullopt,
+     {939, 2413, 3114, 4665, 5163, 5939, 6604, 7379, 7878, 8653, 9151, 9927, 10425, 11201},
+     {20, 52, 67, 101, 112, 128, 143, 160, 170, 187, 198, 215, 225, 242},
+     {51, 131, 169, 253, 280, 322, 358, 400, 427, 469, 496, 538, 565, 607},
+     {{11588, 11976}, {273, 304}, {628, 649}},
+     {"爱诺", "Aino", "アイノ"},
+     {{"敲打修理法", "Bish-Bash-Bosh Repair", "叩いて直す！"}, {"妙思捕手", "Musecatcher", "アイデアキャッチャー"}, {"精密水冷仪", "Precision Hydronic Cooler", "お水ひえひえ装置"}},
+     kEntriesAino, kConfigAino, {}},
 };
 
 // ---- weapons
@@ -4707,6 +4727,8 @@ constexpr BuffStatic kBuffs[] = {
     {BuffName::LaumaC6, "LaumaC6", BuffGenre::Character, {}},
     {BuffName::NeferTalent3, "NeferTalent3", BuffGenre::Character, kBuffConfigNeferTalent3},
     {BuffName::NeferC4, "NeferC4", BuffGenre::Character, {}},
+    {BuffName::AinoC1, "AinoC1", BuffGenre::Character, {}},
+    {BuffName::AinoC6, "AinoC6", BuffGenre::Character, {}},
     {BuffName::FreedomSworn, "FreedomSworn", BuffGenre::Weapon, kBuffConfigFreedomSworn},
     {BuffName::SongOfBrokenPines, "SongOfBrokenPines", BuffGenre::Weapon, kBuffConfigSongOfBrokenPines},
     {BuffName::WolfsGravestone, "WolfsGravestone", BuffGenre::Weapon, kBuffConfigWolfsGravestone},
@@ -5041,6 +5063,11 @@ constexpr OptionDescriptor kTargetConfigLaumaDefault[] = {
 constexpr OptionDescriptor kTargetConfigNeferDefault[] = {
     {"phantasm_count", "float", OptionKind::Float, 3.0, true, 0.0, 10.0, {}, false},
 };
+constexpr OptionDescriptor kTargetConfigAinoDefault[] = {
+    {"q_hits", "float", OptionKind::Float, 10.0, true, 0.0, 40.0, {}, false},
+    {"c2_hits", "float", OptionKind::Float, 3.0, true, 0.0, 10.0, {}, false},
+    {"recharge_demand", "float", OptionKind::Float, 1.6, true, 1.0, 3.0, {}, false},
+};
 
 constexpr TargetFunctionStatic kTargetFunctions[] = {
     {TargetFunctionName::MaxATK, "MaxATK", std::nullopt, {}},
@@ -5167,6 +5194,7 @@ constexpr TargetFunctionStatic kTargetFunctions[] = {
     {TargetFunctionName::ColumbinaDefault, "ColumbinaDefault", CharacterName::Columbina, kTargetConfigColumbinaDefault},
     {TargetFunctionName::LaumaDefault, "LaumaDefault", CharacterName::Lauma, kTargetConfigLaumaDefault},
     {TargetFunctionName::NeferDefault, "NeferDefault", CharacterName::Nefer, kTargetConfigNeferDefault},
+    {TargetFunctionName::AinoDefault, "AinoDefault", CharacterName::Aino, kTargetConfigAinoDefault},
 };
 
 // ---- artifact sets

@@ -9,6 +9,7 @@ its skill type, element and terms. A term is <talent><param>[@scale][*factor], t
 is a constant ATK multiplier taken from a passive's text. Kinds: D damage, H heal, S shield; a
 fifth field LC, LB or LCr makes a damage entry a Lunar-Charged, Lunar-Bloom or
 Lunar-Crystallize hit (its element is the reaction's).
+is a constant ATK multiplier taken from a passive's text ("c1@em": one on mastery). Kinds: D damage, H heal, S shield.
 The characters the game added later are read from the folder's newcomers/characters.json.
 
     python3 tests/engine/characters/pyro_hydro/gen_tables.py /path/to/gamedata
@@ -150,10 +151,13 @@ CHARACTERS = {
         ('E1', 'ES', H, 's1@hp'), ('E2', 'ES', H, 's2@hp'), ('EInterferenceCharged', 'ES', 'Electro', 's3@hp', 'LC'),
         ('EInterferenceBloom', 'ES', 'Dendro', 's4@hp', 'LB'), ('EInterferenceCrystallize', 'ES', 'Geo', 's5@hp', 'LCr'),
         ('Q1', 'EB', H, 'b1@hp')], ['b2']),
+    'Aino': ('hydro', [('Normal1', 'NA', C, 'n1'), ('Normal2', 'NA', C, 'n2'), ('Normal31', 'NA', C, 'n3'),
+        ('Normal32', 'NA', C, 'n3'), ('Charged1', 'CA', C, 'n4'), ('Charged2', 'CA', C, 'n5')] + plunges(8) + [
+        ('E1', 'ES', H, 's1'), ('E2', 'ES', H, 's2'), ('Q1', 'EB', H, 'b1'), ('Q_C2', 'EB', H, 'c0.25+c1@em')], []),
 }
 LUNAR = {'LC': 'LunarCharged', 'LB': 'LunarBloom', 'LCr': 'LunarCrystallize'}
 
-TERM = re.compile(r'^(?:c(?P<const>[0-9.]+)|(?P<talent>[nsb])(?P<param>\d+)(?:@(?P<scale>atk|hp|def|em|flat))?'
+TERM = re.compile(r'^(?:c(?P<const>[0-9.]+)(?:@(?P<const_scale>atk|em))?|(?P<talent>[nsb])(?P<param>\d+)(?:@(?P<scale>atk|hp|def|em|flat))?'
                   r'(?:\*(?P<factor>[0-9.]+))?)$')
 
 
@@ -164,7 +168,7 @@ def parse_terms(text):
         if not m:
             raise SystemExit('bad term %r' % part)
         if m['const']:
-            out.append({'const': float(m['const']), 'scale': 'atk', 'factor': 1.0})
+            out.append({'const': float(m['const']), 'scale': m['const_scale'] or 'atk', 'factor': 1.0})
         else:
             out.append({'talent': m['talent'], 'param': int(m['param']), 'scale': m['scale'] or 'atk',
                         'factor': float(m['factor'] or 1.0)})
@@ -213,8 +217,8 @@ def main(gamedata):
             row_terms, fx_terms = [], []
             for t in terms:
                 if 'const' in t:
-                    row_terms.append('atk_const(%s)' % cnum(t['const']))
-                    fx_terms.append({'scale': 'atk', 'factor': t['const'], 'values': None})
+                    row_terms.append('%s_const(%s)' % (t['scale'], cnum(t['const'])))
+                    fx_terms.append({'scale': t['scale'], 'factor': t['const'], 'values': None})
                     continue
                 key = (t['talent'], t['param'])
                 if key not in used:

@@ -258,6 +258,7 @@ TEST(PyroHydroObjectives, NewcomersAreFiniteAndPositiveOnAFivePieceSet) {
       {T::AetherHydroDefault, {CharacterName::AetherHydro}, ArtifactSetName::HeartOfDepth, StatName::HydroBonus},
       {T::AetherPyroDefault, {CharacterName::AetherPyro, 6}, ArtifactSetName::NoblesseOblige, StatName::PyroBonus},
       {T::DahliaDefault, {CharacterName::Dahlia}, ArtifactSetName::TenacityOfTheMillelith, StatName::HPPercentage},
+      {T::AinoDefault, {CharacterName::Aino, 2}, ArtifactSetName::NoblesseOblige, StatName::HydroBonus},
   };
   for (const FivePiece& t : kCases) {
     const std::vector<Artifact> worn = five_piece(t.set, t.goblet);
