@@ -571,6 +571,7 @@ enum class BuffName : std::uint16_t {
   NeferC4,
   AinoC1,
   AinoC6,
+  NahidaC2,
   FreedomSworn,
   SongOfBrokenPines,
   WolfsGravestone,
@@ -621,8 +622,8 @@ enum class BuffName : std::uint16_t {
   ColumbinaC2,
   ColumbinaC6,
 };
-inline constexpr int kBuffNameCount = 180;
-inline constexpr std::array<std::string_view, 180> kBuffNames = {
+inline constexpr int kBuffNameCount = 181;
+inline constexpr std::array<std::string_view, 181> kBuffNames = {
     "ATKPercentage", "DEFPercentage", "HPPercentage", "ATKFixed", "DEFFixed", "HPFixed", "Critical",
     "CriticalDamage", "CustomBonus", "ElementalMastery", "Recharge", "DEFMinus", "ResMinus",
     "HealingBonus", "BaseDmg", "AlbedoTalent2", "AlbedoC4", "AlbedoC6", "AloyTalent1",
@@ -644,7 +645,7 @@ inline constexpr std::array<std::string_view, 180> kBuffNames = {
     "ZibaiTalent3", "ZibaiC2", "LinneaTalent1", "LinneaTalent2", "LinneaTalent3", "LinneaC1",
     "LinneaC2", "LinneaC4", "LinneaC6", "IllugaTalent1", "IllugaQ", "IllugaC4", "LaumaTalent1",
     "LaumaTalent3", "LaumaE", "LaumaQ", "LaumaC2", "LaumaC6", "NeferTalent3", "NeferC4", "AinoC1",
-    "AinoC6", "FreedomSworn", "SongOfBrokenPines", "WolfsGravestone",
+    "AinoC6", "NahidaC2", "FreedomSworn", "SongOfBrokenPines", "WolfsGravestone",
     "ThrillingTalesOfDragonSlayers", "ElegyOfTheEnd", "HakushinRing", "SapwoodBlade", "Moonpiercer",
     "XiphosMoonlight", "MakhairaAquamarine", "KeyOfKhajNisut", "PeakPatrolSong", "ResonancePyro2",
     "ResonanceHydro2", "ResonanceCryo2", "ResonanceGeo2", "ResonanceDendro2", "Instructor4",

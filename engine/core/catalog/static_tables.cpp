@@ -528,6 +528,7 @@ constexpr DamageEntryInfo kEntriesNahida[] = {
 };
 constexpr OptionDescriptor kConfigNahida[] = {
     {"c4_e_count", "int", OptionKind::Int, 4.0, true, 0.0, 4.0, {}, false},
+    {"c2_quicken", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
 };
 constexpr OptionDescriptor kSkillConfigNahida[] = {
     {"q_bonus", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
@@ -4453,6 +4454,9 @@ constexpr OptionDescriptor kBuffConfigLaumaC2[] = {
 constexpr OptionDescriptor kBuffConfigNeferTalent3[] = {
     {"em", "float", OptionKind::Float, 1000.0, true, 0.0, 5000.0, {}, false},
 };
+constexpr OptionDescriptor kBuffConfigNahidaC2[] = {
+    {"quicken", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
+};
 constexpr OptionDescriptor kBuffConfigFreedomSworn[] = {
     {"refine", "int", OptionKind::Int, 1.0, true, 1.0, 5.0, {}, false},
 };
@@ -4729,6 +4733,7 @@ constexpr BuffStatic kBuffs[] = {
     {BuffName::NeferC4, "NeferC4", BuffGenre::Character, {}},
     {BuffName::AinoC1, "AinoC1", BuffGenre::Character, {}},
     {BuffName::AinoC6, "AinoC6", BuffGenre::Character, {}},
+    {BuffName::NahidaC2, "NahidaC2", BuffGenre::Character, kBuffConfigNahidaC2},
     {BuffName::FreedomSworn, "FreedomSworn", BuffGenre::Weapon, kBuffConfigFreedomSworn},
     {BuffName::SongOfBrokenPines, "SongOfBrokenPines", BuffGenre::Weapon, kBuffConfigSongOfBrokenPines},
     {BuffName::WolfsGravestone, "WolfsGravestone", BuffGenre::Weapon, kBuffConfigWolfsGravestone},

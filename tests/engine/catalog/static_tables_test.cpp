@@ -57,7 +57,7 @@ TEST(StaticTables, VariantsWithOptionsPerFamily) {
   EXPECT_EQ(count_with(all_characters(), &CharacterStatic::config), 61u);
   EXPECT_EQ(count_with(all_characters(), &CharacterStatic::skill_config), 51u);
   EXPECT_EQ(count_with(all_weapons(), &WeaponStatic::config), 163u);
-  EXPECT_EQ(count_with(all_buffs(), &BuffStatic::config), 115u);
+  EXPECT_EQ(count_with(all_buffs(), &BuffStatic::config), 116u);
   EXPECT_EQ(count_with(all_target_functions(), &TargetFunctionStatic::config), 69u);
   const auto sets = all_artifact_sets();
   EXPECT_EQ(std::count_if(sets.begin(), sets.end(), [](const auto& s) { return !s.config_key.empty(); }), 41);

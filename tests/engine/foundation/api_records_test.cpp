@@ -237,7 +237,7 @@ TEST(Catalog, ListsEveryIdentifier) {
   const Json c = export_catalog();
   EXPECT_EQ(c["characters"].size(), 119u);
   EXPECT_EQ(c["weapons"].size(), 234u);
-  EXPECT_EQ(c["buffs"].size(), 180u);
+  EXPECT_EQ(c["buffs"].size(), 181u);
   EXPECT_EQ(c["target_functions"].size(), 125u);
   EXPECT_EQ(c["artifact_sets"].size(), 62u);
   const Json& hu_tao = c["characters"][static_cast<int>(CharacterName::HuTao)];

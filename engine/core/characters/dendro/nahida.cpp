@@ -1,10 +1,13 @@
 // Nahida: Dendro catalyst. Tri-Karma Purification (E3) is raised by the Shrine
 // of Maya's Pyro bonus (skill options q_bonus, q_bonus_count; her first
 // constellation counts one Pyro member more) and by her own mastery beyond
-// 200 (second passive).
+// 200 (second passive). Her second constellation lets the reactions on the
+// enemies she marks crit, and raises their Lunar-Bloom crit; after Quicken
+// (option c2_quicken) it lowers their DEF.
 #include <algorithm>
 
 #include "core/character/entry_rows.h"
+#include "core/characters/dendro/nahida.h"
 
 namespace zelo {
 
@@ -61,11 +64,19 @@ HitSpec damage_entry(const CharacterCommon& c, Attribute& g, int index, const Op
 // The Stem of Manifest Inference: mastery by the enemies marked (option c4_e_count).
 constexpr double kStemMastery[5] = {0.0, 100.0, 120.0, 140.0, 160.0};
 
+struct Options {
+  double stem_mastery;
+  bool c2, c2_def_minus;
+};
+
 std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const OptionValues& o) {
   const int marked = std::clamp(o.integer("c4_e_count"), 0, 4);
-  if (c.constellation < 4 || marked == 0) return nullptr;
-  return make_effect(kStemMastery[marked], [](const double& em, Attribute& g) {
-    g.add_value(AttributeName::ElementalMastery, "纳西妲四命：比量现行之茎", em);
+  const Options v{c.constellation >= 4 ? kStemMastery[marked] : 0.0, c.constellation >= 2,
+                  c.constellation >= 2 && o.flag("c2_quicken")};
+  if (v.stem_mastery == 0 && !v.c2) return nullptr;
+  return make_effect(v, [](const Options& v, Attribute& g) {
+    if (v.stem_mastery > 0) g.add_value(AttributeName::ElementalMastery, "纳西妲四命：比量现行之茎", v.stem_mastery);
+    if (v.c2) nahida::add_c2(g, "纳西妲二命：正等善见之根", v.c2_def_minus);
   });
 }
 

@@ -104,6 +104,15 @@ TEST(LunarBloomHits, LaumaSecondPassiveRaisesOnlyHerOrdinarySkillHits) {
   }
 }
 
+TEST(LunarBloomHits, NahidaSecondConstellationAndLaumaStackTheirReactionCrit) {
+  // Bloom at EM 800 with Lauma's first passive and Nahida's C2: crit rate 35% at
+  // 100% (the rules sheet's trans_bloom_crit_lauma_nahida), Pale Hymn off.
+  const CharacterCommon c = member(C::Nahida, 2, Moonsign::NascentGleam);
+  SimpleGraph g = with_effect(c, {}, {.em = 800});
+  create_buff(B::LaumaTalent1, ConfigValue{}, c.party)->change_attribute(g);
+  EXPECT_NEAR(transformative_damage(90, g, Enemy::default_enemy(), c.party).bloom, 19588.33, 0.005);
+}
+
 TEST(LunarBloomHits, LaumaPaleHymnAndNascentCritReachHerHyperbloom) {
   // EM 800 at level 90: (1 + 16·800/2800) · 3 · 1446.8535 + 4.99968 · 800, RES 0.9, crit 15% at 100%.
   const CharacterCommon c = member(C::Lauma, 0, Moonsign::NascentGleam);
@@ -215,6 +224,16 @@ const EffectCase kEffects[] = {
     {"Nefer C4 Dendro RES", C::Nefer, 4, Moonsign::None, {{"c4", 1}}, A::ResMinusDendro, 0.2},
     {"Nefer C6 Ascendant elevation", C::Nefer, 6, Moonsign::AscendantGleam, {}, A::LunarBloomElevate, 0.15},
     {"Nefer C6 Nascent: no elevation", C::Nefer, 6, Moonsign::NascentGleam, {}, A::LunarBloomElevate, 0},
+    // Nahida C2: the reactions on the enemies she marks crit at 20%, Lunar-Bloom +10% / +20%.
+    {"Nahida C2 Burning crit", C::Nahida, 2, Moonsign::None, {}, A::BurningCritical, 0.2},
+    {"Nahida C2 Hyperbloom crit", C::Nahida, 2, Moonsign::None, {}, A::HyperbloomCritical, 0.2},
+    {"Nahida C2 Lunar-Bloom crit rate", C::Nahida, 2, Moonsign::None, {}, A::LunarBloomCritical, 0.1},
+    {"Nahida C2 Lunar-Bloom crit damage", C::Nahida, 2, Moonsign::None, {}, A::LunarBloomCriticalDamage, 0.2},
+    {"Nahida C2 DEF after Quicken", C::Nahida, 2, Moonsign::None, {{"c2_quicken", 1}}, A::DEFMinus, 0.3},
+    {"Nahida C2 DEF without Quicken", C::Nahida, 2, Moonsign::None, {}, A::DEFMinus, 0},
+    {"Nahida C1 has no C2", C::Nahida, 1, Moonsign::None, {{"c2_quicken", 1}}, A::BloomCritical, 0},
+    {"Nahida C4 keeps its mastery beside C2", C::Nahida, 4, Moonsign::None, {{"c4_e_count", 2}}, A::ElementalMastery,
+     420},
 };
 
 TEST(LunarBloomEffects, EachEffectAddsItsNumbers) {
@@ -257,6 +276,14 @@ const BuffCase kBuffs[] = {
     {"Nefer benediction for the party", B::NeferTalent3, Moonsign::NascentGleam, {{"em", 600}}, A::LunarBloomBase,
      0.105},
     {"Nefer C4", B::NeferC4, Moonsign::None, {}, A::ResMinusDendro, 0.2},
+    {"Nahida C2 for the party: Bloom crit", B::NahidaC2, Moonsign::None, {}, A::BloomCritical, 0.2},
+    {"Nahida C2 for the party: Lunar-Bloom crit", B::NahidaC2, Moonsign::None, {}, A::LunarBloomCriticalDamage, 0.2},
+    {"Nahida C2 for the party: DEF after Quicken", B::NahidaC2, Moonsign::None, {{"quicken", 1}}, A::DEFMinus, 0.3},
+    // Baizhu's second passive: 0.7% Lunar-Bloom DMG per 1,000 Max HP up to 50,000.
+    {"Baizhu talent 2 Lunar-Bloom", B::BaizhuTalent2, Moonsign::None, {{"hp", 40000}, {"rate", 1}}, A::LunarBloomBonus,
+     0.28},
+    {"Baizhu talent 2 Lunar-Bloom cap", B::BaizhuTalent2, Moonsign::None, {{"hp", 70000}, {"rate", 0.5}},
+     A::LunarBloomBonus, 0.175},
 };
 
 TEST(LunarBloomBuffs, EachBuffAddsItsNumbersInItsParty) {
