@@ -34,6 +34,7 @@ export const ENTRY_LABELS_BY_HAND = {
   "Xianyun.E5": "constellation:4:heal",
   "Emilie.Talent1": "passive:1:dmg",
   "Kinich.E2_C6": "constellation:6:dmg",
+  "Aino.Q_C2": "constellation:2:dmg",
   // The collapse that closes the Geo Traveler's normal attacks.
   "AetherGeo.Talent2": "passive:2:dmg",
   // Evilsbane Blade's strike.
@@ -56,7 +57,14 @@ export const ENTRY_LABELS_BY_HAND = {
   "Flins.NormalC2": "constellation:2:dmg",
 };
 
-export const ENTRY_TEXTS_BY_HAND = {};
+// The sixth constellations' Lunar-Bloom hits, named from their texts.
+const h = (zh, en) => ({ zh, en });
+export const ENTRY_TEXTS_BY_HAND = {
+  "Lauma.E4_C6": h("霜林圣域额外月绽放伤害（6命）", "Frostgrove Sanctuary extra Lunar-Bloom DMG (C6)"),
+  "Lauma.Normal_C6": h("普通攻击转化的月绽放伤害（6命）", "Normal Attack as Lunar-Bloom DMG (C6)"),
+  "Nefer.EPhantasm2_C6": h("幻戏自身二段月绽放伤害（6命）", "Phantasm Performance 2-Hit Lunar-Bloom DMG (Nefer, C6)"),
+  "Nefer.EPhantasmEnd_C6": h("幻戏结束时额外月绽放伤害（6命）", "Phantasm Performance closing Lunar-Bloom DMG (C6)"),
+};
 
 // Notes that tell apart entries sharing a label, where their identifiers alone
 // do not say what differs: "Character.Entry" -> a note in both languages (null: none).

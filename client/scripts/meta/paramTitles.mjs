@@ -304,6 +304,20 @@ const OWN_TITLES = {
   "ColumbinaDefault.gravity": t("积攒最多引力值的月曜反应", "Lunar reaction with the most Gravity"),
   "ColumbinaDefault.interferences": t("引力干涉次数", "Gravity Interferences"),
   "ColumbinaDefault.moondews": t("月露涤荡次数（月绽放）", "Moondew Cleanses (Lunar-Bloom)"),
+  "Lauma.talent1": t("施放元素战技后（天赋1，依月兆）", "After her Elemental Skill (Passive 1, by Moonsign)"),
+  "Lauma.skill_res_minus": t("元素战技降低草、水元素抗性", "Elemental Skill lowers Dendro and Hydro RES"),
+  "Lauma.pale_hymn": t("拥有苍色祷歌", "Has Pale Hymn stacks"),
+  "Lauma.verdant_dew": t("长按消耗的草露数", "Verdant Dew spent by the Hold"),
+  "LaumaDefault.frostgrove_count": t("霜林圣域攻击次数", "Frostgrove Sanctuary attacks"),
+  "LaumaDefault.c6_normal_count": t("6命转化的普通攻击次数", "Normal Attacks converted by C6"),
+  "LaumaDefault.hyperbloom_count": t("超绽放次数（月兆·满辉以下）", "Hyperblooms (below Ascendant Gleam)"),
+  "Nefer.veil_mastery": t("伪秘之帷达到上限（元素精通提升）", "Veil of Falsehood at its limit (Elemental Mastery)"),
+  "Nefer.veil_stack": t("伪秘之帷层数", "Veil of Falsehood stacks"),
+  "NeferDefault.phantasm_count": t("幻戏次数", "Phantasm Performances"),
+  "AinoDefault.q_hits": t("水弹命中次数", "Water balls that hit"),
+  "AinoDefault.c2_hits": t("2命额外水弹次数", "Extra water balls of C2"),
+  "Nahida.c2_quicken": t("2命：受原激化影响后（减防）", "C2: after Quicken (DEF decrease)"),
+  "NahidaC2.quicken": t("受原激化影响后（减防）", "After Quicken (DEF decrease)"),
 };
 
 // Shapes: constellation and passive options, worded from their numbers.
