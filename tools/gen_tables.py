@@ -25,18 +25,18 @@ FAMILY_FILES = ['characters', 'weapons', 'buffs', 'target_functions', 'artifact_
 
 # Counts the engine's records are built around; a change here is a change of the system.
 EXPECTED = {
-    'characters': 119,
+    'characters': 120,
     'weapons': 234,
-    'buffs': 181,
-    'target_functions': 125,
+    'buffs': 183,
+    'target_functions': 126,
     'artifact_sets': 62,
-    'character_config': 64,
-    'character_skill_config': 51,
+    'character_config': 65,
+    'character_skill_config': 52,
     'weapon_config': 163,
     'buff_config': 116,
-    'target_function_config': 72,
+    'target_function_config': 73,
     'artifact_set_config': 41,
-    'damage_entries': 1815,
+    'damage_entries': 1831,
     'common_target_functions': 17,
 }
 
@@ -254,8 +254,8 @@ def check_characters(vocab):
         if r['star'] not in (4, 5):
             fail(w, 'star must be 4 or 5')
         fam = r['ascension_family']
-        if not (isinstance(fam, int) and 0 <= fam <= 15):
-            fail(w, 'ascension family must be 0..15')
+        if not (isinstance(fam, int) and 0 <= fam <= 16):
+            fail(w, 'ascension family must be 0..16')
         bonus = r['ascension_bonus_stat']
         if (fam in (2, 3, 4)) != (bonus is not None):
             fail(w, 'families 2, 3 and 4, and only they, name a bonus stat')

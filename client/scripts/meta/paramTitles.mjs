@@ -202,6 +202,9 @@ const TITLES = {
   hp_spent: t("充盈消耗的生命值（生命值上限的比例）", "HP drained by Suffusion (share of max HP)"),
   will_to_win: t("争胜", "Will to Win"),
   high_spirits: t("「乘兴」", "High Spirits"),
+  flask_element: t("秘藏瓶装填的元素", "Element in the Treasure Flask"),
+  robot_element: t("天赋1记录的元素", "Element tracked by Passive 1"),
+  c2_element: t("2命额外记录的元素", "Second element tracked (C2)"),
 };
 
 // Where a member gives a shared name a meaning of its own.

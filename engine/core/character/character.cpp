@@ -22,7 +22,7 @@ struct AscensionFamily {
   double four_steps[4];
 };
 
-const AscensionFamily kFamilies[16] = {
+const AscensionFamily kFamilies[17] = {
     {StatName::ATKPercentage, {0.06, 0.12, 0.18, 0.24}},
     {StatName::ATKPercentage, {0.072, 0.144, 0.216, 0.288}},
     {std::nullopt, {0.06, 0.12, 0.18, 0.24}},
@@ -39,6 +39,8 @@ const AscensionFamily kFamilies[16] = {
     {StatName::HPPercentage, {0.072, 0.144, 0.216, 0.288}},
     {StatName::Recharge, {0.067, 0.133, 0.2, 0.267}},
     {StatName::Recharge, {0.08, 0.16, 0.24, 0.32}},
+    // The healing bonus of a four-star healer of the later game (Jahoda).
+    {StatName::HealingBonus, {0.0462, 0.0923, 0.1385, 0.1846}},
 };
 
 }  // namespace

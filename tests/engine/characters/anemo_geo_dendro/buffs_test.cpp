@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/buff/buff.h"
@@ -181,6 +182,7 @@ const Case kCases[] = {
     {"Prune talent 2 cap", B::PruneTalent2, {{"atk", 5000}}, A::BonusBase, 0.5},
     {"Prune talent 2 below 2000 ATK", B::PruneTalent2, {{"atk", 1500}}, A::BonusBase, 0},
     {"Prune C6", B::PruneC6, {}, A::ATK, 1350},
+    {"Jahoda talent 2", B::JahodaTalent2, {}, A::ElementalMastery, 300 + 100},
 };
 
 void apply(BuffName name, const ConfigValue& config, Attribute& g) { create_buff(name, config)->change_attribute(g); }
@@ -202,6 +204,19 @@ ConfigValue flags(const char* buff, std::vector<double> on, double skill_level =
   c.values.set("elements", std::move(on));
   if (skill_level > 0) c.values.set("skill_level", {skill_level});
   return c;
+}
+
+// Jahoda's sixth constellation reaches the party's Moonsign characters at Ascendant Gleam only.
+TEST(AnemoGeoDendroBuffs, JahodaC6NeedsAscendantGleam) {
+  for (const auto& [moonsign, crit, crit_damage] :
+       {std::tuple{Moonsign::None, 0.05, 0.5}, std::tuple{Moonsign::NascentGleam, 0.05, 0.5},
+        std::tuple{Moonsign::AscendantGleam, 0.1, 0.9}}) {
+    SCOPED_TRACE(std::string(kMoonsignNames[static_cast<int>(moonsign)]));
+    SimpleGraph g = testing::stat_graph();
+    create_buff(B::JahodaC6, testing::options("JahodaC6", {}), PartyState{.moonsign = moonsign})->change_attribute(g);
+    EXPECT_NEAR(g.get_value(A::CriticalBase), crit, 1e-12);
+    EXPECT_NEAR(g.get_value(A::CriticalDamageBase), crit_damage, 1e-12);
+  }
 }
 
 TEST(AnemoGeoDendroBuffs, ADendroTravelerC6ChoiceOutsideItsListFails) {

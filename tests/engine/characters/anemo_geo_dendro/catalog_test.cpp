@@ -62,6 +62,7 @@ TEST(AnemoGeoDendroCatalog, EveryMemberIsImplemented) {
                               "Ifa",
                               "Varka",
                               "Prune"})
+                              "Jahoda"})
     EXPECT_TRUE(character_implemented(named<CharacterName>(kCharacterNames, id))) << id;
   for (std::string_view id : {"AlbedoTalent2",
                               "AlbedoC4",
@@ -114,6 +115,8 @@ TEST(AnemoGeoDendroCatalog, EveryMemberIsImplemented) {
                               "VarkaC4",
                               "PruneTalent2",
                               "PruneC6"})
+                              "JahodaTalent2",
+                              "JahodaC6"})
     EXPECT_TRUE(buff_implemented(named<BuffName>(kBuffNames, id))) << id;
   for (std::string_view id : {"AlbedoDefault",    "AratakiIttoDefault",     "GorouDefault",
                               "JeanDefault",      "KaedeharaKazuhaDamage",  "KaedeharaKazuhaDefault",
@@ -127,6 +130,7 @@ TEST(AnemoGeoDendroCatalog, EveryMemberIsImplemented) {
                               "LanyanDefault",    "YumemizukiMizukiDefault", "ZibaiDefault",
                               "LinneaDefault",    "IllugaDefault",          "IfaDefault",
                               "VarkaDefault",     "PruneDefault"})
+                              "LinneaDefault",    "IllugaDefault",          "JahodaDefault"})
     EXPECT_TRUE(target_function_implemented(named<TargetFunctionName>(kTargetFunctionNames, id))) << id;
 }
 

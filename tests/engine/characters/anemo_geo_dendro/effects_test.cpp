@@ -206,6 +206,10 @@ const Case kCases[] = {
     {"Prune C2 two hits", C::Prune, 2, {{"c2_stack", 2}}, A::ATK, 1200},
     {"Prune C2 needs the constellation", C::Prune, 1, {{"c2_stack", 6}}, A::ATK, 1000},
     {"Prune C6", C::Prune, 6, {{"c6_rate", 1}}, A::ATK, 1000 * 1.1 + 350},
+    {"Jahoda talent 2 when healed", C::Jahoda, 0, {{"talent2", 1}}, A::ElementalMastery, 300 + 100},
+    {"Jahoda talent 2 needs ascension 4", C::Jahoda, 0, {{"talent2", 1}}, A::ElementalMastery, 300, {}, 60, false},
+    // Without a Moonsign party the sixth constellation gives nothing.
+    {"Jahoda C6 outside Ascendant Gleam", C::Jahoda, 6, {{"c6", 1}}, A::CriticalDamageBase, 0.5},
 };
 
 TEST(AnemoGeoDendroEffects, EachEffectAddsItsNumbers) {
@@ -217,6 +221,26 @@ TEST(AnemoGeoDendroEffects, EachEffectAddsItsNumbers) {
     SimpleGraph g = testing::stat_graph(k.stats);
     if (auto effect = create_character_effect(c, config)) effect->change_attribute(g);
     EXPECT_NEAR(g.get_value(k.attribute), k.expected, 1e-9);
+  }
+}
+
+// Jahoda's sixth constellation: 5% CRIT Rate and 40% CRIT DMG at Ascendant Gleam only.
+TEST(AnemoGeoDendroEffects, JahodaC6ReadsTheMoonsignLevel) {
+  struct Row {
+    Moonsign moonsign;
+    int constellation;
+    double crit, crit_damage;
+  };
+  for (const Row& r : {Row{Moonsign::None, 6, 0.05, 0.5}, Row{Moonsign::NascentGleam, 6, 0.05, 0.5},
+                       Row{Moonsign::AscendantGleam, 6, 0.1, 0.9}, Row{Moonsign::AscendantGleam, 5, 0.05, 0.5}}) {
+    SCOPED_TRACE(std::string(kMoonsignNames[static_cast<int>(r.moonsign)]) + " C" + std::to_string(r.constellation));
+    const CharacterCommon c =
+        create_character(CharacterName::Jahoda, 90, true, r.constellation, 9, 9, 9, PartyState{.moonsign = r.moonsign});
+    SimpleGraph g = testing::stat_graph();
+    if (auto effect = create_character_effect(c, testing::options_of(CharacterName::Jahoda, {{"c6", 1}})))
+      effect->change_attribute(g);
+    EXPECT_NEAR(g.get_value(A::CriticalBase), r.crit, 1e-12);
+    EXPECT_NEAR(g.get_value(A::CriticalDamageBase), r.crit_damage, 1e-12);
   }
 }
 

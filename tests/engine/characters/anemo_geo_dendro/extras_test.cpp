@@ -458,7 +458,48 @@ const Case kCases[] = {
     {"Prune Clang Clang! in Cryo", C::Prune, "E2Cryo", 0, {}, "技能倍率", F::atk_ratio, 3.6821, E::Cryo},
     {"Prune Banehunter Oathhammer in Hydro", C::Prune, "Talent1Hydro", 0, {}, "技能倍率", F::atk_ratio, 1.5, E::Hydro},
     {"Ifa Tonicshot is Anemo", C::Ifa, "E1", 0, {}, "技能倍率", F::atk_ratio, 2.4005, E::Anemo},
+    // Meowballs deal the flask's element: Meowball 230.4% ATK at level 10.
+    {"Jahoda Meowball in Electro", C::Jahoda, "E4", 0, {{"flask_element", 0}}, "技能倍率", F::atk_ratio, 2.304, E::Electro},
+    {"Jahoda Meowball in Hydro", C::Jahoda, "E4", 0, {{"flask_element", 6}}, "技能倍率", F::atk_ratio, 2.304, E::Hydro},
+    // First passive, Pyro: the robots deal 130% of their 31.08% ATK.
+    {"Jahoda Pyro robots", C::Jahoda, "Q2", 0, {{"robot_element", 1}}, "天赋1：索酬的巧计（火）", F::atk_ratio, 0.3 * 0.3108},
+    {"Jahoda Hydro party spares the robots' damage", C::Jahoda, "Q2", 0, {{"robot_element", 2}}, "天赋1：索酬的巧计（火）",
+     F::atk_ratio, 0},
+    {"Jahoda Pyro robots spare the burst", C::Jahoda, "Q1", 0, {{"robot_element", 1}}, "天赋1：索酬的巧计（火）",
+     F::atk_ratio, 0},
+    // Hydro: the robots heal 120%: 143.77% ATK + 1101.7063, and the extra heal 55.3% ATK + 423.746.
+    {"Jahoda Hydro robot heal", C::Jahoda, "QHeal1", 0, {{"robot_element", 2}}, "天赋1：索酬的巧计（水）", F::atk_ratio,
+     0.2 * 1.4377},
+    {"Jahoda Hydro robot heal flat part", C::Jahoda, "QHeal1", 0, {{"robot_element", 2}}, "天赋1：索酬的巧计（水）",
+     F::extra_damage, 0.2 * 1101.7063},
+    {"Jahoda Hydro extra heal", C::Jahoda, "QHeal2", 0, {{"robot_element", 2}}, "天赋1：索酬的巧计（水）", F::atk_ratio,
+     0.2 * 0.553},
+    {"Jahoda Electro party heals as given", C::Jahoda, "QHeal1", 0, {{"robot_element", 3}}, "天赋1：索酬的巧计（水）",
+     F::atk_ratio, 0},
 };
+
+// Jahoda's second constellation tracks a second element at Ascendant Gleam
+// only, and the first passive must be unlocked.
+TEST(AnemoGeoDendroExtras, JahodaC2SecondElementNeedsAscendantGleam) {
+  struct Row {
+    Moonsign moonsign;
+    int constellation, level;
+    double pyro_share;
+  };
+  for (const Row& r : {Row{Moonsign::AscendantGleam, 2, 90, 0.3}, Row{Moonsign::NascentGleam, 2, 90, 0.0},
+                       Row{Moonsign::AscendantGleam, 1, 90, 0.0}, Row{Moonsign::AscendantGleam, 2, 20, 0.0}}) {
+    SCOPED_TRACE(std::string(kMoonsignNames[static_cast<int>(r.moonsign)]) + " C" + std::to_string(r.constellation) +
+                 " level " + std::to_string(r.level));
+    const CharacterCommon c = create_character(C::Jahoda, r.level, false, r.constellation, 9, 9, 9,
+                                               PartyState{.moonsign = r.moonsign});
+    SimpleGraph g = testing::stat_graph();
+    testing::RecordingBuilder b;
+    // Hydro is the most common element; Pyro comes second.
+    fill_damage_entry(c, g, index_of(C::Jahoda, "Q2"),
+                      testing::options_of(C::Jahoda, {{"robot_element", 2}, {"c2_element", 1}}), b);
+    EXPECT_NEAR(b.sum(F::atk_ratio, "天赋1：索酬的巧计（火）"), r.pyro_share * 0.3108, 1e-12);
+  }
+}
 
 TEST(AnemoGeoDendroExtras, EachExtraAddsItsNumbers) {
   for (const Case& k : kCases) {

@@ -19,6 +19,7 @@ Yaoyao Yunjin Zhongli Kirara Navia Xianyun Chiori Emilie Kachina Kinich Xilonen 
 YumemizukiMizuki AetherGeo AetherDendro Zibai Linnea Illuga Ifa Varka Prune""".split()
 YumemizukiMizuki AetherGeo AetherDendro Zibai Linnea Illuga Lauma""".split()
 YumemizukiMizuki AetherGeo AetherDendro Zibai Linnea Illuga Lauma Nefer""".split()
+YumemizukiMizuki AetherGeo AetherDendro Zibai Linnea Illuga Jahoda""".split()
 EXACT = {"Zibai", "Linnea", "Illuga"}
 TALENTS = {"normal": "n", "skill": "s", "burst": "b"}
 

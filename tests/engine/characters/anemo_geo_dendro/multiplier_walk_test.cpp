@@ -92,6 +92,7 @@ const Row kRows[] = {
     {"Lauma", "n1 n2 n3 n9 n10 n11 n12 s1 s2 lb:M:s3 s4+M:s5 lb:M:=1.85 lb:M:=1.5"},
     {"Nefer", "n1 n2 n3 n3 n4 n5 n8 n9 n10 s1+M:s2 s5+M:s6 s7+M:s8 lb:M:s9 lb:M:s10 lb:M:s11 lb:M:=0.85 lb:M:=1.2 "
               "b1+M:b2 b3+M:b4"},
+    {"Jahoda", "n1 n2 n3 n4 n5 n6 n7 n8 s1 s2 s3 s5 b1 b2 heal:b4|b5 heal:b6|b7"},
 };
 
 // The expected contributions of one entry at one choice of talent levels.

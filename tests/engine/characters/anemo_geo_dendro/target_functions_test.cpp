@@ -61,6 +61,7 @@ constexpr T kMine[] = {
     T::PruneDefault,
     T::LaumaDefault,
     T::NeferDefault,
+    T::JahodaDefault,
 };
 
 WeaponName starter_weapon(WeaponType t) {
@@ -120,6 +121,44 @@ TEST(AnemoGeoDendroTargetFunctions, EveryOneIsFiniteAndPositiveForARepresentativ
       EXPECT_TRUE(std::isfinite(value)) << "constellation " << constellation;
       EXPECT_GT(value, 0.0) << "constellation " << constellation;
     }
+  }
+}
+
+// The objectives of the game's later members on five pieces of the set they assume.
+TEST(AnemoGeoDendroTargetFunctions, LaterMembersAreFiniteAndPositiveOnAFivePieceSet) {
+  struct FivePiece {
+    T name;
+    ArtifactSetName set;
+    StatValue goblet;
+  };
+  for (const FivePiece& f : {FivePiece{T::JahodaDefault, ArtifactSetName::NoblesseOblige, {StatName::ATKPercentage, 0.466}}}) {
+    const TargetFunctionStatic& data = static_data(f.name);
+    SCOPED_TRACE(std::string(data.id));
+    const std::vector<Artifact> artifacts = {
+        piece(f.set, ArtifactSlotName::Flower, {StatName::HPFixed, 4780}),
+        piece(f.set, ArtifactSlotName::Feather, {StatName::ATKFixed, 311}),
+        piece(f.set, ArtifactSlotName::Sand, {StatName::Recharge, 0.518}),
+        piece(f.set, ArtifactSlotName::Goblet, f.goblet),
+        piece(f.set, ArtifactSlotName::Head, {StatName::HealingBonus, 0.359}),
+    };
+    std::vector<const Artifact*> pointers;
+    for (const Artifact& a : artifacts) pointers.push_back(&a);
+    const CharacterCommon c = testing::character(*data.owner);
+    const WeaponCommon w = create_weapon(starter_weapon(c.weapon_type()), 90, true, 1);
+    const auto tf = create_target_function(f.name, client_defaults(f.name), c, w);
+    const Enemy enemy = Enemy::default_enemy();
+    const auto value = [&](std::span<const Artifact* const> worn) {
+      const CharacterSetup setup(c, ConfigValue{}, w, ConfigValue{}, {}, tf->default_artifact_config());
+      SimpleGraph g;
+      build_attribute(g, setup, worn);
+      return tf->objective(g, TargetFunctionContext{c, w, worn, enemy});
+    };
+    const double bare = value({});
+    const double worn = value(pointers);
+    EXPECT_TRUE(std::isfinite(worn));
+    EXPECT_GT(bare, 0.0);
+    // The pieces' ATK, recharge and healing bonus all raise the heal.
+    EXPECT_GT(worn, bare);
   }
 }
 
@@ -218,6 +257,9 @@ const Formula kFormulas[] = {
      1.2 / 1.5 * 3000 * (3.0139 + 3.6821 + 1.7453 + 8 * 1.2679 + 3 * 1.5) * kHit * 1.25,
      0,
      {.atk = 3000, .recharge = 1.2}},
+    // One robot tick at level 10: 143.77% ATK + 1101.7063 and 55.3% ATK + 423.746; the fallback demand is 1.6.
+    {T::JahodaDefault, {}, 0, 1.2 * (1437.7 + 1101.7063 + 553.0 + 423.746)},
+    {T::JahodaDefault, {{"recharge_demand", 1.1}}, 0, 1.1 * (1437.7 + 1101.7063 + 553.0 + 423.746)},
 };
 
 TEST(AnemoGeoDendroTargetFunctions, FixedFormulasMatchAHandComputation) {
