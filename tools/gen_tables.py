@@ -25,18 +25,18 @@ FAMILY_FILES = ['characters', 'weapons', 'buffs', 'target_functions', 'artifact_
 
 # Counts the engine's records are built around; a change here is a change of the system.
 EXPECTED = {
-    'characters': 120,
+    'characters': 121,
     'weapons': 234,
-    'buffs': 183,
-    'target_functions': 126,
+    'buffs': 187,
+    'target_functions': 127,
     'artifact_sets': 62,
-    'character_config': 65,
-    'character_skill_config': 52,
+    'character_config': 66,
+    'character_skill_config': 53,
     'weapon_config': 163,
-    'buff_config': 116,
-    'target_function_config': 73,
+    'buff_config': 119,
+    'target_function_config': 74,
     'artifact_set_config': 41,
-    'damage_entries': 1831,
+    'damage_entries': 1852,
     'common_target_functions': 17,
 }
 

@@ -129,9 +129,10 @@ enum class CharacterName : std::uint16_t {
   Nefer,
   Aino,
   Jahoda,
+  Durin,
 };
-inline constexpr int kCharacterNameCount = 120;
-inline constexpr std::array<std::string_view, 120> kCharacterNames = {
+inline constexpr int kCharacterNameCount = 121;
+inline constexpr std::array<std::string_view, 121> kCharacterNames = {
     "AetherAnemo", "Albedo", "Alhaitham", "Aloy", "Amber", "AratakiItto", "Baizhu", "Barbara",
     "Beidou", "Bennett", "Candace", "Charlotte", "Chongyun", "Collei", "Cyno", "Dehya", "Diluc",
     "Diona", "Dori", "Escoffier", "Eula", "Faruzan", "Fischl", "Freminet", "Furina", "Ganyu",
@@ -146,7 +147,7 @@ inline constexpr std::array<std::string_view, 120> kCharacterNames = {
     "Ororon", "Chasca", "Lanyan", "Mavuika", "Citlali", "YumemizukiMizuki", "Iansan", "Varesa",
     "AetherGeo", "AetherElectro", "AetherDendro", "AetherHydro", "AetherPyro", "Dahlia", "Lohen",
     "Zibai", "Linnea", "Illuga", "Ifa", "Varka", "Prune", "Sandrone", "Ineffa", "Flins",
-    "Columbina", "Lauma", "Nefer", "Aino", "Jahoda",
+    "Columbina", "Lauma", "Nefer", "Aino", "Jahoda", "Durin",
 };
 
 enum class WeaponName : std::uint16_t {
@@ -575,6 +576,10 @@ enum class BuffName : std::uint16_t {
   NahidaC2,
   JahodaTalent2,
   JahodaC6,
+  DurinTalent1,
+  DurinC1,
+  DurinC2,
+  DurinC6,
   FreedomSworn,
   SongOfBrokenPines,
   WolfsGravestone,
@@ -625,8 +630,8 @@ enum class BuffName : std::uint16_t {
   ColumbinaC2,
   ColumbinaC6,
 };
-inline constexpr int kBuffNameCount = 183;
-inline constexpr std::array<std::string_view, 183> kBuffNames = {
+inline constexpr int kBuffNameCount = 187;
+inline constexpr std::array<std::string_view, 187> kBuffNames = {
     "ATKPercentage", "DEFPercentage", "HPPercentage", "ATKFixed", "DEFFixed", "HPFixed", "Critical",
     "CriticalDamage", "CustomBonus", "ElementalMastery", "Recharge", "DEFMinus", "ResMinus",
     "HealingBonus", "BaseDmg", "AlbedoTalent2", "AlbedoC4", "AlbedoC6", "AloyTalent1",
@@ -648,17 +653,18 @@ inline constexpr std::array<std::string_view, 183> kBuffNames = {
     "ZibaiTalent3", "ZibaiC2", "LinneaTalent1", "LinneaTalent2", "LinneaTalent3", "LinneaC1",
     "LinneaC2", "LinneaC4", "LinneaC6", "IllugaTalent1", "IllugaQ", "IllugaC4", "LaumaTalent1",
     "LaumaTalent3", "LaumaE", "LaumaQ", "LaumaC2", "LaumaC6", "NeferTalent3", "NeferC4", "AinoC1",
-    "AinoC6", "NahidaC2", "JahodaTalent2", "JahodaC6", "FreedomSworn", "SongOfBrokenPines",
-    "WolfsGravestone", "ThrillingTalesOfDragonSlayers", "ElegyOfTheEnd", "HakushinRing",
-    "SapwoodBlade", "Moonpiercer", "XiphosMoonlight", "MakhairaAquamarine", "KeyOfKhajNisut",
-    "PeakPatrolSong", "ResonancePyro2", "ResonanceHydro2", "ResonanceCryo2", "ResonanceGeo2",
-    "ResonanceDendro2", "Instructor4", "NoblesseOblige4", "ArchaicPetra4", "ViridescentVenerer4",
-    "TenacityOfTheMillelith4", "DeepwoodMemories4", "AscendantGleamBonus", "IfaTalent1", "VarkaC4",
-    "PruneTalent2", "PruneC6", "SandroneTalent3", "SandroneC1", "SymphonistOfScents",
-    "FracturedHalo", "NightweaversLookingGlass", "AthameArtis", "GoldenFrostboundOath",
-    "AngelosHeptades", "SilkenMoonsSerenade4", "CelestialGift4", "IneffaBenediction",
-    "IneffaTalent2", "IneffaC1", "FlinsBenediction", "FlinsC2", "FlinsC6", "ColumbinaBenediction",
-    "ColumbinaQ", "ColumbinaElevation", "ColumbinaC2", "ColumbinaC6",
+    "AinoC6", "NahidaC2", "JahodaTalent2", "JahodaC6", "DurinTalent1", "DurinC1", "DurinC2",
+    "DurinC6", "FreedomSworn", "SongOfBrokenPines", "WolfsGravestone",
+    "ThrillingTalesOfDragonSlayers", "ElegyOfTheEnd", "HakushinRing", "SapwoodBlade", "Moonpiercer",
+    "XiphosMoonlight", "MakhairaAquamarine", "KeyOfKhajNisut", "PeakPatrolSong", "ResonancePyro2",
+    "ResonanceHydro2", "ResonanceCryo2", "ResonanceGeo2", "ResonanceDendro2", "Instructor4",
+    "NoblesseOblige4", "ArchaicPetra4", "ViridescentVenerer4", "TenacityOfTheMillelith4",
+    "DeepwoodMemories4", "AscendantGleamBonus", "IfaTalent1", "VarkaC4", "PruneTalent2", "PruneC6",
+    "SandroneTalent3", "SandroneC1", "SymphonistOfScents", "FracturedHalo",
+    "NightweaversLookingGlass", "AthameArtis", "GoldenFrostboundOath", "AngelosHeptades",
+    "SilkenMoonsSerenade4", "CelestialGift4", "IneffaBenediction", "IneffaTalent2", "IneffaC1",
+    "FlinsBenediction", "FlinsC2", "FlinsC6", "ColumbinaBenediction", "ColumbinaQ",
+    "ColumbinaElevation", "ColumbinaC2", "ColumbinaC6",
 };
 
 enum class TargetFunctionName : std::uint16_t {
@@ -788,9 +794,10 @@ enum class TargetFunctionName : std::uint16_t {
   NeferDefault,
   AinoDefault,
   JahodaDefault,
+  DurinDefault,
 };
-inline constexpr int kTargetFunctionNameCount = 126;
-inline constexpr std::array<std::string_view, 126> kTargetFunctionNames = {
+inline constexpr int kTargetFunctionNameCount = 127;
+inline constexpr std::array<std::string_view, 127> kTargetFunctionNames = {
     "MaxATK", "MaxDEF", "MaxHP", "MaxEM", "MaxRecharge", "PyroDamage", "CryoDamage", "HydroDamage",
     "ElectroDamage", "AnemoDamage", "DendroDamage", "GeoDamage", "PhysicalDamage", "MaxVaporize",
     "MaxMelt", "ExpectVaporize", "ExpectMelt", "AlbedoDefault", "AloyDefault", "AmberDefault",
@@ -815,7 +822,7 @@ inline constexpr std::array<std::string_view, 126> kTargetFunctionNames = {
     "AetherDendroDefault", "AetherHydroDefault", "AetherPyroDefault", "DahliaDefault",
     "LohenDefault", "ZibaiDefault", "LinneaDefault", "IllugaDefault", "IfaDefault", "VarkaDefault",
     "PruneDefault", "SandroneDefault", "IneffaDefault", "FlinsDefault", "ColumbinaDefault",
-    "LaumaDefault", "NeferDefault", "AinoDefault", "JahodaDefault",
+    "LaumaDefault", "NeferDefault", "AinoDefault", "JahodaDefault", "DurinDefault",
 };
 
 enum class ArtifactSetName : std::uint16_t {

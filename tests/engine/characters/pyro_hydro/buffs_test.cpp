@@ -88,9 +88,37 @@ const BuffCase kCases[] = {
      {{A::SpeedNormalAttack, 0.2}}},
     {"DahliaC2", B::DahliaC2, {}, {{A::ShieldStrength, 0.25}}},
     {"DahliaC6", B::DahliaC6, {}, {{A::SpeedNormalAttack, 0.1}}},
+    {"DurinTalent1 after Burning: 20% Pyro and Dendro RES", B::DurinTalent1, {},
+     {{A::ResMinusPyro, 0.2}, {A::ResMinusDendro, 0.2}, {A::ResMinusElectro, 0.0}}},
+    {"DurinTalent1 after Overloaded", B::DurinTalent1, config("DurinTalent1", {{"element", 0}}),
+     {{A::ResMinusPyro, 0.2}, {A::ResMinusElectro, 0.2}, {A::ResMinusDendro, 0.0}}},
+    {"DurinTalent1 on Pyro DMG alone counts Pyro once", B::DurinTalent1, config("DurinTalent1", {{"element", 1}}),
+     {{A::ResMinusPyro, 0.2}}},
+    {"DurinC1 at 2000 ATK: 60%", B::DurinC1, config("DurinC1", {{"atk", 2000}}), {{A::ExtraDmgBase, 1200}}},
+    {"DurinC2 after Swirl: Pyro and Anemo 50%", B::DurinC2, config("DurinC2", {{"element", 5}}),
+     {{A::BonusPyro, 0.5}, {A::BonusAnemo, 0.5}, {A::BonusDendro, 0.0}}},
+    {"DurinC6", B::DurinC6, {}, {{A::DEFMinus, 0.3}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(PyroHydro, PartyBuffs, ::testing::ValuesIn(kCases));
+
+// Secret Rite raises White Flame's RES cut by 75% when Durin is Hexerei.
+TEST(PyroHydroBuffs, DurinTalent1ReadsSecretRite) {
+  struct Row {
+    bool secret_rite, durin_hexerei;
+    double res_minus;
+  };
+  for (const Row& r : {Row{true, true, 0.35}, Row{true, false, 0.2}, Row{false, true, 0.2}}) {
+    SCOPED_TRACE(std::to_string(r.secret_rite) + std::to_string(r.durin_hexerei));
+    SimpleGraph g;
+    receiver(g);
+    create_buff(B::DurinTalent1, config("DurinTalent1", {{"witch_homework", r.durin_hexerei ? 1.0 : 0.0}}),
+                PartyState{.secret_rite = r.secret_rite})
+        ->change_attribute(g);
+    EXPECT_NEAR(g.get_value(A::ResMinusPyro), r.res_minus, 1e-12);
+    EXPECT_NEAR(g.get_value(A::ResMinusDendro), r.res_minus, 1e-12);
+  }
+}
 
 TEST(PyroHydroBuffs, LabelsNameTheGiverAndItsTalent) {
   ComplicatedGraph g;

@@ -50,6 +50,20 @@ const EffectCase kCases[] = {
     {"Pyro Traveler C4 after the burst", {C::AetherPyro, 4, config("AetherPyro", {{"c4", 1}})}, A::BonusPyro,
      constant(0.2)},
     {"Pyro Traveler C3 has no C4", {C::AetherPyro, 3, config("AetherPyro", {{"c4", 1}})}, A::BonusPyro, constant(0.0)},
+    {"Durin White Flame: 20% Pyro RES", {C::Durin, 0, config("Durin", {{"form", 1}})}, A::ResMinusPyro, constant(0.2)},
+    {"Durin White Flame leaves Vaporize", {C::Durin, 0, config("Durin", {{"form", 1}})}, A::EnhanceVaporize,
+     constant(0.0)},
+    {"Durin Dark Decay: Vaporize +40%", {C::Durin, 0, config("Durin", {{"form", 2}})}, A::EnhanceVaporize,
+     constant(0.4)},
+    {"Durin Dark Decay: Melt +40%", {C::Durin, 0, config("Durin", {{"form", 2}})}, A::EnhanceMelt, constant(0.4)},
+    {"Durin Dark Decay leaves RES", {C::Durin, 0, config("Durin", {{"form", 2}})}, A::ResMinusPyro, constant(0.0)},
+    {"Durin before ascension 1: no first passive", {C::Durin, 0, config("Durin", {{"form", 2}}), {}, 20},
+     A::EnhanceVaporize, constant(0.0)},
+    {"Durin C2: Pyro +50%", {C::Durin, 2, config("Durin", {{"c2", 1}})}, A::BonusPyro, constant(0.5)},
+    {"Durin C1 has no C2", {C::Durin, 1, config("Durin", {{"c2", 1}})}, A::BonusPyro, constant(0.0)},
+    {"Durin C4: burst +40%", {C::Durin, 4}, A::BonusElementalBurst, constant(0.4)},
+    {"Durin C6 White Flame: DEF -30%", {C::Durin, 6, config("Durin", {{"form", 1}})}, A::DEFMinus, constant(0.3)},
+    {"Durin C6 Dark Decay lowers no DEF", {C::Durin, 6, config("Durin", {{"form", 2}})}, A::DEFMinus, constant(0.0)},
     {"Xingqiu at 60 ascended", {C::Xingqiu, 0, {}, {}, 60, true}, A::BonusHydro, constant(0.2)},
     {"Kokomi: 25% healing bonus", {C::SangonomiyaKokomi}, A::HealingBonus, constant(0.25)},
     {"Kokomi: crit rate 5% - 100%", {C::SangonomiyaKokomi}, A::CriticalBase, constant(0.05 - 1.0)},
@@ -129,6 +143,24 @@ const EffectCase kCases[] = {
        return 0.7 * (c.base_atk + create_weapon(WeaponName::WasterGreatsword, 90, false, 1).base_atk);
      }},
 };
+
+// Durin's first passive is 75% stronger when he is Hexerei in a party with Secret Rite.
+TEST(PyroHydroEffects, DurinSecretRiteRaisesTheFirstPassive) {
+  struct Row {
+    bool secret_rite, witch_homework;
+    double factor;
+  };
+  for (const Row& r : {Row{true, true, 1.75}, Row{true, false, 1.0}, Row{false, true, 1.0}, Row{false, false, 1.0}}) {
+    SCOPED_TRACE(std::to_string(r.secret_rite) + std::to_string(r.witch_homework));
+    const CharacterCommon c = create_character(CharacterName::Durin, 90, false, 0, 9, 9, 9,
+                                               PartyState{.secret_rite = r.secret_rite, .witch_homework = r.witch_homework});
+    for (const auto& [form, attribute, base] : {std::tuple{1, A::ResMinusPyro, 0.2}, std::tuple{2, A::EnhanceMelt, 0.4}}) {
+      SimpleGraph g;
+      create_character_effect(c, config("Durin", {{"form", static_cast<double>(form)}}))->change_attribute(g);
+      EXPECT_NEAR(g.get_value(attribute), base * r.factor, 1e-12) << "form " << form;
+    }
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(PyroHydro, Effects, ::testing::ValuesIn(kCases));
 

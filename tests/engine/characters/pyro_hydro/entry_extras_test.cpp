@@ -29,7 +29,7 @@ int entry_index(CharacterName name, const std::string& id) {
 struct Recorded {
   RecordingBuilder b;
   HitSpec hit;
-  double hp = 0, def = 0, healing_bonus = 0, hp_base = 0;
+  double hp = 0, def = 0, healing_bonus = 0, hp_base = 0, atk = 0;
 };
 
 // Fills the entry on the set-up's own graph with the given skill options.
@@ -42,6 +42,7 @@ Recorded record(const Scenario& s, const std::string& id, const ConfigValue& ski
   r.def = g.get_value(A::DEF);
   r.healing_bonus = g.get_value(A::HealingBonus);
   r.hp_base = g.get_value(A::HPBase);
+  r.atk = g.get_value(A::ATK);
   return r;
 }
 
@@ -152,6 +153,25 @@ const ExtraCase kCases[] = {
      F::critical_damage, "六命：永燃的圣火", constant(0.0), Element::Physical},
     {"Pyro Traveler C6 outside Nightsoul's Blessing", {C::AetherPyro, 6}, "Normal1", {}, F::critical_damage,
      "六命：永燃的圣火", constant(0.0), Element::Physical},
+    // Second passive: 3% of the dragon's 233.71% (Dark Decay) per 100 ATK.
+    {"Durin Dark Decay dragon: 3% per 100 ATK", {C::Durin}, "Q4", config("Durin", {{"talent2", 1}}), F::atk_ratio,
+     "天赋2：混沌如黑夜构成", [](const Recorded& r) { return std::min(0.0003 * r.atk, 0.75) * 2.3371; }},
+    {"Durin White Flame dragon: 170.35%", {C::Durin}, "Q3", config("Durin", {{"talent2", 1}}), F::atk_ratio,
+     "天赋2：混沌如黑夜构成", [](const Recorded& r) { return std::min(0.0003 * r.atk, 0.75) * 1.7035; }},
+    {"Durin second passive capped at 75%", {C::Durin, 0, {}, {{BuffName::ATKFixed, config("ATKFixed", {{"value", 3000}})}}},
+     "Q4", config("Durin", {{"talent2", 1}}), F::atk_ratio, "天赋2：混沌如黑夜构成", constant(0.75 * 2.3371)},
+    {"Durin second passive spares the burst's own hits", {C::Durin}, "Q21", config("Durin", {{"talent2", 1}}),
+     F::atk_ratio, "天赋2：混沌如黑夜构成", constant(0.0)},
+    {"Durin C1 Darkness: burst + 150% ATK", {C::Durin, 1}, "Q22", config("Durin", {{"c1", 1}}), F::extra_damage,
+     "一命：红土之逆", [](const Recorded& r) { return 1.5 * r.atk; }},
+    {"Durin C1 Darkness: the Dark Decay dragon", {C::Durin, 1}, "Q4", config("Durin", {{"c1", 1}}), F::extra_damage,
+     "一命：红土之逆", [](const Recorded& r) { return 1.5 * r.atk; }},
+    {"Durin C1 spares Purity", {C::Durin, 1}, "Q11", config("Durin", {{"c1", 1}}), F::extra_damage, "一命：红土之逆",
+     constant(0.0)},
+    {"Durin C6: burst ignores 30% DEF", {C::Durin, 6}, "Q12", {}, F::def_penetration, "六命：双重诞生", constant(0.3)},
+    {"Durin C6: Darkness ignores 70%", {C::Durin, 6}, "Q4", {}, F::def_penetration, "六命：双重诞生", constant(0.7)},
+    {"Durin C6 spares the skill", {C::Durin, 6}, "E21", {}, F::def_penetration, "六命：双重诞生", constant(0.0)},
+    {"Durin C5 ignores no DEF", {C::Durin, 5}, "Q4", {}, F::def_penetration, "六命：双重诞生", constant(0.0)},
     {"Kokomi garment: normal attack + Max HP", {C::SangonomiyaKokomi}, "Normal2",
      config("SangonomiyaKokomi", {{"after_q", 1}}), F::hp_ratio, "珊瑚宫心海：海人化羽",
      constant(0.0871)},  // 0.08712 at level 10

@@ -154,6 +154,11 @@ CHARACTERS = {
     'Aino': ('hydro', [('Normal1', 'NA', C, 'n1'), ('Normal2', 'NA', C, 'n2'), ('Normal31', 'NA', C, 'n3'),
         ('Normal32', 'NA', C, 'n3'), ('Charged1', 'CA', C, 'n4'), ('Charged2', 'CA', C, 'n5')] + plunges(8) + [
         ('E1', 'ES', H, 's1'), ('E2', 'ES', H, 's2'), ('Q1', 'EB', H, 'b1'), ('Q_C2', 'EB', H, 'c0.25+c1@em')], []),
+    'Durin': ('pyro', [('Normal1', 'NA', C, 'n1'), ('Normal2', 'NA', C, 'n2'), ('Normal31', 'NA', C, 'n3'),
+        ('Normal32', 'NA', C, 'n4'), ('Normal4', 'NA', C, 'n5'), ('Charged', 'CA', C, 'n6')] + plunges(8) + [
+        ('E1', 'ES', P, 's1'), ('E21', 'ES', P, 's2'), ('E22', 'ES', P, 's3'), ('E23', 'ES', P, 's4'),
+        ('Q11', 'EB', P, 'b1'), ('Q12', 'EB', P, 'b2'), ('Q13', 'EB', P, 'b3'), ('Q21', 'EB', P, 'b4'),
+        ('Q22', 'EB', P, 'b5'), ('Q23', 'EB', P, 'b6'), ('Q3', 'EB', P, 'b7'), ('Q4', 'EB', P, 'b8')], []),
 }
 LUNAR = {'LC': 'LunarCharged', 'LB': 'LunarBloom', 'LCr': 'LunarCrystallize'}
 

@@ -259,6 +259,9 @@ TEST(PyroHydroObjectives, NewcomersAreFiniteAndPositiveOnAFivePieceSet) {
       {T::AetherPyroDefault, {CharacterName::AetherPyro, 6}, ArtifactSetName::NoblesseOblige, StatName::PyroBonus},
       {T::DahliaDefault, {CharacterName::Dahlia}, ArtifactSetName::TenacityOfTheMillelith, StatName::HPPercentage},
       {T::AinoDefault, {CharacterName::Aino, 2}, ArtifactSetName::NoblesseOblige, StatName::HydroBonus},
+      {T::DurinDefault, {CharacterName::Durin, 0, config("Durin", {{"form", 2}})}, ArtifactSetName::CrimsonWitchOfFlames,
+       StatName::PyroBonus},
+      {T::DurinDefault, {CharacterName::Durin, 6}, ArtifactSetName::CrimsonWitchOfFlames, StatName::PyroBonus},
   };
   for (const FivePiece& t : kCases) {
     const std::vector<Artifact> worn = five_piece(t.set, t.goblet);
