@@ -25,18 +25,18 @@ FAMILY_FILES = ['characters', 'weapons', 'buffs', 'target_functions', 'artifact_
 
 # Counts the engine's records are built around; a change here is a change of the system.
 EXPECTED = {
-    'characters': 121,
+    'characters': 122,
     'weapons': 234,
-    'buffs': 187,
-    'target_functions': 127,
+    'buffs': 191,
+    'target_functions': 128,
     'artifact_sets': 62,
-    'character_config': 66,
-    'character_skill_config': 53,
+    'character_config': 67,
+    'character_skill_config': 54,
     'weapon_config': 163,
-    'buff_config': 119,
-    'target_function_config': 74,
+    'buff_config': 122,
+    'target_function_config': 75,
     'artifact_set_config': 41,
-    'damage_entries': 1852,
+    'damage_entries': 1864,
     'common_target_functions': 17,
 }
 

@@ -39,6 +39,8 @@ export const ENTRY_LABELS_BY_HAND = {
   "AetherGeo.Talent2": "passive:2:dmg",
   // Evilsbane Blade's strike.
   "Lohen.NormalC2": "constellation:2:dmg",
+  // Arcane Projection: Unity of the first constellation.
+  "Nicole.QC1": "constellation:1:dmg",
   // Aedon's strike of the second constellation.
   "Illuga.Q_C2": "constellation:2:dmg",
   "Ifa.E1_C6": "constellation:6:dmg",

@@ -205,6 +205,10 @@ const TITLES = {
   flask_element: t("秘藏瓶装填的元素", "Element in the Treasure Flask"),
   robot_element: t("天赋1记录的元素", "Element tracked by Passive 1"),
   c2_element: t("2命额外记录的元素", "Second element tracked (C2)"),
+  grace: t("虚己之赐生效", "Grace of Kenosis active"),
+  theosis: t("已升变为圣祝之引", "Upgraded to Guidance of Theosis"),
+  projection_atk: t("召唤奥迹造影的角色攻击力（0为尼可自己）", "ATK of the member summoning the Arcane Projection (0: Nicole herself)"),
+  projection_element: t("召唤奥迹造影的角色元素", "Element of the member summoning the Arcane Projection"),
 };
 
 // Where a member gives a shared name a meaning of its own.
@@ -270,6 +274,10 @@ const OWN_TITLES = {
   "DurinTalent1.witch_homework": t("杜林已完成魔女的课业", "Durin has done his Witch's Homework"),
   "DurinC1.atk": t("杜林攻击力", "Durin's ATK"),
   "DurinC2.element": t("参与反应的另一元素", "Other element of the reaction"),
+  "NicoleE.atk": t("尼可攻击力", "Nicole's ATK"),
+  "NicoleE.talent1": t("尼可已解锁天赋1", "Nicole's Passive 1 unlocked"),
+  "NicoleC2.element": t("受益角色的元素", "Receiver's element"),
+  "NicoleC4.atk": t("尼可攻击力", "Nicole's ATK"),
   "RosariaTalent2.crit": t("罗莎莉亚暴击率", "Rosaria's Crit Rate"),
   "Faruzan.q_ratio": t("元素爆发应用比例", "Elemental Burst uptime"),
   "Gaming.pyro": t("火元素附魔", "Pyro infusion"),

@@ -130,9 +130,10 @@ enum class CharacterName : std::uint16_t {
   Aino,
   Jahoda,
   Durin,
+  Nicole,
 };
-inline constexpr int kCharacterNameCount = 121;
-inline constexpr std::array<std::string_view, 121> kCharacterNames = {
+inline constexpr int kCharacterNameCount = 122;
+inline constexpr std::array<std::string_view, 122> kCharacterNames = {
     "AetherAnemo", "Albedo", "Alhaitham", "Aloy", "Amber", "AratakiItto", "Baizhu", "Barbara",
     "Beidou", "Bennett", "Candace", "Charlotte", "Chongyun", "Collei", "Cyno", "Dehya", "Diluc",
     "Diona", "Dori", "Escoffier", "Eula", "Faruzan", "Fischl", "Freminet", "Furina", "Ganyu",
@@ -147,7 +148,7 @@ inline constexpr std::array<std::string_view, 121> kCharacterNames = {
     "Ororon", "Chasca", "Lanyan", "Mavuika", "Citlali", "YumemizukiMizuki", "Iansan", "Varesa",
     "AetherGeo", "AetherElectro", "AetherDendro", "AetherHydro", "AetherPyro", "Dahlia", "Lohen",
     "Zibai", "Linnea", "Illuga", "Ifa", "Varka", "Prune", "Sandrone", "Ineffa", "Flins",
-    "Columbina", "Lauma", "Nefer", "Aino", "Jahoda", "Durin",
+    "Columbina", "Lauma", "Nefer", "Aino", "Jahoda", "Durin", "Nicole",
 };
 
 enum class WeaponName : std::uint16_t {
@@ -580,6 +581,10 @@ enum class BuffName : std::uint16_t {
   DurinC1,
   DurinC2,
   DurinC6,
+  NicoleE,
+  NicoleC2,
+  NicoleC4,
+  NicoleC6,
   FreedomSworn,
   SongOfBrokenPines,
   WolfsGravestone,
@@ -630,8 +635,8 @@ enum class BuffName : std::uint16_t {
   ColumbinaC2,
   ColumbinaC6,
 };
-inline constexpr int kBuffNameCount = 187;
-inline constexpr std::array<std::string_view, 187> kBuffNames = {
+inline constexpr int kBuffNameCount = 191;
+inline constexpr std::array<std::string_view, 191> kBuffNames = {
     "ATKPercentage", "DEFPercentage", "HPPercentage", "ATKFixed", "DEFFixed", "HPFixed", "Critical",
     "CriticalDamage", "CustomBonus", "ElementalMastery", "Recharge", "DEFMinus", "ResMinus",
     "HealingBonus", "BaseDmg", "AlbedoTalent2", "AlbedoC4", "AlbedoC6", "AloyTalent1",
@@ -654,17 +659,17 @@ inline constexpr std::array<std::string_view, 187> kBuffNames = {
     "LinneaC2", "LinneaC4", "LinneaC6", "IllugaTalent1", "IllugaQ", "IllugaC4", "LaumaTalent1",
     "LaumaTalent3", "LaumaE", "LaumaQ", "LaumaC2", "LaumaC6", "NeferTalent3", "NeferC4", "AinoC1",
     "AinoC6", "NahidaC2", "JahodaTalent2", "JahodaC6", "DurinTalent1", "DurinC1", "DurinC2",
-    "DurinC6", "FreedomSworn", "SongOfBrokenPines", "WolfsGravestone",
-    "ThrillingTalesOfDragonSlayers", "ElegyOfTheEnd", "HakushinRing", "SapwoodBlade", "Moonpiercer",
-    "XiphosMoonlight", "MakhairaAquamarine", "KeyOfKhajNisut", "PeakPatrolSong", "ResonancePyro2",
-    "ResonanceHydro2", "ResonanceCryo2", "ResonanceGeo2", "ResonanceDendro2", "Instructor4",
-    "NoblesseOblige4", "ArchaicPetra4", "ViridescentVenerer4", "TenacityOfTheMillelith4",
-    "DeepwoodMemories4", "AscendantGleamBonus", "IfaTalent1", "VarkaC4", "PruneTalent2", "PruneC6",
-    "SandroneTalent3", "SandroneC1", "SymphonistOfScents", "FracturedHalo",
-    "NightweaversLookingGlass", "AthameArtis", "GoldenFrostboundOath", "AngelosHeptades",
-    "SilkenMoonsSerenade4", "CelestialGift4", "IneffaBenediction", "IneffaTalent2", "IneffaC1",
-    "FlinsBenediction", "FlinsC2", "FlinsC6", "ColumbinaBenediction", "ColumbinaQ",
-    "ColumbinaElevation", "ColumbinaC2", "ColumbinaC6",
+    "DurinC6", "NicoleE", "NicoleC2", "NicoleC4", "NicoleC6", "FreedomSworn", "SongOfBrokenPines",
+    "WolfsGravestone", "ThrillingTalesOfDragonSlayers", "ElegyOfTheEnd", "HakushinRing",
+    "SapwoodBlade", "Moonpiercer", "XiphosMoonlight", "MakhairaAquamarine", "KeyOfKhajNisut",
+    "PeakPatrolSong", "ResonancePyro2", "ResonanceHydro2", "ResonanceCryo2", "ResonanceGeo2",
+    "ResonanceDendro2", "Instructor4", "NoblesseOblige4", "ArchaicPetra4", "ViridescentVenerer4",
+    "TenacityOfTheMillelith4", "DeepwoodMemories4", "AscendantGleamBonus", "IfaTalent1", "VarkaC4",
+    "PruneTalent2", "PruneC6", "SandroneTalent3", "SandroneC1", "SymphonistOfScents",
+    "FracturedHalo", "NightweaversLookingGlass", "AthameArtis", "GoldenFrostboundOath",
+    "AngelosHeptades", "SilkenMoonsSerenade4", "CelestialGift4", "IneffaBenediction",
+    "IneffaTalent2", "IneffaC1", "FlinsBenediction", "FlinsC2", "FlinsC6", "ColumbinaBenediction",
+    "ColumbinaQ", "ColumbinaElevation", "ColumbinaC2", "ColumbinaC6",
 };
 
 enum class TargetFunctionName : std::uint16_t {
@@ -795,9 +800,10 @@ enum class TargetFunctionName : std::uint16_t {
   AinoDefault,
   JahodaDefault,
   DurinDefault,
+  NicoleDefault,
 };
-inline constexpr int kTargetFunctionNameCount = 127;
-inline constexpr std::array<std::string_view, 127> kTargetFunctionNames = {
+inline constexpr int kTargetFunctionNameCount = 128;
+inline constexpr std::array<std::string_view, 128> kTargetFunctionNames = {
     "MaxATK", "MaxDEF", "MaxHP", "MaxEM", "MaxRecharge", "PyroDamage", "CryoDamage", "HydroDamage",
     "ElectroDamage", "AnemoDamage", "DendroDamage", "GeoDamage", "PhysicalDamage", "MaxVaporize",
     "MaxMelt", "ExpectVaporize", "ExpectMelt", "AlbedoDefault", "AloyDefault", "AmberDefault",
@@ -822,7 +828,7 @@ inline constexpr std::array<std::string_view, 127> kTargetFunctionNames = {
     "AetherDendroDefault", "AetherHydroDefault", "AetherPyroDefault", "DahliaDefault",
     "LohenDefault", "ZibaiDefault", "LinneaDefault", "IllugaDefault", "IfaDefault", "VarkaDefault",
     "PruneDefault", "SandroneDefault", "IneffaDefault", "FlinsDefault", "ColumbinaDefault",
-    "LaumaDefault", "NeferDefault", "AinoDefault", "JahodaDefault", "DurinDefault",
+    "LaumaDefault", "NeferDefault", "AinoDefault", "JahodaDefault", "DurinDefault", "NicoleDefault",
 };
 
 enum class ArtifactSetName : std::uint16_t {

@@ -54,11 +54,11 @@ TEST(StaticTables, EveryFamilyIsInEnumerationOrder) {
 }
 
 TEST(StaticTables, VariantsWithOptionsPerFamily) {
-  EXPECT_EQ(count_with(all_characters(), &CharacterStatic::config), 63u);
-  EXPECT_EQ(count_with(all_characters(), &CharacterStatic::skill_config), 53u);
+  EXPECT_EQ(count_with(all_characters(), &CharacterStatic::config), 64u);
+  EXPECT_EQ(count_with(all_characters(), &CharacterStatic::skill_config), 54u);
   EXPECT_EQ(count_with(all_weapons(), &WeaponStatic::config), 163u);
-  EXPECT_EQ(count_with(all_buffs(), &BuffStatic::config), 119u);
-  EXPECT_EQ(count_with(all_target_functions(), &TargetFunctionStatic::config), 71u);
+  EXPECT_EQ(count_with(all_buffs(), &BuffStatic::config), 122u);
+  EXPECT_EQ(count_with(all_target_functions(), &TargetFunctionStatic::config), 72u);
   const auto sets = all_artifact_sets();
   EXPECT_EQ(std::count_if(sets.begin(), sets.end(), [](const auto& s) { return !s.config_key.empty(); }), 41);
   for (const auto& s : sets)
@@ -68,7 +68,7 @@ TEST(StaticTables, VariantsWithOptionsPerFamily) {
 TEST(StaticTables, DamageEntriesAcrossAllCharacters) {
   std::size_t total = 0;
   for (const auto& c : all_characters()) total += c.entries.size();
-  EXPECT_EQ(total, 1852u);
+  EXPECT_EQ(total, 1864u);
 }
 
 TEST(StaticTables, HuTao) {

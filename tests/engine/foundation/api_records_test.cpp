@@ -235,10 +235,10 @@ TEST(Operations, UnknownOperationAndMissingArguments) {
 
 TEST(Catalog, ListsEveryIdentifier) {
   const Json c = export_catalog();
-  EXPECT_EQ(c["characters"].size(), 121u);
+  EXPECT_EQ(c["characters"].size(), 122u);
   EXPECT_EQ(c["weapons"].size(), 234u);
-  EXPECT_EQ(c["buffs"].size(), 187u);
-  EXPECT_EQ(c["target_functions"].size(), 127u);
+  EXPECT_EQ(c["buffs"].size(), 191u);
+  EXPECT_EQ(c["target_functions"].size(), 128u);
   EXPECT_EQ(c["artifact_sets"].size(), 62u);
   const Json& hu_tao = c["characters"][static_cast<int>(CharacterName::HuTao)];
   EXPECT_EQ(hu_tao["name"], "HuTao");

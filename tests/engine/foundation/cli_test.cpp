@@ -61,7 +61,7 @@ TEST(CommandLine, ShowAndCatalog) {
   EXPECT_NE(show.out.find("Damage of Charged"), std::string::npos);
   const Outcome catalog = run("catalog");
   ASSERT_EQ(catalog.status, 0);
-  EXPECT_EQ(zelo::parse_json(catalog.out)["characters"].size(), 121u);
+  EXPECT_EQ(zelo::parse_json(catalog.out)["characters"].size(), 122u);
 }
 
 }  // namespace

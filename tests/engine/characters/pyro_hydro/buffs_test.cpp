@@ -3,6 +3,7 @@
 // tables quoted from the game data at the option's level).
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -98,6 +99,20 @@ const BuffCase kCases[] = {
     {"DurinC2 after Swirl: Pyro and Anemo 50%", B::DurinC2, config("DurinC2", {{"element", 5}}),
      {{A::BonusPyro, 0.5}, {A::BonusAnemo, 0.5}, {A::BonusDendro, 0.0}}},
     {"DurinC6", B::DurinC6, {}, {{A::DEFMinus, 0.3}}},
+    // Grace of Kenosis at skill level 10: 15% of Nicole's ATK, at most 600.
+    {"NicoleE at 3000 ATK", B::NicoleE, config("NicoleE", {{"atk", 3000}, {"skill2", 10}}), {{A::ATKFixed, 450}}},
+    {"NicoleE capped at 600", B::NicoleE, config("NicoleE", {{"atk", 5000}, {"skill2", 10}}), {{A::ATKFixed, 600}}},
+    // Level 13: 17.7%, at most 708.
+    {"NicoleE at level 13", B::NicoleE, config("NicoleE", {{"atk", 3000}, {"skill2", 13}}), {{A::ATKFixed, 531}}},
+    {"NicoleE level 13 cap", B::NicoleE, config("NicoleE", {{"atk", 5000}, {"skill2", 13}}), {{A::ATKFixed, 708}}},
+    {"NicoleE with C2: 300 past the cap", B::NicoleE, config("NicoleE", {{"atk", 5000}, {"skill2", 10}, {"c2", 1}}),
+     {{A::ATKFixed, 900}}},
+    {"NicoleE upgraded to Theosis", B::NicoleE, config("NicoleE", {{"atk", 3000}, {"skill2", 10}, {"theosis", 1}}),
+     {{A::ATKFixed, 750}}},
+    {"NicoleC2 on an Electro member", B::NicoleC2, config("NicoleC2", {{"element", 0}}),
+     {{A::ResMinusElectro, 0.25}, {A::ResMinusPyro, 0.0}}},
+    {"NicoleC4 at 3000 ATK: 70%", B::NicoleC4, config("NicoleC4", {{"atk", 3000}}), {{A::ExtraDmgBase, 2100}}},
+    {"NicoleC6", B::NicoleC6, {}, {{A::DEFPenetration, 0.4}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(PyroHydro, PartyBuffs, ::testing::ValuesIn(kCases));
@@ -117,6 +132,24 @@ TEST(PyroHydroBuffs, DurinTalent1ReadsSecretRite) {
         ->change_attribute(g);
     EXPECT_NEAR(g.get_value(A::ResMinusPyro), r.res_minus, 1e-12);
     EXPECT_NEAR(g.get_value(A::ResMinusDendro), r.res_minus, 1e-12);
+  }
+}
+
+// A Hexerei receiver (its Witch's Homework done) gets Guidance of Theosis at
+// once from the first passive; another waits for the option.
+TEST(PyroHydroBuffs, NicoleETheosisAtOnceForHexerei) {
+  struct Row {
+    bool talent1, hexerei;
+    double atk;
+  };
+  for (const Row& r : {Row{true, true, 750}, Row{true, false, 450}, Row{false, true, 450}}) {
+    SCOPED_TRACE(std::to_string(r.talent1) + std::to_string(r.hexerei));
+    SimpleGraph g;
+    receiver(g);
+    create_buff(B::NicoleE, config("NicoleE", {{"atk", 3000}, {"skill2", 10}, {"talent1", r.talent1 ? 1.0 : 0.0}}),
+                PartyState{.witch_homework = r.hexerei})
+        ->change_attribute(g);
+    EXPECT_NEAR(g.get_value(A::ATKFixed), r.atk, 1e-9);
   }
 }
 

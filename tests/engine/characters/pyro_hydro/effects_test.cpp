@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <tuple>
 
 #include "engine/characters/pyro_hydro/fixtures.h"
 
@@ -64,6 +66,23 @@ const EffectCase kCases[] = {
     {"Durin C4: burst +40%", {C::Durin, 4}, A::BonusElementalBurst, constant(0.4)},
     {"Durin C6 White Flame: DEF -30%", {C::Durin, 6, config("Durin", {{"form", 1}})}, A::DEFMinus, constant(0.3)},
     {"Durin C6 Dark Decay lowers no DEF", {C::Durin, 6, config("Durin", {{"form", 2}})}, A::DEFMinus, constant(0.0)},
+    // Grace of Kenosis on herself: 15% of her base ATK with its 28.8% ascension share, below the 600 cap.
+    {"Nicole's Grace", {C::Nicole, 0, config("Nicole", {{"grace", 1}})}, A::ATKFixed,
+     [](const CharacterCommon& c) { return 0.15 * 1.288 * (c.base_atk + create_weapon(WeaponName::ApprenticesNotes, 90, false, 1).base_atk); }},
+    {"Nicole's Grace capped at 600",
+     {C::Nicole, 0, config("Nicole", {{"grace", 1}}), {{BuffName::ATKPercentage, config("ATKPercentage", {{"p", 1000}})}}},
+     A::ATKFixed, constant(600.0)},
+    {"Nicole's Theosis: 300 more", {C::Nicole, 0, config("Nicole", {{"grace", 1}, {"theosis", 1}})}, A::ATKFixed,
+     [](const CharacterCommon& c) { return 0.15 * 1.288 * (c.base_atk + create_weapon(WeaponName::ApprenticesNotes, 90, false, 1).base_atk) + 300; }},
+    {"Nicole's Theosis needs Grace", {C::Nicole, 0, config("Nicole", {{"theosis", 1}})}, A::ATKFixed, constant(0.0)},
+    {"Nicole C2: Grace 300 more, Theosis cuts Pyro RES", {C::Nicole, 2, config("Nicole", {{"grace", 1}, {"theosis", 1}})},
+     A::ResMinusPyro, constant(0.25)},
+    {"Nicole C2 Grace alone cuts no RES", {C::Nicole, 2, config("Nicole", {{"grace", 1}})}, A::ResMinusPyro,
+     constant(0.0)},
+    {"Nicole C6 under Theosis ignores 40% DEF", {C::Nicole, 6, config("Nicole", {{"grace", 1}, {"theosis", 1}})},
+     A::DEFPenetration, constant(0.4)},
+    {"Nicole C5 ignores no DEF", {C::Nicole, 5, config("Nicole", {{"grace", 1}, {"theosis", 1}})}, A::DEFPenetration,
+     constant(0.0)},
     {"Xingqiu at 60 ascended", {C::Xingqiu, 0, {}, {}, 60, true}, A::BonusHydro, constant(0.2)},
     {"Kokomi: 25% healing bonus", {C::SangonomiyaKokomi}, A::HealingBonus, constant(0.25)},
     {"Kokomi: crit rate 5% - 100%", {C::SangonomiyaKokomi}, A::CriticalBase, constant(0.05 - 1.0)},

@@ -172,6 +172,16 @@ const ExtraCase kCases[] = {
     {"Durin C6: Darkness ignores 70%", {C::Durin, 6}, "Q4", {}, F::def_penetration, "六命：双重诞生", constant(0.7)},
     {"Durin C6 spares the skill", {C::Durin, 6}, "E21", {}, F::def_penetration, "六命：双重诞生", constant(0.0)},
     {"Durin C5 ignores no DEF", {C::Durin, 5}, "Q4", {}, F::def_penetration, "六命：双重诞生", constant(0.0)},
+    // Arcane Projection at burst level 10: 180% of the summoning member's ATK.
+    {"Nicole's own Arcane Projection", {C::Nicole}, "Q2", {}, F::atk_ratio, "技能倍率", constant(1.8), Element::Pyro},
+    {"Another member's Arcane Projection: its ATK and element", {C::Nicole}, "Q2",
+     config("Nicole", {{"projection_atk", 3000}, {"projection_element", 6}}), F::extra_damage, "技能倍率",
+     constant(1.8 * 3000), Element::Hydro},
+    {"Another member's Arcane Projection leaves Nicole's ATK", {C::Nicole}, "Q2",
+     config("Nicole", {{"projection_atk", 3000}}), F::atk_ratio, "技能倍率", constant(0.0), Element::Pyro},
+    {"Arcane Projection: Unity, 600% of the member's ATK", {C::Nicole, 1}, "QC1",
+     config("Nicole", {{"projection_atk", 2500}, {"projection_element", 0}}), F::extra_damage, "技能倍率",
+     constant(6 * 2500), Element::Electro},
     {"Kokomi garment: normal attack + Max HP", {C::SangonomiyaKokomi}, "Normal2",
      config("SangonomiyaKokomi", {{"after_q", 1}}), F::hp_ratio, "珊瑚宫心海：海人化羽",
      constant(0.0871)},  // 0.08712 at level 10

@@ -159,6 +159,9 @@ CHARACTERS = {
         ('E1', 'ES', P, 's1'), ('E21', 'ES', P, 's2'), ('E22', 'ES', P, 's3'), ('E23', 'ES', P, 's4'),
         ('Q11', 'EB', P, 'b1'), ('Q12', 'EB', P, 'b2'), ('Q13', 'EB', P, 'b3'), ('Q21', 'EB', P, 'b4'),
         ('Q22', 'EB', P, 'b5'), ('Q23', 'EB', P, 'b6'), ('Q3', 'EB', P, 'b7'), ('Q4', 'EB', P, 'b8')], []),
+    'Nicole': ('pyro', normals(3, P) + [('Charged', 'CA', P, 'n4')] + plunges(6, P) + [
+        ('E1', 'ES', P, 's1'), ('EShield', 'S', P, 's2+s3@flat'), ('Q1', 'EB', P, 'b1'), ('Q2', '-', P, 'b2'),
+        ('QC1', '-', P, 'c6')], ['s5', 's6']),
 }
 LUNAR = {'LC': 'LunarCharged', 'LB': 'LunarBloom', 'LCr': 'LunarCrystallize'}
 

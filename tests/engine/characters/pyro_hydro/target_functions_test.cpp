@@ -262,6 +262,9 @@ TEST(PyroHydroObjectives, NewcomersAreFiniteAndPositiveOnAFivePieceSet) {
       {T::DurinDefault, {CharacterName::Durin, 0, config("Durin", {{"form", 2}})}, ArtifactSetName::CrimsonWitchOfFlames,
        StatName::PyroBonus},
       {T::DurinDefault, {CharacterName::Durin, 6}, ArtifactSetName::CrimsonWitchOfFlames, StatName::PyroBonus},
+      {T::NicoleDefault, {CharacterName::Nicole}, ArtifactSetName::NoblesseOblige, StatName::ATKPercentage},
+      {T::NicoleDefault, {CharacterName::Nicole, 6, config("Nicole", {{"grace", 1}, {"theosis", 1}})},
+       ArtifactSetName::NoblesseOblige, StatName::PyroBonus},
   };
   for (const FivePiece& t : kCases) {
     const std::vector<Artifact> worn = five_piece(t.set, t.goblet);
