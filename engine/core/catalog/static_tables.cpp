@@ -1533,6 +1533,60 @@ constexpr OptionDescriptor kConfigAino[] = {
     {"c1", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
     {"c6", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
 };
+constexpr DamageEntryInfo kEntriesJahoda[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Charged1", TalentGroup::Normal},
+    {"Charged2", TalentGroup::Normal}, {"Plunging1", TalentGroup::Normal},
+    {"Plunging2", TalentGroup::Normal}, {"Plunging3", TalentGroup::Normal},
+    {"E1", TalentGroup::Skill}, {"E2", TalentGroup::Skill}, {"E3", TalentGroup::Skill},
+    {"E4", TalentGroup::Skill}, {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst},
+    {"QHeal1", TalentGroup::Burst}, {"QHeal2", TalentGroup::Burst},
+};
+constexpr OptionDescriptor kConfigJahoda[] = {
+    {"talent2", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
+    {"c6", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+};
+constexpr std::string_view kChoices2[] = {"无", "火", "水", "雷", "冰"};
+constexpr OptionDescriptor kSkillConfigJahoda[] = {
+    {"flask_element", "element4", OptionKind::Element, 1.0, false, 0.0, 0.0, {}, false},
+    {"robot_element", "option", OptionKind::UInt, 1.0, false, 0.0, 0.0, kChoices2, false},
+    {"c2_element", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices2, false},
+};
+constexpr DamageEntryInfo kEntriesDurin[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal31", TalentGroup::Normal}, {"Normal32", TalentGroup::Normal},
+    {"Normal4", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"E21", TalentGroup::Skill},
+    {"E22", TalentGroup::Skill}, {"E23", TalentGroup::Skill}, {"Q11", TalentGroup::Burst},
+    {"Q12", TalentGroup::Burst}, {"Q13", TalentGroup::Burst}, {"Q21", TalentGroup::Burst},
+    {"Q22", TalentGroup::Burst}, {"Q23", TalentGroup::Burst}, {"Q3", TalentGroup::Burst},
+    {"Q4", TalentGroup::Burst},
+};
+constexpr std::string_view kChoices3[] = {"无", "白焰之龙", "黑蚀之龙"};
+constexpr OptionDescriptor kConfigDurin[] = {
+    {"form", "option", OptionKind::UInt, 1.0, false, 0.0, 0.0, kChoices3, false},
+    {"c2", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kSkillConfigDurin[] = {
+    {"talent2", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+    {"c1", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+};
+constexpr DamageEntryInfo kEntriesNicole[] = {
+    {"Normal1", TalentGroup::Normal}, {"Normal2", TalentGroup::Normal},
+    {"Normal3", TalentGroup::Normal}, {"Charged", TalentGroup::Normal},
+    {"Plunging1", TalentGroup::Normal}, {"Plunging2", TalentGroup::Normal},
+    {"Plunging3", TalentGroup::Normal}, {"E1", TalentGroup::Skill}, {"EShield", TalentGroup::Skill},
+    {"Q1", TalentGroup::Burst}, {"Q2", TalentGroup::Burst}, {"QC1", TalentGroup::Burst},
+};
+constexpr OptionDescriptor kConfigNicole[] = {
+    {"grace", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+    {"theosis", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kSkillConfigNicole[] = {
+    {"projection_atk", "floatInput", OptionKind::Float, 0.0, false, 0.0, 0.0, {}, false},
+    {"projection_element", "element8", OptionKind::Element, 1.0, false, 0.0, 0.0, {}, false},
+};
 
 constexpr CharacterStatic kCharacters[] = {
     {CharacterName::AetherAnemo, "AetherAnemo", Element::Anemo, WeaponType::Sword, 5, 0, std::nullopt,
@@ -2487,6 +2541,30 @@ constexpr CharacterStatic kCharacters[] = {
      {"爱诺", "Aino", "アイノ"},
      {{"敲打修理法", "Bish-Bash-Bosh Repair", "叩いて直す！"}, {"妙思捕手", "Musecatcher", "アイデアキャッチャー"}, {"精密水冷仪", "Precision Hydronic Cooler", "お水ひえひえ装置"}},
      kEntriesAino, kConfigAino, {}},
+    {CharacterName::Jahoda, "Jahoda", Element::Anemo, WeaponType::Bow, 4, 16, std::nullopt,
+     {809, 2078, 2682, 4017, 4446, 5114, 5687, 6355, 6784, 7451, 7881, 8549, 8978, 9646},
+     {19, 48, 62, 93, 103, 118, 131, 147, 157, 172, 182, 198, 208, 223},
+     {49, 125, 161, 242, 267, 308, 342, 382, 408, 448, 474, 514, 540, 580},
+     {{9979, 10313}, {251, 280}, {600, 620}},
+     {"雅珂达", "Jahoda", "ヤフォダ"},
+     {{"见机行矢", "Strike While the Arrow's Hot", "気転の矢"}, {"奇策·财富分配方案", "Savvy Strategy: Splitting the Spoils", "奇策・財宝分配法"}, {"秘器·猎人的七道具", "Hidden Aces: Seven Tools of the Hunter", "秘器・狩人の七つ道具"}},
+     kEntriesJahoda, kConfigJahoda, kSkillConfigJahoda},
+    {CharacterName::Durin, "Durin", Element::Pyro, WeaponType::Sword, 5, 5, std::nullopt,
+     {968, 2510, 3340, 4997, 5587, 6428, 7214, 8063, 8653, 9510, 10099, 10966, 11556, 12430},
+     {27, 70, 93, 139, 156, 179, 201, 225, 241, 265, 282, 306, 322, 347},
+     {64, 166, 221, 331, 370, 425, 477, 533, 572, 629, 668, 726, 765, 822},
+     {{12871, 13313}, {386, 425}, {852, 881}},
+     {"杜林", "Durin", "ドゥリン"},
+     {{"芒焰之翼斩", "Radiant Wingslash", "輝炎の翼斬り"}, {"二元式·聚分熔炼", "Binary Form: Convergence and Division", "二元術式・融合精錬"}, {"白化法·如光流变", "Principle of Purity: As the Light Shifts", "純白の法則・変転する光"}},
+     kEntriesDurin, kConfigDurin, kSkillConfigDurin},
+    {CharacterName::Nicole, "Nicole", Element::Pyro, WeaponType::Catalyst, 5, 1, std::nullopt,
+     {810, 2102, 2797, 4185, 4678, 5383, 6041, 6752, 7246, 7964, 8458, 9184, 9677, 10409},
+     {27, 69, 92, 138, 154, 177, 198, 222, 238, 262, 278, 302, 318, 342},
+     {44, 114, 151, 226, 253, 291, 326, 365, 392, 430, 457, 496, 523, 563},
+     {{10779, 11149}, {381, 419}, {583, 603}},
+     {"尼可", "Nicole", "ニコ"},
+     {{"托喻", "Allegoria", "寓意"}, {"圣言默示·未现之光", "Revelation: Uncreated Light", "聖言黙示・顕れぬ光"}, {"圣言默示·天路历程", "Revelation: Ladder of Divine Ascent", "聖言黙示・天路歴程"}},
+     kEntriesNicole, kConfigNicole, kSkillConfigNicole},
 };
 
 // ---- weapons
@@ -2901,9 +2979,9 @@ constexpr OptionDescriptor kWeaponConfigSlingshot[] = {
 constexpr OptionDescriptor kWeaponConfigAquaSimulacra[] = {
     {"is_enemy_around", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
 };
-constexpr std::string_view kChoices2[] = {"夕暮", "流霞", "朝晖"};
+constexpr std::string_view kChoices4[] = {"夕暮", "流霞", "朝晖"};
 constexpr OptionDescriptor kWeaponConfigFadingTwilight[] = {
-    {"state", "option", OptionKind::UInt, 2.0, false, 0.0, 0.0, kChoices2, false},
+    {"state", "option", OptionKind::UInt, 2.0, false, 0.0, 0.0, kChoices4, false},
 };
 constexpr OptionDescriptor kWeaponConfigHuntersPath[] = {
     {"rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
@@ -4284,9 +4362,9 @@ constexpr OptionDescriptor kBuffConfigShenheQ[] = {
 constexpr OptionDescriptor kBuffConfigShenheTalent1[] = {
     {"c2", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
 };
-constexpr std::string_view kChoices3[] = {"点按：元素战技与元素爆发伤害", "长按：普通攻击、重击与下落攻击伤害"};
+constexpr std::string_view kChoices5[] = {"点按：元素战技与元素爆发伤害", "长按：普通攻击、重击与下落攻击伤害"};
 constexpr OptionDescriptor kBuffConfigShenheTalent2[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices3, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices5, false},
 };
 constexpr OptionDescriptor kBuffConfigSucroseTalent2[] = {
     {"em", "floatInput", OptionKind::Float, 200.0, false, 0.0, 0.0, {}, false},
@@ -4406,9 +4484,9 @@ constexpr OptionDescriptor kBuffConfigAetherElectroE[] = {
 constexpr OptionDescriptor kBuffConfigAetherDendroTalent1[] = {
     {"stack", "float", OptionKind::Float, 10.0, true, 0.0, 10.0, {}, false},
 };
-constexpr std::string_view kChoices4[] = {"无", "水", "雷", "火"};
+constexpr std::string_view kChoices6[] = {"无", "水", "雷", "火"};
 constexpr OptionDescriptor kBuffConfigAetherDendroC6[] = {
-    {"element", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices4, false},
+    {"element", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices6, false},
 };
 constexpr OptionDescriptor kBuffConfigAetherPyroC1[] = {
     {"nightsoul", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
@@ -4456,6 +4534,29 @@ constexpr OptionDescriptor kBuffConfigNeferTalent3[] = {
 };
 constexpr OptionDescriptor kBuffConfigNahidaC2[] = {
     {"quicken", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigDurinTalent1[] = {
+    {"element", "element8", OptionKind::Element, 3.0, false, 0.0, 0.0, {}, false},
+    {"witch_homework", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigDurinC1[] = {
+    {"atk", "floatInput", OptionKind::Float, 2000.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigDurinC2[] = {
+    {"element", "element8", OptionKind::Element, 3.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigNicoleE[] = {
+    {"atk", "floatInput", OptionKind::Float, 3000.0, false, 0.0, 0.0, {}, false},
+    {"skill2", "int", OptionKind::Int, 10.0, true, 1.0, 15.0, {}, false},
+    {"talent1", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
+    {"theosis", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
+    {"c2", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigNicoleC2[] = {
+    {"element", "element8", OptionKind::Element, 1.0, false, 0.0, 0.0, {}, false},
+};
+constexpr OptionDescriptor kBuffConfigNicoleC4[] = {
+    {"atk", "floatInput", OptionKind::Float, 3000.0, false, 0.0, 0.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigFreedomSworn[] = {
     {"refine", "int", OptionKind::Int, 1.0, true, 1.0, 5.0, {}, false},
@@ -4734,6 +4835,16 @@ constexpr BuffStatic kBuffs[] = {
     {BuffName::AinoC1, "AinoC1", BuffGenre::Character, {}},
     {BuffName::AinoC6, "AinoC6", BuffGenre::Character, {}},
     {BuffName::NahidaC2, "NahidaC2", BuffGenre::Character, kBuffConfigNahidaC2},
+    {BuffName::JahodaTalent2, "JahodaTalent2", BuffGenre::Character, {}},
+    {BuffName::JahodaC6, "JahodaC6", BuffGenre::Character, {}},
+    {BuffName::DurinTalent1, "DurinTalent1", BuffGenre::Character, kBuffConfigDurinTalent1},
+    {BuffName::DurinC1, "DurinC1", BuffGenre::Character, kBuffConfigDurinC1},
+    {BuffName::DurinC2, "DurinC2", BuffGenre::Character, kBuffConfigDurinC2},
+    {BuffName::DurinC6, "DurinC6", BuffGenre::Character, {}},
+    {BuffName::NicoleE, "NicoleE", BuffGenre::Character, kBuffConfigNicoleE},
+    {BuffName::NicoleC2, "NicoleC2", BuffGenre::Character, kBuffConfigNicoleC2},
+    {BuffName::NicoleC4, "NicoleC4", BuffGenre::Character, kBuffConfigNicoleC4},
+    {BuffName::NicoleC6, "NicoleC6", BuffGenre::Character, {}},
     {BuffName::FreedomSworn, "FreedomSworn", BuffGenre::Weapon, kBuffConfigFreedomSworn},
     {BuffName::SongOfBrokenPines, "SongOfBrokenPines", BuffGenre::Weapon, kBuffConfigSongOfBrokenPines},
     {BuffName::WolfsGravestone, "WolfsGravestone", BuffGenre::Weapon, kBuffConfigWolfsGravestone},
@@ -4786,47 +4897,47 @@ constexpr BuffStatic kBuffs[] = {
 };
 
 // ---- target functions
-constexpr std::string_view kChoices5[] = {"期望", "最大值"};
+constexpr std::string_view kChoices7[] = {"期望", "最大值"};
 constexpr OptionDescriptor kTargetConfigPyroDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices5, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices7, false},
 };
 constexpr OptionDescriptor kTargetConfigCryoDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices5, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices7, false},
 };
 constexpr OptionDescriptor kTargetConfigHydroDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices5, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices7, false},
 };
 constexpr OptionDescriptor kTargetConfigElectroDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices5, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices7, false},
 };
 constexpr OptionDescriptor kTargetConfigAnemoDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices5, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices7, false},
 };
 constexpr OptionDescriptor kTargetConfigDendroDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices5, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices7, false},
 };
 constexpr OptionDescriptor kTargetConfigGeoDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices5, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices7, false},
 };
 constexpr OptionDescriptor kTargetConfigPhysicalDamage[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices5, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices7, false},
 };
-constexpr std::string_view kChoices6[] = {"火", "水"};
+constexpr std::string_view kChoices8[] = {"火", "水"};
 constexpr OptionDescriptor kTargetConfigMaxVaporize[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices6, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices8, false},
     {"skill", "skill4", OptionKind::Skill, 1.0, false, 0.0, 0.0, {}, false},
 };
-constexpr std::string_view kChoices7[] = {"火", "冰"};
+constexpr std::string_view kChoices9[] = {"火", "冰"};
 constexpr OptionDescriptor kTargetConfigMaxMelt[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices7, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices9, false},
     {"skill", "skill4", OptionKind::Skill, 1.0, false, 0.0, 0.0, {}, false},
 };
 constexpr OptionDescriptor kTargetConfigExpectVaporize[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices6, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices8, false},
     {"skill", "skill4", OptionKind::Skill, 1.0, false, 0.0, 0.0, {}, false},
 };
 constexpr OptionDescriptor kTargetConfigExpectMelt[] = {
-    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices7, false},
+    {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices9, false},
     {"skill", "skill4", OptionKind::Skill, 1.0, false, 0.0, 0.0, {}, false},
 };
 constexpr OptionDescriptor kTargetConfigBennettDamage[] = {
@@ -4922,10 +5033,10 @@ constexpr OptionDescriptor kTargetConfigXinyanDefault[] = {
     {"recharge_demand", "float", OptionKind::Float, 1.4, true, 1.0, 3.0, {}, false},
     {"damage_demand", "float", OptionKind::Float, 0.5, true, 0.0, 1.0, {}, false},
 };
-constexpr std::string_view kChoices8[] = {"不站场平A", "站场平A"};
+constexpr std::string_view kChoices10[] = {"不站场平A", "站场平A"};
 constexpr OptionDescriptor kTargetConfigYaeMikoDefault[] = {
     {"recharge_requirement", "float", OptionKind::Float, 1.0, true, 1.0, 3.0, {}, false},
-    {"combo", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices8, false},
+    {"combo", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices10, false},
     {"aggravate_rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
     {"hyperbloom_rate", "float", OptionKind::Float, 0.0, true, 0.0, 4.0, {}, false},
 };
@@ -4946,10 +5057,10 @@ constexpr OptionDescriptor kTargetConfigZhongliDefault[] = {
 constexpr OptionDescriptor kTargetConfigKukiShinobuDefault[] = {
     {"e_ratio", "float", OptionKind::Float, 0.6, true, 0.0, 1.0, {}, false},
 };
-constexpr std::string_view kChoices9[] = {"乱a不取消", "取消第五段"};
+constexpr std::string_view kChoices11[] = {"乱a不取消", "取消第五段"};
 constexpr OptionDescriptor kTargetConfigCynoDefault[] = {
     {"recharge_requirement", "float", OptionKind::Float, 1.3, true, 1.0, 3.0, {}, false},
-    {"combo", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices9, false},
+    {"combo", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices11, false},
     {"until_expire", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
     {"aggravate_rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
     {"elecharged_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
@@ -5072,6 +5183,16 @@ constexpr OptionDescriptor kTargetConfigAinoDefault[] = {
     {"q_hits", "float", OptionKind::Float, 10.0, true, 0.0, 40.0, {}, false},
     {"c2_hits", "float", OptionKind::Float, 3.0, true, 0.0, 10.0, {}, false},
     {"recharge_demand", "float", OptionKind::Float, 1.6, true, 1.0, 3.0, {}, false},
+};
+constexpr OptionDescriptor kTargetConfigJahodaDefault[] = {
+    {"recharge_demand", "float", OptionKind::Float, 1.6, true, 1.0, 3.0, {}, false},
+};
+constexpr OptionDescriptor kTargetConfigDurinDefault[] = {
+    {"vaporize_rate", "float", OptionKind::Float, 0.0, true, 0.0, 1.0, {}, false},
+};
+constexpr OptionDescriptor kTargetConfigNicoleDefault[] = {
+    {"recharge_demand", "float", OptionKind::Float, 1.6, true, 1.0, 3.0, {}, false},
+    {"damage_weight", "float", OptionKind::Float, 0.2, true, 0.0, 1.0, {}, false},
 };
 
 constexpr TargetFunctionStatic kTargetFunctions[] = {
@@ -5200,6 +5321,9 @@ constexpr TargetFunctionStatic kTargetFunctions[] = {
     {TargetFunctionName::LaumaDefault, "LaumaDefault", CharacterName::Lauma, kTargetConfigLaumaDefault},
     {TargetFunctionName::NeferDefault, "NeferDefault", CharacterName::Nefer, kTargetConfigNeferDefault},
     {TargetFunctionName::AinoDefault, "AinoDefault", CharacterName::Aino, kTargetConfigAinoDefault},
+    {TargetFunctionName::JahodaDefault, "JahodaDefault", CharacterName::Jahoda, kTargetConfigJahodaDefault},
+    {TargetFunctionName::DurinDefault, "DurinDefault", CharacterName::Durin, kTargetConfigDurinDefault},
+    {TargetFunctionName::NicoleDefault, "NicoleDefault", CharacterName::Nicole, kTargetConfigNicoleDefault},
 };
 
 // ---- artifact sets

@@ -61,7 +61,7 @@ TEST(AnemoGeoDendroCatalog, EveryMemberIsImplemented) {
                               "Illuga",
                               "Ifa",
                               "Varka",
-                              "Prune"})
+                              "Prune",
                               "Jahoda"})
     EXPECT_TRUE(character_implemented(named<CharacterName>(kCharacterNames, id))) << id;
   for (std::string_view id : {"AlbedoTalent2",
@@ -114,7 +114,7 @@ TEST(AnemoGeoDendroCatalog, EveryMemberIsImplemented) {
                               "IfaTalent1",
                               "VarkaC4",
                               "PruneTalent2",
-                              "PruneC6"})
+                              "PruneC6",
                               "JahodaTalent2",
                               "JahodaC6"})
     EXPECT_TRUE(buff_implemented(named<BuffName>(kBuffNames, id))) << id;
@@ -129,8 +129,7 @@ TEST(AnemoGeoDendroCatalog, EveryMemberIsImplemented) {
                               "KinichDefault",    "XilonenDefault",         "ChascaDefault",
                               "LanyanDefault",    "YumemizukiMizukiDefault", "ZibaiDefault",
                               "LinneaDefault",    "IllugaDefault",          "IfaDefault",
-                              "VarkaDefault",     "PruneDefault"})
-                              "LinneaDefault",    "IllugaDefault",          "JahodaDefault"})
+                              "VarkaDefault",     "PruneDefault",           "JahodaDefault"})
     EXPECT_TRUE(target_function_implemented(named<TargetFunctionName>(kTargetFunctionNames, id))) << id;
 }
 

@@ -16,10 +16,7 @@ import sys
 CHARACTERS = """AetherAnemo Albedo Alhaitham AratakiItto Baizhu Collei Faruzan Gorou Jean KaedeharaKazuha
 Kaveh Lynette Nahida Ningguang Noelle Sayu ShikanoinHeizou Sucrose Tighnari Venti Wanderer Xiao
 Yaoyao Yunjin Zhongli Kirara Navia Xianyun Chiori Emilie Kachina Kinich Xilonen Chasca Lanyan
-YumemizukiMizuki AetherGeo AetherDendro Zibai Linnea Illuga Ifa Varka Prune""".split()
-YumemizukiMizuki AetherGeo AetherDendro Zibai Linnea Illuga Lauma""".split()
-YumemizukiMizuki AetherGeo AetherDendro Zibai Linnea Illuga Lauma Nefer""".split()
-YumemizukiMizuki AetherGeo AetherDendro Zibai Linnea Illuga Jahoda""".split()
+YumemizukiMizuki AetherGeo AetherDendro Zibai Linnea Illuga Ifa Varka Prune Lauma Nefer Jahoda""".split()
 EXACT = {"Zibai", "Linnea", "Illuga"}
 TALENTS = {"normal": "n", "skill": "s", "burst": "b"}
 

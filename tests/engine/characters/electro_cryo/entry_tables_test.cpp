@@ -67,12 +67,8 @@ constexpr ScaleFactor kScales[] = {{"atk", Factor::atk_ratio}, {"hp", Factor::hp
                                    {"em", Factor::em_ratio},   {"flat", Factor::extra_damage}};
 
 HitKind kind_of(const std::string& k) {
-<<<<<<< HEAD
-  return k == "H" ? HitKind::Heal : k == "S" ? HitKind::Shield : k == "SC" ? HitKind::StellarConduct : HitKind::Damage;
-=======
   if (k == "LC") return HitKind::LunarCharged;
-  return k == "H" ? HitKind::Heal : k == "S" ? HitKind::Shield : HitKind::Damage;
->>>>>>> b10262f (Ineffa, Flins and Columbina: talents in the game's order with their Lunar hits as Lunar-Charged, Lunar-Bloom and Lunar-Crystallize entries, Moonsign Benediction on the holder from its own ATK or Max HP and as party buffs, Moonsign-gated passives and constellations read from the party, Columbina's Lunar Domain and elevations, default objectives around their Lunar hits and own Lunar-Charged contribution; entry tables checked at talent levels 1, 10 and 13, the sheet's Ineffa, Flins and Columbina examples as tests)
+  return k == "H" ? HitKind::Heal : k == "S" ? HitKind::Shield : k == "SC" ? HitKind::StellarConduct : HitKind::Damage;
 }
 
 TEST(ElectroCryoEntries, EveryEntryMatchesTheGameAtLevelsOneTenAndThirteen) {

@@ -6,10 +6,9 @@ data-driven test (entry_multipliers.json), from the game data folder.
 Each entry below is written once from the game's talent labels ("text|{paramN:FORMAT}"):
 its skill type, element and terms. A term is <talent><param>[@scale][*factor], talent n
 (normal attack), s (skill) or b (burst); scale atk (default), hp, def, em or flat; "c0.8"
-is a constant ATK multiplier taken from a passive's text. Kinds: D damage, H heal, S shield; a
-fifth field LC, LB or LCr makes a damage entry a Lunar-Charged, Lunar-Bloom or
+is a constant ATK multiplier taken from a passive's text ("c1@em": one on mastery). Kinds: D damage, H heal,
+S shield; a fifth field LC, LB or LCr makes a damage entry a Lunar-Charged, Lunar-Bloom or
 Lunar-Crystallize hit (its element is the reaction's).
-is a constant ATK multiplier taken from a passive's text ("c1@em": one on mastery). Kinds: D damage, H heal, S shield.
 The characters the game added later are read from the folder's newcomers/characters.json.
 
     python3 tests/engine/characters/pyro_hydro/gen_tables.py /path/to/gamedata

@@ -654,6 +654,7 @@ Q2Stellar Cryo Q q3 SC
 CannonC4 Cryo N k1.25 SC
 ClusterC6 Cryo CA k1
 ClusterStellarC6 Cryo CA k0.8 SC
+''')
 ch('Ineffa','electro','''
 Normal1 Phys NA n1
 Normal2 Phys NA n2
@@ -743,9 +744,8 @@ for name, c in P.items():
     test_rows = []
     for r in c['rows']:
         rid, el, sk, terms = r[0], r[1], r[2], r[3]
-        kind = {'H': 'HitKind::Heal', 'S': 'HitKind::Shield', 'SC': 'HitKind::StellarConduct'}.get(
-            r[4] if len(r) > 4 else '', None)
-        kind = {'H': 'HitKind::Heal', 'S': 'HitKind::Shield', 'LC': 'HitKind::LunarCharged'}.get(r[4] if len(r) > 4 else '', None)
+        kind = {'H': 'HitKind::Heal', 'S': 'HitKind::Shield', 'SC': 'HitKind::StellarConduct',
+                'LC': 'HitKind::LunarCharged'}.get(r[4] if len(r) > 4 else '', None)
         tl = [parse_term(t) for t in terms.split('+')]
         assert len(tl) <= 3
         parts = []
