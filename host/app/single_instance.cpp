@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -80,6 +81,32 @@ bool askPrimary(const std::string& path, std::string& error) {
   return answered;
 }
 
+// The lock file, opened only as a regular file: anything else under its name
+// (a FIFO, a link to a device, an empty directory) is left from something
+// broken and is replaced, as a damaged file would be.
+int openLockFile(const std::string& path, std::string& error) {
+  constexpr int kFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    int fd = ::open(path.c_str(), kFlags | O_CREAT, 0600);
+    struct stat info {};
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) return fd;
+    if (fd < 0 && errno != ELOOP && errno != EISDIR && errno != ENXIO) break;
+    if (fd >= 0) ::close(fd);
+    struct stat there {};
+    if (::lstat(path.c_str(), &there) == 0 && !S_ISREG(there.st_mode) &&
+        (S_ISDIR(there.st_mode) ? ::rmdir(path.c_str()) : ::unlink(path.c_str())) != 0) {
+      error = systemError("cannot replace " + path + ", which is not a regular file");
+      return -1;
+    }
+    // Made with O_EXCL: another start replacing it at the same time makes it only once.
+    fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0600);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) break;
+  }
+  error = systemError("cannot open " + path);
+  return -1;
+}
+
 }  // namespace
 
 SingleInstance SingleInstance::claim(const std::string& dataDir,
@@ -87,11 +114,8 @@ SingleInstance SingleInstance::claim(const std::string& dataDir,
   SingleInstance instance;
   instance.socketPath_ = dataDir + "/instance.sock";
   std::string lockPath = dataDir + "/instance.lock";
-  instance.lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (instance.lockFd_ < 0) {
-    instance.error_ = systemError("cannot open " + lockPath);
-    return instance;
-  }
+  instance.lockFd_ = openLockFile(lockPath, instance.error_);
+  if (instance.lockFd_ < 0) return instance;
   Clock::time_point deadline = Clock::now() + timeout;
   for (;;) {
     if (::flock(instance.lockFd_, LOCK_EX | LOCK_NB) == 0) break;

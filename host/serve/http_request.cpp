@@ -79,6 +79,10 @@ bool isLoopbackHost(std::string_view host) {
     if (port.empty() || port.size() > 5 ||
         !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
       return false;
+    // A port no connection can have (0, or past 65535) is not this server's.
+    unsigned number = 0;
+    for (char c : port) number = number * 10 + unsigned(c - '0');
+    if (number == 0 || number > 65535) return false;
     name = name.substr(0, colon);
   }
   return name == "127.0.0.1" || name == "localhost" || name == "[::1]";

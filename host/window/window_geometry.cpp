@@ -1,12 +1,15 @@
 #include "window/window_geometry.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+
+#include "app/data_files.h"
 
 namespace zelo::host {
 namespace {
@@ -92,19 +95,21 @@ std::optional<WindowGeometry> parseGeometry(std::string_view text) {
 }
 
 std::optional<WindowGeometry> loadGeometry(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseGeometry(text.str());
+  // A saved geometry is under 100 bytes; anything far larger is not one.
+  std::optional<std::string> text = readRegularFile(path, 4096);
+  if (!text) return std::nullopt;
+  return parseGeometry(*text);
 }
 
 bool saveGeometry(const std::string& path, const WindowGeometry& geometry, std::string& error) {
   std::string temporary = path + ".new";
   std::string text = formatGeometry(geometry);
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (file && std::fclose(file) != 0) written = false;
+  // Made anew, never opened through what is there: a FIFO or a link left
+  // under that name would block the write or send it elsewhere.
+  ::unlink(temporary.c_str());
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  bool written = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  if (fd >= 0 && ::close(fd) != 0) written = false;
   if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
     error = "cannot save the window's size to " + path + ": " + std::strerror(errno);
     std::remove(temporary.c_str());

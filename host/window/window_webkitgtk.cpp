@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/data_files.h"
 #include "app/single_instance.h"
 #include "assets/asset_lookup.h"
 #include "window/window.h"
@@ -41,6 +42,16 @@ struct Shell {
 int fail(const std::string& message) {
   std::fprintf(stderr, "zelo: %s\n", message.c_str());
   return kWindowFailed;
+}
+
+// A start that cannot go on, told in a dialog too: started from a desktop
+// menu, nobody reads the standard error.
+void showStartError(const std::string& title, const std::string& message) {
+  GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
+                                             GTK_BUTTONS_CLOSE, "%s", message.c_str());
+  gtk_window_set_title(GTK_WINDOW(dialog), title.c_str());
+  gtk_dialog_run(GTK_DIALOG(dialog));
+  gtk_widget_destroy(dialog);
 }
 
 // Records the window's size and position unless it is maximized, so that
@@ -255,6 +266,14 @@ int runWindow(const AppConfig& config, AssetTable table, const WindowOptions& op
     if (g_mkdir_with_parents(dir, 0700) != 0)
       return fail(std::string("cannot create the data directory ") + dir + ": " +
                   g_strerror(errno));
+
+  // Checked before anything is opened there: otherwise the page would find
+  // its storage unreadable and could not say why.
+  std::string unwritable;
+  if (!canWriteIn(dataDir.get(), unwritable)) {
+    if (!options.exitAfterLoad) showStartError(title, unwritable);
+    return fail(unwritable);
+  }
 
   SingleInstance instance = SingleInstance::claim(dataDir.get());
   if (instance.role() == SingleInstance::Role::Secondary) {

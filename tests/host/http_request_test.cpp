@@ -63,6 +63,8 @@ TEST(HttpRequest, RefusedRequests) {
       {"GET / HTTP/1.1\r\nHost: a\r\nHost: b\r\n", 400},
       {"GET / HTTP/1.1\r\nHost: evil.example\r\n", 400},         // DNS rebinding
       {"GET / HTTP/1.1\r\nHost: 127.0.0.1.evil.example\r\n", 400},
+      {"GET / HTTP/1.1\r\nHost: localhost:99999\r\n", 400},           // no such port
+      {"GET http://localhost:99999/ HTTP/1.1\r\nHost: localhost\r\n", 400},
       {"GET http://evil.example/ HTTP/1.1\r\nHost: localhost\r\n", 400},
       {"GET / HTTP/1.1\r\nHost: localhost\r\nContent-Length: 5\r\n", 400},
       {"GET / HTTP/1.1\r\nHost: localhost\r\nTransfer-Encoding: chunked\r\n", 400},
@@ -82,10 +84,11 @@ TEST(HttpRequest, RefusedRequests) {
 
 TEST(HttpRequest, LoopbackHostNames) {
   for (std::string_view host : {"127.0.0.1", "127.0.0.1:8080", "localhost", "LOCALHOST:1",
-                                "[::1]", "[::1]:8080"})
+                                "localhost:65535", "[::1]", "[::1]:8080"})
     EXPECT_TRUE(isLoopbackHost(host)) << host;
   for (std::string_view host : {"", "example.com", "127.0.0.2", "localhost:", "localhost:abc",
-                                "localhost:123456", "[::2]", "localhost.evil"})
+                                "localhost:123456", "localhost:99999", "localhost:65536",
+                                "localhost:0", "[::1]:70000", "[::2]", "localhost.evil"})
     EXPECT_FALSE(isLoopbackHost(host)) << host;
 }
 

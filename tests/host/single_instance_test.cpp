@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "app/single_instance.h"
@@ -70,6 +72,44 @@ TEST_F(SingleInstanceTest, ASilentHolderIsReportedNotWaitedForever) {
   EXPECT_EQ(second.role(), Role::Failed);
   EXPECT_NE(second.error().find("Zelo is already running on " + dir_), std::string::npos)
       << second.error();
+}
+
+// Whatever stands under the lock's name that is not a regular file is
+// replaced by one, and the lock then works as ever.
+TEST_F(SingleInstanceTest, ALockThatIsNoRegularFileIsReplaced) {
+  std::string lock = dir_ + "/instance.lock";
+  struct Thing {
+    const char* name;
+    std::function<void()> make;
+  };
+  const Thing things[] = {
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
+      {"link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", lock); }},
+      {"empty directory", [&] { std::filesystem::create_directory(lock); }},
+  };
+  for (const Thing& thing : things) {
+    thing.make();
+    {
+      SingleInstance first = SingleInstance::claim(dir_);
+      ASSERT_EQ(first.role(), Role::Primary) << thing.name << ": " << first.error();
+      EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(lock)))
+          << thing.name;
+      Answering answering(first);
+      SingleInstance again = SingleInstance::claim(dir_);
+      EXPECT_EQ(again.role(), Role::Secondary) << thing.name << ": " << again.error();
+    }
+    std::filesystem::remove_all(lock);
+  }
+  EXPECT_TRUE(std::filesystem::exists("/dev/zero"));
+}
+
+TEST_F(SingleInstanceTest, ANonEmptyDirectoryAsLockIsReportedNotRemoved) {
+  std::string lock = dir_ + "/instance.lock";
+  std::filesystem::create_directories(lock + "/inside");
+  SingleInstance first = SingleInstance::claim(dir_);
+  EXPECT_EQ(first.role(), Role::Failed);
+  EXPECT_NE(first.error().find("which is not a regular file"), std::string::npos) << first.error();
+  EXPECT_TRUE(std::filesystem::exists(lock + "/inside"));
 }
 
 TEST_F(SingleInstanceTest, TheLockIsFreeOnceTheHolderEnds) {

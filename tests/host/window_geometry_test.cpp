@@ -1,8 +1,11 @@
 // The window's remembered geometry: fitted to the screen, written and read
 // back, and damaged files ignored rather than obeyed.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "test_support.h"
 #include "window/window_geometry.h"
@@ -101,6 +104,40 @@ TEST(WindowGeometry, SavedFileIsReadBackAndReplacedWhole) {
   EXPECT_NE(error.find("cannot save the window's size to " + dir + "/missing/window.conf"),
             std::string::npos)
       << error;
+  std::filesystem::remove_all(dir);
+}
+
+// What is not a regular file is ignored like a damaged one: a FIFO never
+// blocks the start, a device never fills memory. Saving replaces it.
+TEST(WindowGeometry, OnlyARegularFileIsRead) {
+  std::string dir = test::makeTempDir();
+  std::string path = dir + "/window.conf";
+  struct Thing {
+    const char* name;
+    std::function<void()> make;
+  };
+  const Thing things[] = {
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+      {"link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", path); }},
+      {"directory", [&] { std::filesystem::create_directory(path); }},
+      {"huge file", [&] { std::ofstream(path) << "width=900\nheight=640\n" << std::string(1 << 20, '\n'); }},
+  };
+  std::string error;
+  for (const Thing& thing : things) {
+    thing.make();
+    EXPECT_FALSE(loadGeometry(path)) << thing.name;
+    if (std::filesystem::is_directory(path)) {
+      EXPECT_FALSE(saveGeometry(path, at(1, 2, 900, 640), error)) << thing.name;
+    } else {
+      ASSERT_TRUE(saveGeometry(path, at(1, 2, 900, 640), error)) << thing.name << ": " << error;
+      EXPECT_EQ(loadGeometry(path), at(1, 2, 900, 640)) << thing.name;
+    }
+    std::filesystem::remove_all(path);
+  }
+  // A FIFO left where the new text is written first must not hold the save.
+  ASSERT_EQ(::mkfifo((path + ".new").c_str(), 0600), 0);
+  ASSERT_TRUE(saveGeometry(path, at(3, 4, 900, 640), error)) << error;
+  EXPECT_EQ(loadGeometry(path), at(3, 4, 900, 640));
   std::filesystem::remove_all(dir);
 }
 

@@ -29,6 +29,8 @@ export interface DataContext {
   loading: { value: boolean };
   /** False when the stored data is of a schema this version does not know: nothing is written then. */
   writable: { value: boolean };
+  /** Why stored data cannot be reached at all (set with `writable` false): every change then tells it is not saved. */
+  unreachable: { reason: string | null };
   /** Other tabs of the program on the same store. */
   tabs: TabChannel;
   /** Per stored key of the current account: what this tab last read or wrote there. */
@@ -52,6 +54,7 @@ export function createDataContext(
     pages: createPageStore(),
     loading: { value: false },
     writable: { value: true },
+    unreachable: { reason: null },
     tabs,
     seen: new Map(),
   };

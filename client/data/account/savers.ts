@@ -1,11 +1,19 @@
 import { effectScope, watch } from "vue";
 import { ACCOUNTS_KEY, accountKey, type AccountDataKind } from "../storage/keys";
+import { notifier } from "../notifier";
+import { notSavedMessage } from "../storage/messages";
 import type { DataContext } from "./context";
 import { reportSaveFailure as reportFailure, saveShared } from "./sharedSave";
 
+/** A change that cannot be written is never dropped silently when the store is out of reach. */
+function tellNotSaved(ctx: DataContext, key: string): void {
+  if (ctx.unreachable.reason !== null) notifier().error(notSavedMessage(key, ctx.unreachable.reason));
+}
+
 function saveAccountData(ctx: DataContext, kind: AccountDataKind): void {
-  if (ctx.loading.value || !ctx.writable.value) return;
+  if (ctx.loading.value) return;
   const key = accountKey(kind, ctx.accounts.state.currentAccountId);
+  if (!ctx.writable.value) return tellNotSaved(ctx, key);
   // The value is taken when the write's turn comes, merged with other tabs' changes.
   void saveShared(ctx, kind).catch(reportFailure(key));
   const accounts = ctx.accounts.state;
@@ -50,7 +58,7 @@ export function installSavers(ctx: DataContext): () => void {
     watch(
       () => [ctx.accounts.state.currentAccountId, ctx.accounts.state.allAccounts],
       () => {
-        if (!ctx.writable.value) return;
+        if (!ctx.writable.value) return tellNotSaved(ctx, ACCOUNTS_KEY);
         void ctx.backend.setItem(ACCOUNTS_KEY, ctx.accounts.record()).catch(reportFailure(ACCOUNTS_KEY));
       },
       { deep: true },

@@ -1,6 +1,7 @@
 import { diag } from "../log";
 import { notifier } from "../notifier";
 import { ACCOUNTS_KEY, LEGACY_KEYS, META_KEY, SCHEMA_VERSION } from "../storage/keys";
+import { storageUnreachableMessage } from "../storage/messages";
 import { defaultAccountsRecord } from "./accountStore";
 import type { DataContext } from "./context";
 import { loadAccounts } from "./loadAccount";
@@ -39,9 +40,15 @@ export async function startStorage(ctx: DataContext): Promise<() => void> {
   try {
     meta = await ctx.backend.getItem(META_KEY);
   } catch (e) {
-    meta = { unreadable: (e as Error).message };
+    // Not a version question: the store cannot be reached (unwritable data directory, full disk).
+    const reason = e instanceof Error ? e.message || e.name : String(e);
+    ctx.writable.value = false;
+    ctx.unreachable.reason = reason;
+    notifier().error(storageUnreachableMessage(reason));
   }
-  if (meta === null) {
+  if (ctx.unreachable.reason !== null) {
+    // Nothing read, so nothing may be written over what is there.
+  } else if (meta === null) {
     await migrateLegacyStorage(ctx);
     // Stamped last: a migration cut short runs again at the next start.
     await ctx.backend.setItem(META_KEY, { version: SCHEMA_VERSION });

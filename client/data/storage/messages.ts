@@ -19,3 +19,12 @@ export function unreadableMessage(key: string, backupKey: string, reason: string
 export function saveFailedMessage(key: string, reason: string): string {
   return `保存失败 / Saving failed: ${key} (${reason})`;
 }
+
+/** The store itself could not be opened (an unwritable or broken data directory): nothing is loaded or written. */
+export function storageUnreachableMessage(reason: string): string {
+  return `无法打开已保存的数据（${reason}），可能是数据目录不可写。数据未加载，所做的更改不会被保存。\nThe stored data could not be opened (${reason}); the data directory may not be writable. Nothing was loaded, and changes will not be saved.`;
+}
+
+export function notSavedMessage(key: string, reason: string): string {
+  return `未保存 / Not saved: ${key} (${reason})`;
+}

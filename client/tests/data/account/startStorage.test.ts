@@ -1,4 +1,4 @@
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import { startStorage } from "../../../data/account/startStorage";
 import { accountKey } from "../../../data/storage/keys";
 import { artifact } from "../helpers/artifacts";
@@ -60,6 +60,26 @@ describe("start-up", () => {
     expect(rec.errors).toHaveLength(1);
     expect(await ctx.backend.getItem(accountKey("artifacts", 1))).toEqual({ future: true });
     expect(await ctx.backend.getItem("zelo_accounts")).toBeNull();
+  });
+
+  it("says the store cannot be opened, not that its version is unknown, and tells of every change left unsaved", async () => {
+    const rec = recordNotifications();
+    const { ctx } = testContext();
+    vi.spyOn(ctx.backend, "getItem").mockRejectedValue(new Error("Database directory is not writable"));
+    const written = vi.spyOn(ctx.backend, "setItem");
+    stop = await startStorage(ctx);
+    expect(rec.errors).toHaveLength(1);
+    expect(rec.errors[0]).toContain("Database directory is not writable");
+    expect(rec.errors[0]).not.toContain("version");
+    ctx.artifacts.addArtifact(artifact());
+    await settle(ctx);
+    ctx.accounts.addAccount("x");
+    await settle(ctx);
+    expect(rec.errors.slice(1)).toEqual([
+      expect.stringContaining(`Not saved: ${accountKey("artifacts", 1)} (Database directory is not writable)`),
+      expect.stringContaining("Not saved: zelo_accounts (Database directory is not writable)"),
+    ]);
+    expect(written).not.toHaveBeenCalled();
   });
 
   it("keeps a copy of a stored value its store refuses, and loads the rest", async () => {
