@@ -1,5 +1,6 @@
 import { FormatProblemError } from "../transfer/formatProblem";
 import { goodToBatch, looksLikeGood, type SkipCount } from "../transfer/goodFormat";
+import { firstRepeatedKey } from "../transfer/repeatedKey";
 import { fullHash, fullKey, looseKey } from "./hash";
 import type { PieceRefusal } from "./artifactCheck";
 import { readCheckedBatch } from "./readBatch";
@@ -66,6 +67,9 @@ export function prepareFileText(text: string, known: ReadonlySet<string>): Prepa
   } catch {
     throw new FormatProblemError({ entry: "", field: "", code: "notJson" });
   }
+  // Both formats, as the engine reads them: a key given twice is refused, not the last one kept.
+  const repeated = firstRepeatedKey(text);
+  if (repeated) throw new FormatProblemError({ entry: repeated.entry, field: repeated.key, code: "repeatedKey" });
   let format: PreparedFile["format"] = "zelo";
   let skipped: SkipCount[] = [];
   let refusedByReader: PieceRefusal[] = [];

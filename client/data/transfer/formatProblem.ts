@@ -34,6 +34,7 @@ export type ProblemCode =
   | "notMain"
   | "notNumber"
   | "fraction"
+  | "repeatedKey"
   | "failed";
 
 /** English wording of each problem; `{field}`, `{value}` and `{max}` are filled in. */
@@ -57,6 +58,7 @@ export const PROBLEM_TEXTS_EN: Readonly<Record<ProblemCode, string>> = {
   notMain: "{field} {value} is never a main stat",
   notNumber: "{field} is not a number above 0",
   fraction: "{field} {value} is a fraction; percentages are written in percent (3.9 for 3.9%)",
+  repeatedKey: "{field} is given twice",
   // Any other failure of a merge: its own message.
   failed: "{value}",
 };

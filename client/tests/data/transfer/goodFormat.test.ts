@@ -276,6 +276,31 @@ describe("refused files", () => {
     expect(JSON.stringify(d.kumi.savedForm())).toBe(kumiBefore);
   });
 
+  // JSON.parse keeps the last of two equal keys; the command line refuses the file ("duplicate field `level`").
+  const bare = '{"setKey":"GladiatorsFinale","slotKey":"flower","rarity":5,"mainStatKey":"hp"';
+  const piece = `${bare},"substats":[{"key":"critRate_","value":3.9}]`;
+  const scan = (artifacts: string) => `{"format":"GOOD","version":2,"source":"x","artifacts":[${piece},"level":20},${artifacts}]}`;
+  it.each([
+    ["at the top", '{"format":"GOOD","version":2,"version":1,"source":"x","artifacts":[]}', "version is given twice"],
+    ["in a piece", scan(`${piece},"level":20,"level":4}`), "artifacts[1]: level is given twice"],
+    ["in a sub stat", scan(`${bare},"level":20,"substats":[{"key":"atk_","value":5.8},{"key":"atk","value":14,"key":"def"}]}`), "artifacts[1].substats[1]: key is given twice"],
+    ["written with an escape", scan(`${piece},"level":20,"lock":true,"\\u006cock":false}`), "artifacts[1]: lock is given twice"],
+    ["in an own file", '{"flower":[],"flower":[]}', "flower is given twice"],
+  ])("a key given twice %s is refused by name", async (_where, text, reason) => {
+    const rec = recordNotifications();
+    const d = stores();
+    expect(await importArtifactFile(d, file(text), options)).toBeNull();
+    expect(rec.errors).toEqual([`Wrong format: ${reason}`]);
+    expect(d.artifacts.artifactsCount.value).toBe(0);
+  });
+
+  it("takes equal keys in different objects, and a value or escaped text that looks like a key", async () => {
+    recordNotifications();
+    const d = stores();
+    const text = scan(`${piece.replace('"source"', '"x"')},"level":16,"location":"level\\":","lock":false}`);
+    expect(await importArtifactFile(d, file(text), options)).toMatchObject({ add: 2 });
+  });
+
   it("accepts the fine artifacts of those cases alone", () => {
     expect(Object.values(goodToBatch(goodOf(...refusals.fine)).batch).flat()).toHaveLength(3);
   });

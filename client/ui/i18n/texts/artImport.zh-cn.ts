@@ -21,6 +21,7 @@ const problem: Record<ProblemCode, string> = {
   notMain: "{field} {value} 不能作为主词条",
   notNumber: "{field} 不是大于 0 的数",
   fraction: "{field} {value} 是小数形式；百分比应按百分数书写（3.9 表示 3.9%）",
+  repeatedKey: "{field} 出现了两次",
   failed: "{value}",
 };
 
