@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <vector>
+
 #include "dsl/compile_failure.h"
 #include "dsl/declaration_compiler.h"
 #include "dsl/pools.h"
@@ -52,7 +54,50 @@ class CodeGen {
  private:
   void emit(OpCode op, std::uint32_t operand = 0) { out_.code.push_back({op, operand}); }
 
-  void expr(const Expr& e) {
+  // Post-order with a stack of its own: a chain of operators is as deep as
+  // it is long, and a native or WebAssembly stack would not hold 100,000
+  // frames.
+  void expr(const Expr& root) {
+    struct Frame {
+      const Expr* e;
+      std::size_t next;  // the child to compile next
+    };
+    std::vector<Frame> stack{{&root, 0}};
+    while (!stack.empty()) {
+      Frame& top = stack.back();
+      if (top.next == 0) enter(*top.e);
+      if (const Expr* child = child_at(*top.e, top.next++)) {
+        stack.push_back({child, 0});  // `top` is not used past this point
+        continue;
+      }
+      const Expr& e = *top.e;
+      stack.pop_back();
+      leave(e);
+    }
+  }
+
+  // The children of `e` in the order their code comes, or null past the last.
+  static const Expr* child_at(const Expr& e, std::size_t i) {
+    if (const auto* bin = e.as<BinaryExpression>()) return i == 0 ? bin->left.get() : i == 1 ? bin->right.get() : nullptr;
+    if (const auto* u = e.as<UnaryExpression>()) return i == 0 ? u->operand.get() : nullptr;
+    if (const auto* a = e.as<AccessExpression>()) return i == 0 ? a->key.get() : i == 1 ? a->object.get() : nullptr;
+    if (const auto* c = e.as<CallExpression>()) {
+      // Arguments last to first, so the machine pops the callee and then the
+      // arguments in source order.
+      std::size_t n = c->arguments.size();
+      return i < n ? c->arguments[n - 1 - i].get() : i == n ? c->callee.get() : nullptr;
+    }
+    return nullptr;
+  }
+
+  // Checks made before any of the node's children is compiled.
+  void enter(const Expr& e) {
+    if (const auto* u = e.as<UnaryExpression>(); u && u->op != "-")
+      fail_at(fmt::format("unrecognize operator `{}`", u->op), e.span);
+  }
+
+  // The node's own instruction, after its children's code.
+  void leave(const Expr& e) {
     if (const auto* n = e.as<NumberLiteral>()) {
       emit(OpCode::LoadNumber, pools_.number(n->value));
     } else if (const auto* s = e.as<StringLiteral>()) {
@@ -63,22 +108,12 @@ class CodeGen {
       emit(OpCode::LoadName, pools_.name(i->name));
     } else if (const auto* bin = e.as<BinaryExpression>()) {
       // A constant does not shorten the code: "2 * 3" still multiplies.
-      expr(*bin->left);
-      expr(*bin->right);
       emit(binary_op(*bin));
-    } else if (const auto* u = e.as<UnaryExpression>()) {
-      if (u->op != "-") fail_at(fmt::format("unrecognize operator `{}`", u->op), e.span);
-      expr(*u->operand);
+    } else if (e.as<UnaryExpression>()) {
       emit(OpCode::Neg);
-    } else if (const auto* a = e.as<AccessExpression>()) {
-      expr(*a->key);
-      expr(*a->object);
+    } else if (e.as<AccessExpression>()) {
       emit(OpCode::Access);
     } else if (const auto* c = e.as<CallExpression>()) {
-      // Arguments last to first, so the machine pops the callee and then the
-      // arguments in source order.
-      for (auto it = c->arguments.rbegin(); it != c->arguments.rend(); ++it) expr(**it);
-      expr(*c->callee);
       if (c->arguments.size() > kMaxArguments)
         fail_at(fmt::format("a call takes at most {} arguments", kMaxArguments), e.span.start_only());
       emit(OpCode::Call, static_cast<std::uint32_t>(c->arguments.size()));

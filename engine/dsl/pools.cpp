@@ -29,26 +29,33 @@ void Pools::collect(const SyntaxTree& tree) {
   }
 }
 
-void Pools::visit(const Expr& e) {
-  if (const auto* n = e.as<NumberLiteral>()) {
-    add_number(n->value);
-  } else if (const auto* i = e.as<Identifier>()) {
-    add_name(i->name);
-  } else if (const auto* s = e.as<StringLiteral>()) {
-    add_name(s->text);
-  } else if (const auto* b = e.as<BinaryExpression>()) {
-    visit(*b->left);
-    visit(*b->right);
-  } else if (const auto* u = e.as<UnaryExpression>()) {
-    visit(*u->operand);
-  } else if (const auto* a = e.as<AccessExpression>()) {
-    visit(*a->object);
-    visit(*a->key);
-  } else if (const auto* c = e.as<CallExpression>()) {
-    visit(*c->callee);
-    for (const ExprPtr& arg : c->arguments) visit(*arg);
-  } else if (e.as<ObjectLiteral>()) {
-    fail_at("not yet implemented", e.span.start_only());
+// Depth first with a stack of its own: a chain of operators is as deep as it is long.
+void Pools::visit(const Expr& root) {
+  std::vector<const Expr*> pending{&root};
+  while (!pending.empty()) {
+    const Expr& e = *pending.back();
+    pending.pop_back();
+    // Children are pushed last first, so that they are met in source order.
+    if (const auto* n = e.as<NumberLiteral>()) {
+      add_number(n->value);
+    } else if (const auto* i = e.as<Identifier>()) {
+      add_name(i->name);
+    } else if (const auto* s = e.as<StringLiteral>()) {
+      add_name(s->text);
+    } else if (const auto* b = e.as<BinaryExpression>()) {
+      pending.push_back(b->right.get());
+      pending.push_back(b->left.get());
+    } else if (const auto* u = e.as<UnaryExpression>()) {
+      pending.push_back(u->operand.get());
+    } else if (const auto* a = e.as<AccessExpression>()) {
+      pending.push_back(a->key.get());
+      pending.push_back(a->object.get());
+    } else if (const auto* c = e.as<CallExpression>()) {
+      for (auto it = c->arguments.rbegin(); it != c->arguments.rend(); ++it) pending.push_back(it->get());
+      pending.push_back(c->callee.get());
+    } else if (e.as<ObjectLiteral>()) {
+      fail_at("not yet implemented", e.span.start_only());
+    }
   }
 }
 

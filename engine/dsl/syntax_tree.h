@@ -66,6 +66,15 @@ struct StringLiteral {
 };
 
 struct Expr {
+  Expr() = default;
+  Expr(const Expr&) = default;
+  Expr(Expr&&) = default;
+  Expr& operator=(const Expr&) = default;
+  Expr& operator=(Expr&&) = default;
+  // Frees the nodes this one alone owns with a loop: a chain of operators is
+  // as deep as it is long, and freeing it node by node would recurse as far.
+  ~Expr();
+
   std::variant<BinaryExpression, UnaryExpression, BoolLiteral, NumberLiteral, Identifier, ObjectLiteral,
                AccessExpression, CallExpression, StringLiteral>
       node;

@@ -12,7 +12,7 @@
 namespace zelo::dsl {
 namespace {
 
-// A built node and the depth of the tree under it.
+// A built node and how deeply it is nested (see kMaxTreeDepth).
 struct Built {
   ExprPtr expr;
   int depth;
@@ -74,7 +74,8 @@ class Builder {
 
   Built make(Expr e, int depth) {
     if (depth > kMaxTreeDepth) fail_at("expression nested too deeply", e.span.start_only());
-    return {std::make_shared<const Expr>(std::move(e)), depth};
+    // Made non-const: the last owner of a node empties it before it is freed.
+    return {std::make_shared<Expr>(std::move(e)), depth};
   }
 
   Built leaf(const ParseNode& n) {
@@ -108,12 +109,12 @@ class Builder {
     return make(std::move(e), 1);
   }
 
-  Built binary(Built left, const ParseNode& op, Built right, SourceSpan whole) {
+  // `depth`: one more than the deepest operand of the whole chain so far.
+  Built binary(Built left, const ParseNode& op, Built right, SourceSpan whole, int depth) {
     Expr e;
     std::string op_text(text(op));
     e.constant = fold_binary(op_text, *left.expr, *right.expr);
     e.span = whole;
-    int depth = 1 + std::max(left.depth, right.depth);
     e.node = BinaryExpression{std::move(left.expr), std::move(right.expr), std::move(op_text), span(op)};
     return make(std::move(e), depth);
   }
@@ -127,10 +128,12 @@ class Builder {
       case Rule::Binary: {
         // Folds to the left, one node per operator, operands built in order.
         Built acc = expr(n.children[0]);
+        int operands = acc.depth;
         for (std::size_t i = 1; i + 1 < n.children.size(); i += 2) {
           Built rhs = expr(n.children[i + 1]);
+          operands = std::max(operands, rhs.depth);
           SourceSpan whole = join(acc.expr->span, rhs.expr->span);
-          acc = binary(std::move(acc), n.children[i], std::move(rhs), whole);
+          acc = binary(std::move(acc), n.children[i], std::move(rhs), whole, operands + 1);
         }
         return acc;
       }
@@ -138,10 +141,12 @@ class Builder {
         // Folds to the right; operands are built from the last to the first.
         std::size_t last = n.children.size() - 1;
         Built acc = expr(n.children[last]);
+        int operands = acc.depth;
         for (std::size_t i = last; i >= 2; i -= 2) {
           Built lhs = expr(n.children[i - 2]);
+          operands = std::max(operands, lhs.depth);
           SourceSpan whole = join(lhs.expr->span, acc.expr->span);
-          acc = binary(std::move(lhs), n.children[i - 1], std::move(acc), whole);
+          acc = binary(std::move(lhs), n.children[i - 1], std::move(acc), whole, operands + 1);
         }
         return acc;
       }

@@ -10,9 +10,10 @@
 
 namespace zelo::dsl {
 
-// Builds of deeper trees are refused; every later pass (and the destruction
-// of the tree) recurses over the depth, and a left-folded chain of operators
-// is as deep as it is long.
+// Builds nested deeper are refused. Nesting is what parentheses, calls,
+// members, prefix minus and operators of different precedence stack up; a
+// chain of one operator ("1 + 2 + ... + n") counts once whatever its length,
+// and the passes over the tree walk such chains with loops.
 inline constexpr int kMaxTreeDepth = 500;
 
 std::variant<SyntaxTree, CompileError> parse_program(std::string_view source);

@@ -165,9 +165,7 @@ TEST(Parser, NestingLimits) {
   EXPECT_EQ(parsed(deep), "error: at 1:101: expression nested too deeply");
   std::string minus(5000, '-');
   EXPECT_EQ(parsed(minus + "1"), "error: at 1:101: expression nested too deeply");
-  std::string chain = "x = 1";
-  for (int i = 0; i < 100000; ++i) chain += "+1";
-  EXPECT_EQ(parsed(chain), "error: at 1:5: expression nested too deeply");
+  // Calls nest their callee: a long run of them is deep nesting.
   std::string calls = "f";
   for (int i = 0; i < 100000; ++i) calls += "()";
   EXPECT_EQ(parsed(calls), "error: at 1:1: expression nested too deeply");

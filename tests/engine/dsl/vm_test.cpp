@@ -1,8 +1,11 @@
 // Running formulas: instructions, built-ins, member access, declarations and
 // the texts a formula run returns.
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/common/error.h"
 #include "dsl/compiler.h"
@@ -220,6 +223,59 @@ TEST(Vm, PlaygroundDefaultProgram) {
       catalog, amber);
   ASSERT_FALSE(r.is_error) << r.error_msg;
   EXPECT_EQ(r.output, "ZELO: 14915\n");
+}
+
+// Runs each source on a thread of 256 KB of stack, about what the
+// WebAssembly build has (pthread gives no way to shrink the main thread's).
+std::vector<std::string> run_on_small_stack(const std::vector<std::string>& sources) {
+  struct Job {
+    const std::vector<std::string>* sources;
+    std::vector<std::string> outputs;
+  } job{&sources, {}};
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, 256 * 1024);
+  pthread_t thread;
+  auto body = [](void* p) -> void* {
+    auto* j = static_cast<Job*>(p);
+    for (const std::string& source : *j->sources) j->outputs.push_back(run(source));
+    return nullptr;
+  };
+  EXPECT_EQ(pthread_create(&thread, &attr, body, &job), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attr);
+  return job.outputs;
+}
+
+// "first op term op term ...", `n` terms in all.
+std::string chain(std::string first, const std::string& op, const std::string& term, int n) {
+  for (int i = 1; i < n; ++i) first += op + term;
+  return first;
+}
+
+// A chain of one operator counts once towards the nesting limit however long
+// it is, and is compiled, run and freed without recursion: a walk over
+// 100,000 nested nodes would not fit on the stack.
+TEST(Vm, LongChainsOfOneOperatorRunOnASmallStack) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"print(" + chain("1", " + ", "1", 501) + ")", "ZELO: 501\n"},
+      {"x = 1 print(" + chain("1", "+", "x", 100000) + ")", "ZELO: 100000\n"},
+      {"x = 1 print(" + chain("x", "-", "x", 100000) + ")", "ZELO: -99998\n"},
+      {"x = 1 print(" + chain("1", "^", "x", 100000) + ")", "ZELO: 1\n"},
+      {"x = 2 print(" + chain("x * 1", " + ", "x * 1", 100000) + ")", "ZELO: 200000\n"},
+      {"print(" + chain("max(1, 2)", "+", "-min(1, 2)", 50000) + ")", "ZELO: -49997\n"},
+  };
+  std::vector<std::string> sources;
+  for (const auto& c : cases) sources.push_back(c.first);
+  std::vector<std::string> outputs = run_on_small_stack(sources);
+  ASSERT_EQ(outputs.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(outputs[i], cases[i].second) << cases[i].first.substr(0, 40);
+}
+
+TEST(Vm, DeepNestingIsStillRefused) {
+  for (const std::string& source : {"print(" + std::string(200, '(') + "1" + std::string(200, ')') + ")",
+                                    "print(" + std::string(200, '-') + "1)", chain("print", "", "()", 600)})
+    EXPECT_NE(run(source).find("expression nested too deeply"), std::string::npos) << source.substr(0, 40);
 }
 
 TEST(Vm, EmptyStackIsARuntimeError) {
