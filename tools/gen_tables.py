@@ -55,7 +55,9 @@ CLIENT_TYPES = {
     'skill4': {'Skill'},
     'option': {'UInt'},
 }
-RANGED_TYPES = {'float', 'int', 'intInput'}
+# Every editor of a number: each such option has a range, hidden or not, so that
+# no request can carry a value no game state gives.
+RANGED_TYPES = {'float', 'int', 'intInput', 'floatInput', 'floatPercentageInput'}
 ELEMENT4 = ['Pyro', 'Cryo', 'Electro', 'Hydro']
 SKILL4 = ['NormalAttack', 'ChargedAttack', 'ElementalSkill', 'ElementalBurst']
 GROUPS = ['Normal', 'Skill', 'Burst']
@@ -201,7 +203,7 @@ def check_options(where, opts, vocab):
                 fail(w, 'bad range')
             if ctype not in RANGED_TYPES:
                 fail(w, 'editor type %s takes no range' % ctype)
-        elif ctype in RANGED_TYPES and not hidden:
+        elif ctype in RANGED_TYPES:
             fail(w, 'editor type %s needs a range' % ctype)
         default = option_default(w, o, vocab)
         if has_range and not (o['min'] <= default <= o['max']):

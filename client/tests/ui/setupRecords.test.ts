@@ -18,8 +18,11 @@ import {
   engineArtifacts,
   liveArtifactConfig,
   numberFromText,
+  rangedNumberFromText,
   weaponRecord,
 } from "../../ui/components/setup/records";
+
+import buffs from "../../ui/meta/generated/buffs.json";
 
 const SLOT_ORDER: SlotKey[] = ["flower", "feather", "sand", "cup", "head"];
 
@@ -124,6 +127,28 @@ describe("engine records", () => {
     ["-3", -3],
   ])("text %j reads as %d", (text, value) => {
     expect(numberFromText(text)).toBe(value);
+  });
+});
+
+describe("a typed option held to its range", () => {
+  it.each([
+    ["0", { min: 0, max: 1000 }, 0],
+    ["1000", { min: 0, max: 1000 }, 1000],
+    ["1000.5", { min: 0, max: 1000 }, null],
+    ["1e12", { min: 0, max: 10000 }, null],
+    ["-2.2", { min: 0, max: 1000000 }, null],
+    ["", { min: 1, max: 5 }, null], // empty reads as 0, below the range
+    ["1e200", {}, 1e200], // no range: taken as before
+  ])("text %j in %j gives %j", (text, range, value) => {
+    expect(rangedNumberFromText(text, range)).toBe(value);
+  });
+
+  it("every typed option of the interface's catalogue has a range", () => {
+    const typed = (Object.values(buffs) as { name: string; config: { name: string; type: string; min?: number; max?: number }[] }[])
+      .flatMap((b) => b.config.map((o) => ({ where: `${b.name}.${o.name}`, ...o })))
+      .filter((o) => o.type === "floatInput" || o.type === "floatPercentageInput");
+    expect(typed.length).toBeGreaterThanOrEqual(30);
+    expect(typed.filter((o) => o.min === undefined || o.max === undefined).map((o) => o.where)).toEqual([]);
   });
 });
 

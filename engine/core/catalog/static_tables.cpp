@@ -4274,52 +4274,52 @@ constexpr WeaponStatic kWeapons[] = {
 
 // ---- buffs
 constexpr OptionDescriptor kBuffConfigATKPercentage[] = {
-    {"p", "floatPercentageInput", OptionKind::Float, 0.0, false, 0.0, 0.0, {}, false},
+    {"p", "floatPercentageInput", OptionKind::Float, 0.0, true, 0.0, 1000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigDEFPercentage[] = {
-    {"p", "floatPercentageInput", OptionKind::Float, 0.0, false, 0.0, 0.0, {}, false},
+    {"p", "floatPercentageInput", OptionKind::Float, 0.0, true, 0.0, 1000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigHPPercentage[] = {
-    {"p", "floatPercentageInput", OptionKind::Float, 0.0, false, 0.0, 0.0, {}, false},
+    {"p", "floatPercentageInput", OptionKind::Float, 0.0, true, 0.0, 1000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigATKFixed[] = {
-    {"value", "floatInput", OptionKind::Float, 0.0, false, 0.0, 0.0, {}, false},
+    {"value", "floatInput", OptionKind::Float, 0.0, true, 0.0, 10000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigDEFFixed[] = {
-    {"value", "floatInput", OptionKind::Float, 0.0, false, 0.0, 0.0, {}, false},
+    {"value", "floatInput", OptionKind::Float, 0.0, true, 0.0, 6000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigHPFixed[] = {
-    {"value", "floatInput", OptionKind::Float, 0.0, false, 0.0, 0.0, {}, false},
+    {"value", "floatInput", OptionKind::Float, 0.0, true, 0.0, 100000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigCritical[] = {
-    {"p", "floatPercentageInput", OptionKind::Float, 0.0, false, 0.0, 0.0, {}, false},
+    {"p", "floatPercentageInput", OptionKind::Float, 0.0, true, 0.0, 100.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigCriticalDamage[] = {
-    {"p", "floatPercentageInput", OptionKind::Float, 0.0, false, 0.0, 0.0, {}, false},
+    {"p", "floatPercentageInput", OptionKind::Float, 0.0, true, 0.0, 1000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigCustomBonus[] = {
-    {"p", "floatPercentageInput", OptionKind::Float, 0.0, false, 0.0, 0.0, {}, false},
+    {"p", "floatPercentageInput", OptionKind::Float, 0.0, true, 0.0, 1000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigElementalMastery[] = {
-    {"value", "floatInput", OptionKind::Float, 0.0, false, 0.0, 0.0, {}, false},
+    {"value", "floatInput", OptionKind::Float, 0.0, true, 0.0, 5000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigRecharge[] = {
-    {"p", "floatPercentageInput", OptionKind::Float, 20.0, false, 0.0, 0.0, {}, false},
+    {"p", "floatPercentageInput", OptionKind::Float, 20.0, true, 0.0, 1000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigDEFMinus[] = {
-    {"p", "floatPercentageInput", OptionKind::Float, 0.0, false, 0.0, 0.0, {}, false},
+    {"p", "floatPercentageInput", OptionKind::Float, 0.0, true, 0.0, 100.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigResMinus[] = {
-    {"p", "floatPercentageInput", OptionKind::Float, 0.0, false, 0.0, 0.0, {}, false},
+    {"p", "floatPercentageInput", OptionKind::Float, 0.0, true, 0.0, 300.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigHealingBonus[] = {
-    {"p", "floatPercentageInput", OptionKind::Float, 0.0, false, 0.0, 0.0, {}, false},
+    {"p", "floatPercentageInput", OptionKind::Float, 0.0, true, 0.0, 1000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigBaseDmg[] = {
-    {"value", "floatInput", OptionKind::Float, 0.0, false, 0.0, 0.0, {}, false},
+    {"value", "floatInput", OptionKind::Float, 0.0, true, 0.0, 1000000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigBennettQ[] = {
-    {"base_atk", "floatInput", OptionKind::Float, 800.0, false, 0.0, 0.0, {}, false},
+    {"base_atk", "floatInput", OptionKind::Float, 800.0, true, 0.0, 1500.0, {}, false},
     {"c1", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
     {"skill3", "int", OptionKind::Int, 10.0, true, 1.0, 15.0, {}, false},
 };
@@ -4334,10 +4334,10 @@ constexpr OptionDescriptor kBuffConfigGorouC6[] = {
 };
 constexpr OptionDescriptor kBuffConfigKaedeharaKazuhaTalent2[] = {
     {"element", "element4", OptionKind::Element, 0.0, false, 0.0, 0.0, {}, false},
-    {"em", "floatInput", OptionKind::Float, 800.0, false, 0.0, 0.0, {}, false},
+    {"em", "floatInput", OptionKind::Float, 800.0, true, 0.0, 5000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigKujouSaraEOrQ[] = {
-    {"base_atk", "floatInput", OptionKind::Float, 700.0, false, 0.0, 0.0, {}, false},
+    {"base_atk", "floatInput", OptionKind::Float, 700.0, true, 0.0, 1500.0, {}, false},
     {"c6", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
     {"skill2", "int", OptionKind::Int, 10.0, true, 1.0, 15.0, {}, false},
 };
@@ -4350,10 +4350,10 @@ constexpr OptionDescriptor kBuffConfigRaidenShogunE[] = {
     {"energy", "int", OptionKind::Int, 80.0, true, 20.0, 100.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigRosariaTalent2[] = {
-    {"crit", "floatPercentageInput", OptionKind::Float, 70.0, false, 0.0, 0.0, {}, false},
+    {"crit", "floatPercentageInput", OptionKind::Float, 70.0, true, 0.0, 100.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigShenheE[] = {
-    {"atk", "floatInput", OptionKind::Float, 3000.0, false, 0.0, 0.0, {}, false},
+    {"atk", "floatInput", OptionKind::Float, 3000.0, true, 0.0, 10000.0, {}, false},
     {"skill2", "int", OptionKind::Int, 8.0, true, 1.0, 15.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigShenheQ[] = {
@@ -4367,7 +4367,7 @@ constexpr OptionDescriptor kBuffConfigShenheTalent2[] = {
     {"t", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices5, false},
 };
 constexpr OptionDescriptor kBuffConfigSucroseTalent2[] = {
-    {"em", "floatInput", OptionKind::Float, 200.0, false, 0.0, 0.0, {}, false},
+    {"em", "floatInput", OptionKind::Float, 200.0, true, 0.0, 5000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigSucroseC6[] = {
     {"element", "element4", OptionKind::Element, 0.0, false, 0.0, 0.0, {}, false},
@@ -4387,7 +4387,7 @@ constexpr OptionDescriptor kBuffConfigYoimiyaTalent2[] = {
 };
 constexpr OptionDescriptor kBuffConfigYunjinQ[] = {
     {"skill3", "int", OptionKind::Int, 10.0, true, 1.0, 15.0, {}, false},
-    {"def", "floatInput", OptionKind::Float, 2000.0, false, 0.0, 0.0, {}, false},
+    {"def", "floatInput", OptionKind::Float, 2000.0, true, 0.0, 6000.0, {}, false},
     {"talent2", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
     {"ele_count", "int", OptionKind::Int, 4.0, true, 1.0, 4.0, {}, false},
 };
@@ -4408,10 +4408,10 @@ constexpr OptionDescriptor kBuffConfigDoriC4[] = {
     {"energy_below50", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigNilouTalent2[] = {
-    {"hp", "floatInput", OptionKind::Float, 60000.0, false, 0.0, 0.0, {}, false},
+    {"hp", "floatInput", OptionKind::Float, 60000.0, true, 0.0, 100000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigCandaceTalent2[] = {
-    {"hp", "floatInput", OptionKind::Float, 30000.0, false, 0.0, 0.0, {}, false},
+    {"hp", "floatInput", OptionKind::Float, 30000.0, true, 0.0, 100000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigNahidaTalent1[] = {
     {"max_em", "float", OptionKind::Float, 1000.0, true, 0.0, 3000.0, {}, false},
@@ -4478,7 +4478,7 @@ constexpr OptionDescriptor kBuffConfigYumemizukiMizukiC2[] = {
     {"em", "float", OptionKind::Float, 1000.0, true, 0.0, 5000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigAetherElectroE[] = {
-    {"recharge", "floatInput", OptionKind::Float, 2.0, false, 0.0, 0.0, {}, false},
+    {"recharge", "floatInput", OptionKind::Float, 2.0, true, 0.0, 10.0, {}, false},
     {"talent2", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigAetherDendroTalent1[] = {
@@ -4492,26 +4492,26 @@ constexpr OptionDescriptor kBuffConfigAetherPyroC1[] = {
     {"nightsoul", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigDahliaTalent2[] = {
-    {"hp", "floatInput", OptionKind::Float, 30000.0, false, 0.0, 0.0, {}, false},
+    {"hp", "floatInput", OptionKind::Float, 30000.0, true, 0.0, 100000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigZibaiTalent3[] = {
-    {"def", "floatInput", OptionKind::Float, 3000.0, false, 0.0, 0.0, {}, false},
+    {"def", "floatInput", OptionKind::Float, 3000.0, true, 0.0, 6000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigLinneaTalent2[] = {
-    {"def", "floatInput", OptionKind::Float, 3000.0, false, 0.0, 0.0, {}, false},
+    {"def", "floatInput", OptionKind::Float, 3000.0, true, 0.0, 6000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigLinneaTalent3[] = {
-    {"def", "floatInput", OptionKind::Float, 3000.0, false, 0.0, 0.0, {}, false},
+    {"def", "floatInput", OptionKind::Float, 3000.0, true, 0.0, 6000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigLinneaC1[] = {
-    {"def", "floatInput", OptionKind::Float, 3000.0, false, 0.0, 0.0, {}, false},
+    {"def", "floatInput", OptionKind::Float, 3000.0, true, 0.0, 6000.0, {}, false},
     {"c6", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigIllugaTalent1[] = {
     {"c6", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigIllugaQ[] = {
-    {"em", "floatInput", OptionKind::Float, 800.0, false, 0.0, 0.0, {}, false},
+    {"em", "floatInput", OptionKind::Float, 800.0, true, 0.0, 5000.0, {}, false},
     {"q_level", "int", OptionKind::Int, 10.0, true, 1.0, 15.0, {}, false},
     {"talent2", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
     {"hydro_geo_count", "int", OptionKind::Int, 3.0, true, 1.0, 3.0, {}, false},
@@ -4586,15 +4586,15 @@ constexpr OptionDescriptor kBuffConfigMoonpiercer[] = {
 };
 constexpr OptionDescriptor kBuffConfigXiphosMoonlight[] = {
     {"refine", "int", OptionKind::Int, 1.0, true, 1.0, 5.0, {}, false},
-    {"em", "floatInput", OptionKind::Float, 900.0, false, 0.0, 0.0, {}, false},
+    {"em", "floatInput", OptionKind::Float, 900.0, true, 0.0, 5000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigMakhairaAquamarine[] = {
     {"refine", "int", OptionKind::Int, 1.0, true, 1.0, 5.0, {}, false},
-    {"em", "floatInput", OptionKind::Float, 900.0, false, 0.0, 0.0, {}, false},
+    {"em", "floatInput", OptionKind::Float, 900.0, true, 0.0, 5000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigKeyOfKhajNisut[] = {
     {"refine", "int", OptionKind::Int, 1.0, true, 1.0, 5.0, {}, false},
-    {"hp", "floatInput", OptionKind::Float, 20000.0, false, 0.0, 0.0, {}, false},
+    {"hp", "floatInput", OptionKind::Float, 20000.0, true, 0.0, 100000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigPeakPatrolSong[] = {
     {"def", "int", OptionKind::Int, 1000.0, true, 1.0, 6000.0, {}, false},
@@ -4623,7 +4623,7 @@ constexpr OptionDescriptor kBuffConfigDeepwoodMemories4[] = {
 };
 constexpr OptionDescriptor kBuffConfigAscendantGleamBonus[] = {
     {"element", "element8", OptionKind::Element, 1.0, false, 0.0, 0.0, {}, false},
-    {"value", "floatInput", OptionKind::Float, 2500.0, false, 0.0, 0.0, {}, false},
+    {"value", "floatInput", OptionKind::Float, 2500.0, true, 0.0, 100000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigIfaTalent1[] = {
     {"nightsoul_points", "float", OptionKind::Float, 80.0, true, 0.0, 200.0, {}, false},
@@ -5001,9 +5001,9 @@ constexpr OptionDescriptor kTargetConfigRaidenShogunDefault[] = {
     {"recharge_demand", "float", OptionKind::Float, 2.6, true, 1.0, 4.0, {}, false},
 };
 constexpr OptionDescriptor kTargetConfigRosariaDefault[] = {
-    {"other_atk_bonus_percentage", "float", OptionKind::Float, 2.5, false, 0.0, 0.0, {}, true},
-    {"other_critical", "float", OptionKind::Float, 0.7, false, 0.0, 0.0, {}, true},
-    {"other_critical_damage", "float", OptionKind::Float, 1.8, false, 0.0, 0.0, {}, true},
+    {"other_atk_bonus_percentage", "float", OptionKind::Float, 2.5, true, 0.0, 10.0, {}, true},
+    {"other_critical", "float", OptionKind::Float, 0.7, true, 0.0, 1.0, {}, true},
+    {"other_critical_damage", "float", OptionKind::Float, 1.8, true, 0.0, 10.0, {}, true},
 };
 constexpr OptionDescriptor kTargetConfigSayuDefault[] = {
     {"recharge_demand", "float", OptionKind::Float, 1.4, true, 1.0, 3.0, {}, false},

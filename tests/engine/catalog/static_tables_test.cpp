@@ -153,7 +153,9 @@ TEST(StaticTables, BuffOptions) {
   EXPECT_EQ(recharge.config[0].client_type, "floatPercentageInput");
   EXPECT_EQ(recharge.config[0].kind, OptionKind::Float);
   EXPECT_EQ(recharge.config[0].default_value, 20.0);
-  EXPECT_FALSE(recharge.config[0].has_range);
+  EXPECT_TRUE(recharge.config[0].has_range);  // a percentage typed in, from 0 to 1000 %
+  EXPECT_EQ(recharge.config[0].min, 0.0);
+  EXPECT_EQ(recharge.config[0].max, 1000.0);
 
   const BuffStatic& bennett = static_data(BuffName::BennettQ);
   EXPECT_EQ(bennett.genre, BuffGenre::Character);

@@ -150,3 +150,15 @@ export function numberFromText(text: string): number {
   const n = Number(String(text).trim());
   return String(text).trim() === "" || !Number.isFinite(n) ? 0 : n;
 }
+
+/**
+ * A typed number held to its option's range: the value to keep, or, for a
+ * number outside the range, null (the field shows why and the option keeps its
+ * last good value, as the engine would refuse it).
+ */
+export function rangedNumberFromText(text: string, range: { min?: number; max?: number }): number | null {
+  const n = numberFromText(text);
+  if (range.min !== undefined && n < range.min) return null;
+  if (range.max !== undefined && n > range.max) return null;
+  return n;
+}

@@ -32,6 +32,7 @@ const en: Sections & { a: string[] } = {
     navigation: "Navigation",
   },
   misc: {
+    outsideRange: "Outside the range {range}: not taken",
     loading: "Loading",
     yes: "Yes",
     none: "None",

@@ -29,6 +29,7 @@ export default {
     navigation: "导航",
   },
   misc: {
+    outsideRange: "超出范围 {range}，未采用",
     loading: "加载中",
     yes: "是",
     none: "无",
