@@ -7,6 +7,7 @@ import type { ArtifactInput, ArtifactRecord, ArtifactsBySlot } from "./record";
 import { isSetKey } from "./setTable";
 import { SLOT_KEYS } from "./slots";
 import { artifactDefect, defectText, type ArtifactDefect } from "./artifactCheck";
+import { suspiciousSubStats } from "./rollSums";
 import { artifactProblem } from "./validate";
 
 export interface InitReport {
@@ -74,9 +75,23 @@ export function createArtifactStore() {
     return out;
   });
 
+  // Pieces with a sub-stat value no sum of rolls gives (a misread digit): kept and used, only flagged.
+  const suspicious = computed<ReadonlyMap<number, string[]>>(() => {
+    void state.revision;
+    const out = new Map<number, string[]>();
+    for (const a of toRaw(state.artifacts).values()) {
+      const subs = suspiciousSubStats(a);
+      if (subs.length > 0) out.set(a.id, subs);
+    }
+    return out;
+  });
+
   const store = {
     state,
     artifactsByPosition,
+    /** Stored pieces with sub-stat values no sum of the game's rolls gives, by id, with those sub stats. */
+    suspicious,
+    suspiciousCount: computed(() => suspicious.value.size),
     /** Stored pieces failing the artifact check, by id, with what is wrong. */
     damaged,
     damagedCount: computed(() => damaged.value.size),

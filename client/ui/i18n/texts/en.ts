@@ -289,6 +289,8 @@ const en: Sections & { a: string[] } = {
     damaged: "Damaged, left out of optimisations: ",
     damagedCount: "{n} stored artifacts cannot be given by the game (damaged or from an earlier version): they are kept and marked, and left out of optimisations. Edit or delete them.",
     onlyDamaged: "Show only damaged",
+    suspicious: "Suspicious value (no sum of the game's rolls gives it; a misread digit?): ",
+    onlySuspicious: "Show only suspicious ({n})",
     artifact: "Artifact",
     add: "Add",
     clear: "Clear",

@@ -184,6 +184,8 @@ export default {
     damaged: "已损坏，不参与优化：",
     damagedCount: "有 {n} 个已保存的圣遗物在游戏中不可能存在（已损坏或来自旧版本）：它们被保留并标出，不参与优化。请编辑或删除它们。",
     onlyDamaged: "只显示已损坏的",
+    suspicious: "数值可疑（任何词条强化组合都得不到，可能识别有误）：",
+    onlySuspicious: "只显示数值可疑的（{n}）",
     artifact: "圣遗物",
     add: "添加",
     clear: "清空",
