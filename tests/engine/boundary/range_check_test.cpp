@@ -154,22 +154,30 @@ TEST(RangeChecks, CoreConstructorsRejectWhatTablesCannotHold) {
 }
 
 TEST(RangeChecks, NoResultCarriesAnInfiniteFigure) {
-  // Within every range, a buff of 1e308 flat ATK still overflows the damage:
-  // the call fails instead of handing back null figures.
+  // A buff of 1e308 flat ATK would overflow the damage: its option's range
+  // refuses it before any figure is computed.
   Json r = base_request();
   r["buffs"] = Json::array({{{"name", "ATKFixed"}, {"config", {{"ATKFixed", {{"value", 1e308}}}}}}});
-  const std::string message = failure_of_args("CalculatorInterface.get_damage_analysis", Json::array({r, nullptr}));
-  EXPECT_EQ(message.rfind("`CalculatorInterface.get_damage_analysis` gave a result that is not a finite number (at ",
-                          0),
-            0u)
-      << message;
+  EXPECT_EQ(failure_of_args("CalculatorInterface.get_damage_analysis", Json::array({r, nullptr})),
+            "invalid value for `variant BuffConfig::ATKFixed.value`: 1e+308, expected 0 to 10000");
+  // The largest values the ranges allow, stacked many times over, stay finite:
+  // the result check (which fails a call rather than hand back null figures)
+  // is left as a guard no request reaches.
   Json panel = r;
   panel.erase("skill");
   panel.erase("enemy");
-  r["buffs"][0]["config"]["ATKFixed"]["value"] = 1e308;
-  panel["buffs"].push_back(r["buffs"][0]);  // twice: the sum overflows
-  EXPECT_NE(failure_of_args("CommonInterface.get_attribute", Json::array({panel})).find("not a finite number (at atk."),
-            std::string::npos);
+  panel["buffs"] = Json::array();
+  for (const char* buff : {"ATKFixed", "ATKPercentage", "CriticalDamage", "CustomBonus"}) {
+    const char* option = std::string_view(buff) == "ATKFixed" ? "value" : "p";
+    const double most = std::string_view(buff) == "ATKFixed" ? 10000 : 1000;
+    for (int i = 0; i < 50; ++i) panel["buffs"].push_back({{"name", buff}, {"config", {{buff, {{option, most}}}}}});
+  }
+  // A call fails when any figure of its result is not finite.
+  EXPECT_EQ(failure_of_args("CommonInterface.get_attribute", Json::array({panel})), "(no failure)");
+  Json hit = panel;
+  hit["skill"] = r["skill"];
+  hit["enemy"] = r["enemy"];
+  EXPECT_EQ(failure_of_args("CalculatorInterface.get_damage_analysis", Json::array({hit, nullptr})), "(no failure)");
 }
 
 }  // namespace
