@@ -203,6 +203,17 @@ describe("PotentialInterface, BonusPerStat, DSLInterface", () => {
     expect(engine.DSLInterface.run(source, { character, weapon, buffs }, artifacts)).toEqual(expected);
   });
 
+  it("run: chains of one operator of 501 and 100,000 terms compile and run on the module's stack", () => {
+    const { character, weapon, buffs, artifacts } = calculatorRequest();
+    const sum = (n: number) => `x = 1 print(1${"+x".repeat(n - 1)})`;
+    for (const n of [501, 100_000]) {
+      expect(engine.DSLInterface.run(sum(n), { character, weapon, buffs }, artifacts)).toEqual({ is_error: false, error_msg: "", output: `ZELO: ${n}\n` });
+    }
+    const deep = engine.DSLInterface.run(`print(${"(".repeat(200)}1${")".repeat(200)})`, { character, weapon, buffs }, artifacts);
+    expect(deep.is_error).toBe(true);
+    expect(deep.error_msg).toContain("expression nested too deeply");
+  });
+
   it("run: a formula that fails comes back as a value, not a thrown error", () => {
     const { character, weapon, buffs, artifacts } = calculatorRequest();
     const r = engine.DSLInterface.run("print(1) print(select(1, 2, 3))", { character, weapon, buffs }, artifacts);
