@@ -294,4 +294,35 @@ export const planCases = [
       }
     },
   },
+  {
+    name: "plan page: a formula objective's error shows the engine's reason under the page's sentence, on one worker and on three",
+    async run({ base, shots, scratch }) {
+      const b = await freshBrowser();
+      const { page } = b;
+      try {
+        // The page reads the core count at every run: the second run shares its search among three workers.
+        await page.addInitScript(() => Object.defineProperty(navigator, "hardwareConcurrency", { get: () => globalThis.testCores ?? 1 }));
+        await startInEnglish(page, base, "/artifacts");
+        await importCollection(page, scratch, 3);
+        await gotoInApp(page, "/calculate");
+        await waitForLive(page);
+        await page.getByRole("tab", { name: "ZELO-DSL" }).click();
+        await page.locator('[data-test="dsl-source"] textarea').fill("prop a = HuTao.atk\nprop c = HuTao.crit");
+        for (const cores of [1, 3]) {
+          await page.evaluate((n) => (globalThis.testCores = n), cores);
+          await page.locator('[data-test="optimize"]').click();
+          const shown = page.locator(".el-message--error [data-test=engine-error]").last();
+          await shown.waitFor({ timeout: 120_000 });
+          equal(await shown.locator("[data-test=engine-error-sentence]").innerText(), "The formula has an error: check it", `sentence on ${cores}`);
+          equal(await shown.locator("[data-test=engine-error-details]").innerText(), "Details: at 2:16: prop name `crit` not found", `reason on ${cores}`);
+          if (cores === 1) await shoot(page, shots, "plan-formula-error");
+          await page.locator(".el-message--error").first().waitFor({ state: "detached", timeout: 10_000 });
+        }
+        equal(await page.locator('[data-test="results"]').count(), 0, "results after a refused formula");
+        equal(b.errors, [], "page errors");
+      } finally {
+        await b.close();
+      }
+    },
+  },
 ];
