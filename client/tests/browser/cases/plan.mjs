@@ -307,7 +307,7 @@ export const planCases = [
         await gotoInApp(page, "/calculate");
         await waitForLive(page);
         await page.getByRole("tab", { name: "ZELO-DSL" }).click();
-        await page.locator('[data-test="dsl-source"] textarea').fill("prop a = HuTao.atk\nprop c = HuTao.crit");
+        await page.locator('textarea[data-test="dsl-source"], [data-test="dsl-source"] textarea').fill("prop a = HuTao.atk\nprop c = HuTao.crit");
         for (const cores of [1, 3]) {
           await page.evaluate((n) => (globalThis.testCores = n), cores);
           await page.locator('[data-test="optimize"]').click();
