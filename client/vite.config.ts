@@ -13,4 +13,22 @@ export default defineConfig({
     chunkSizeWarningLimit: 4096,
   },
   worker: { format: "es" },
+import { webBuildPlugin } from "./web/vitePlugin";
+
+// The host serves dist/ from memory, so every asset must be bundled locally.
+// `vite build --mode web` writes the same interface to dist-web/ for any
+// static server: relative addresses (a root or a sub-folder), a manifest and
+// a service worker that keeps it offline.
+export default defineConfig(({ mode }) => {
+  const web = mode === "web";
+  return {
+    plugins: [vue(), ...(web ? [webBuildPlugin()] : [])],
+    base: web ? "./" : "/",
+    build: {
+      outDir: web ? "dist-web" : "dist",
+      emptyOutDir: true,
+      chunkSizeWarningLimit: 4096,
+    },
+    worker: { format: "es" },
+  };
 });

@@ -6,6 +6,7 @@ import { createApp } from "vue";
 import { setCatalogue } from "../data/catalogueSource";
 import { data, startDataLayer } from "../data/dataLayer";
 import { setNotifier } from "../data/notifier";
+import { WEB_BUILD } from "../data/webBuild";
 import { catalogueFromJson } from "../data/preset/catalogue";
 import { configureSettings } from "../data/settings";
 import App from "./App.vue";
@@ -17,6 +18,7 @@ import { elementNotifier } from "./shell/notifier";
 import { setOverlayContext } from "./shell/overlay";
 import { startLanguage } from "./shell/startLanguage";
 import { startWorkersSetting } from "./shell/workersSetting";
+import { startWebApp } from "./shell/webApp";
 import "./shell/global.css";
 
 setNotifier(elementNotifier);
@@ -32,4 +34,6 @@ void startLanguage(data.pageStorage).then(() => {
   const app = createApp(App).use(ElementPlus).use(createAppRouter());
   setOverlayContext(app._context);
   app.mount("#app");
+  // After the language: the new-build notice is shown in it.
+  if (WEB_BUILD) void startWebApp();
 });

@@ -3,6 +3,7 @@ import { importArtifactsInSlices } from "../artifact/importArtifacts";
 import { diag } from "../log";
 import { notifier } from "../notifier";
 import { settings } from "../settings";
+import { WEB_BUILD } from "../webBuild";
 import type { ArtifactStore } from "../artifact/artifactStore";
 import { artifactFileText } from "./artifactFile";
 import { serviceCall } from "./webService";
@@ -16,7 +17,9 @@ export const IMPORT_CONFIRM_TEXT = "检测到本地存在圣遗物，是否继�
 
 function productAddress(): string {
   if (settings.productAddress) return settings.productAddress.replace(/\/+$/, "");
-  return typeof location === "undefined" ? "" : location.origin;
+  if (typeof location === "undefined") return "";
+  // The web build lives in a folder of its host, its pages after the hash.
+  return WEB_BUILD ? `${location.origin}${location.pathname.replace(/\/[^/]*$/, "")}/#` : location.origin;
 }
 
 /** Upload the collection and return the share link, or null (no message) when that fails. */

@@ -2,8 +2,10 @@ import { watch } from "vue";
 import { createRouter, createWebHistory, type RouteRecordRaw } from "vue-router";
 import { locale } from "../i18n";
 import { fixedText } from "../i18n/fixedTexts";
+import { createRouter, createWebHashHistory, createWebHistory, type RouteRecordRaw } from "vue-router";
 import { data, startDataLayer } from "../../data/dataLayer";
 import { openShareLink } from "../../data/transfer/shareLink";
+import { WEB_BUILD } from "../../data/webBuild";
 import { createNavigationGuard } from "./guards";
 import { lazyPage } from "./lazyPage";
 import { documentTitle, IMPORT_PATH, PAGE_ROUTES } from "./routeTable";
@@ -25,7 +27,8 @@ function records(): RouteRecordRaw[] {
 }
 
 export function createAppRouter() {
-  const router = createRouter({ history: createWebHistory(), routes: records() });
+  // A static server answers only the files it has: the web build keeps the page's address in the hash.
+  const router = createRouter({ history: WEB_BUILD ? createWebHashHistory() : createWebHistory(), routes: records() });
   router.beforeEach(
     createNavigationGuard({
       setTitle: (title) => {

@@ -283,6 +283,17 @@ const en: Sections & { a: string[] } = {
     clearLocalStorage: "Clear local storage",
     clearConfirm: "Confirm clear local storage?",
     switchingLanguage: "Switching language",
+    persistence: "Persistent storage",
+    persistAsking: "Asking the browser…",
+    persistGranted: "Granted: the browser keeps Zelo's data until you clear it",
+    persistDenied: "Not granted: the browser may clear Zelo's data when space runs short. Export your account now and then to keep a copy.",
+    persistUnsupported: "This browser cannot keep data persistently. Export your account now and then to keep a copy.",
+    persistAskAgain: "Ask again",
+  },
+  webApp: {
+    newBuildTitle: "New version",
+    newBuildText: "A new version of Zelo is ready.",
+    reload: "Reload",
   },
   artPage: {
     onlyLevel16: "Only level 16 and above",

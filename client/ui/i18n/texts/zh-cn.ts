@@ -178,6 +178,17 @@ export default {
     clearLocalStorage: "清空本地存储",
     clearConfirm: "确定清空本地存储？",
     switchingLanguage: "正在切换语言",
+    persistence: "持久存储",
+    persistAsking: "正在询问浏览器…",
+    persistGranted: "已授予：浏览器会一直保留泽洛的数据，直到你清除它",
+    persistDenied: "未授予：空间不足时浏览器可能清除泽洛的数据。请不时导出账号，留一份副本。",
+    persistUnsupported: "此浏览器无法持久保存数据。请不时导出账号，留一份副本。",
+    persistAskAgain: "再次请求",
+  },
+  webApp: {
+    newBuildTitle: "新版本",
+    newBuildText: "泽洛的新版本已就绪。",
+    reload: "重新加载",
   },
   artPage: {
     onlyLevel16: "只显示等级 ≥ 16",
