@@ -36,10 +36,11 @@ function collection(perSlot) {
   return file;
 }
 
-export async function importCollection(page, scratch, perSlot) {
+/** Imports `perSlot` artifacts per slot on the artifacts page, reached with `go` (the router's address by default). */
+export async function importCollection(page, scratch, perSlot, go = gotoInApp) {
   const path = join(scratch, `plan-${perSlot}.json`);
   writeFileSync(path, JSON.stringify(collection(perSlot)));
-  await gotoInApp(page, "/artifacts");
+  await go(page, "/artifacts");
   await page.locator('[data-test="tool-import"]').click();
   const dialog = page.locator(".el-dialog:visible", { hasText: "Import artifacts" });
   await dialog.locator('[data-test="import-file"]').setInputFiles(path);

@@ -16,7 +16,7 @@ async function waitForWorkers(page, test, what) {
 }
 
 /** The optimisation's results as shown, one line per result number: its artifact ids and its bar. */
-async function shownResults(page, count) {
+export async function shownResults(page, count) {
   const lines = [];
   let ids = null;
   for (let n = 1; n <= count; n++) {
@@ -36,7 +36,7 @@ async function shownResults(page, count) {
 }
 
 /** Runs the plan page's optimisation and waits for its results line. */
-async function optimizeOnPlan(page) {
+export async function optimizeOnPlan(page) {
   // The overlay comes with the click and goes with the run: a quick run may be over already.
   await page.locator('[data-test="optimize"]').click();
   await overlay(page).waitFor({ state: "detached", timeout: 120_000 });
