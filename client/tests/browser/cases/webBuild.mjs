@@ -110,7 +110,6 @@ export const webBuildCases = [
         site.stop();
         await page.reload();
         await loaded(page);
-        await shoot(page, shots, "web-offline");
         equal(await page.evaluate(() => crossOriginIsolated), true, "isolated by the worker's headers");
         await goHash(page, "/artifacts");
         await waitForCount(page, 20);
@@ -119,6 +118,7 @@ export const webBuildCases = [
         await waitForLive(page);
         equal(await optimizeOnPlan(page), online, "results line offline, shares meeting");
         equal(await shownResults(page, 5), results, "results 1 to 5 offline");
+        await shoot(page, shots, "web-offline");
 
         // The settings page says what the browser answered.
         await goHash(page, "/setup");
