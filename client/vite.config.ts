@@ -1,18 +1,6 @@
 import { defineConfig } from "vite";
 import vue from "@vitejs/plugin-vue";
 import { programVersion } from "./scripts/programVersion.mjs";
-
-// The host serves dist/ from memory, so every asset must be bundled locally.
-export default defineConfig({
-  plugins: [vue()],
-  define: { __ZELO_VERSION__: JSON.stringify(programVersion()) },
-  base: "/",
-  build: {
-    outDir: "dist",
-    emptyOutDir: true,
-    chunkSizeWarningLimit: 4096,
-  },
-  worker: { format: "es" },
 import { webBuildPlugin } from "./web/vitePlugin";
 
 // The host serves dist/ from memory, so every asset must be bundled locally.
@@ -23,6 +11,7 @@ export default defineConfig(({ mode }) => {
   const web = mode === "web";
   return {
     plugins: [vue(), ...(web ? [webBuildPlugin()] : [])],
+    define: { __ZELO_VERSION__: JSON.stringify(programVersion()) },
     base: web ? "./" : "/",
     build: {
       outDir: web ? "dist-web" : "dist",

@@ -1380,7 +1380,7 @@ constexpr DamageEntryInfo kEntriesIfa[] = {
 };
 constexpr OptionDescriptor kConfigIfa[] = {
     {"nightsoul_points", "float", OptionKind::Float, 80.0, true, 0.0, 200.0, {}, false},
-    {"rescue_bonus_per_point", "floatPercentageInput", OptionKind::Float, 0.0, false, 0.0, 0.0, {}, false},
+    {"rescue_bonus_per_point", "floatPercentageInput", OptionKind::Float, 0.0, true, 0.0, 100.0, {}, false},
     {"talent2_rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
     {"c4_rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
 };
@@ -1584,7 +1584,7 @@ constexpr OptionDescriptor kConfigNicole[] = {
     {"theosis", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
 };
 constexpr OptionDescriptor kSkillConfigNicole[] = {
-    {"projection_atk", "floatInput", OptionKind::Float, 0.0, false, 0.0, 0.0, {}, false},
+    {"projection_atk", "floatInput", OptionKind::Float, 0.0, true, 0.0, 10000.0, {}, false},
     {"projection_element", "element8", OptionKind::Element, 1.0, false, 0.0, 0.0, {}, false},
 };
 
@@ -4540,13 +4540,13 @@ constexpr OptionDescriptor kBuffConfigDurinTalent1[] = {
     {"witch_homework", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigDurinC1[] = {
-    {"atk", "floatInput", OptionKind::Float, 2000.0, false, 0.0, 0.0, {}, false},
+    {"atk", "floatInput", OptionKind::Float, 2000.0, true, 0.0, 10000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigDurinC2[] = {
     {"element", "element8", OptionKind::Element, 3.0, false, 0.0, 0.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigNicoleE[] = {
-    {"atk", "floatInput", OptionKind::Float, 3000.0, false, 0.0, 0.0, {}, false},
+    {"atk", "floatInput", OptionKind::Float, 3000.0, true, 0.0, 10000.0, {}, false},
     {"skill2", "int", OptionKind::Int, 10.0, true, 1.0, 15.0, {}, false},
     {"talent1", "bool", OptionKind::Bool, 1.0, false, 0.0, 0.0, {}, false},
     {"theosis", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
@@ -4556,7 +4556,7 @@ constexpr OptionDescriptor kBuffConfigNicoleC2[] = {
     {"element", "element8", OptionKind::Element, 1.0, false, 0.0, 0.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigNicoleC4[] = {
-    {"atk", "floatInput", OptionKind::Float, 3000.0, false, 0.0, 0.0, {}, false},
+    {"atk", "floatInput", OptionKind::Float, 3000.0, true, 0.0, 10000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigFreedomSworn[] = {
     {"refine", "int", OptionKind::Int, 1.0, true, 1.0, 5.0, {}, false},
@@ -4628,7 +4628,7 @@ constexpr OptionDescriptor kBuffConfigAscendantGleamBonus[] = {
 constexpr OptionDescriptor kBuffConfigIfaTalent1[] = {
     {"nightsoul_points", "float", OptionKind::Float, 80.0, true, 0.0, 200.0, {}, false},
     {"c2", "bool", OptionKind::Bool, 0.0, false, 0.0, 0.0, {}, false},
-    {"rescue_bonus_per_point", "floatPercentageInput", OptionKind::Float, 0.0, false, 0.0, 0.0, {}, false},
+    {"rescue_bonus_per_point", "floatPercentageInput", OptionKind::Float, 0.0, true, 0.0, 100.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigVarkaC4[] = {
     {"element", "element4", OptionKind::Element, 1.0, false, 0.0, 0.0, {}, false},
@@ -4674,19 +4674,19 @@ constexpr OptionDescriptor kBuffConfigCelestialGift4[] = {
     {"rate", "float", OptionKind::Float, 1.0, true, 0.0, 1.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigIneffaBenediction[] = {
-    {"atk", "floatInput", OptionKind::Float, 2500.0, false, 0.0, 0.0, {}, false},
+    {"atk", "floatInput", OptionKind::Float, 2500.0, true, 0.0, 10000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigIneffaTalent2[] = {
-    {"atk", "floatInput", OptionKind::Float, 2500.0, false, 0.0, 0.0, {}, false},
+    {"atk", "floatInput", OptionKind::Float, 2500.0, true, 0.0, 10000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigIneffaC1[] = {
-    {"atk", "floatInput", OptionKind::Float, 2500.0, false, 0.0, 0.0, {}, false},
+    {"atk", "floatInput", OptionKind::Float, 2500.0, true, 0.0, 10000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigFlinsBenediction[] = {
-    {"atk", "floatInput", OptionKind::Float, 2500.0, false, 0.0, 0.0, {}, false},
+    {"atk", "floatInput", OptionKind::Float, 2500.0, true, 0.0, 10000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigColumbinaBenediction[] = {
-    {"hp", "floatInput", OptionKind::Float, 40000.0, false, 0.0, 0.0, {}, false},
+    {"hp", "floatInput", OptionKind::Float, 40000.0, true, 0.0, 100000.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigColumbinaQ[] = {
     {"skill3", "int", OptionKind::Int, 10.0, true, 1.0, 15.0, {}, false},
@@ -4695,7 +4695,7 @@ constexpr OptionDescriptor kBuffConfigColumbinaElevation[] = {
     {"constellation", "int", OptionKind::Int, 1.0, true, 0.0, 6.0, {}, false},
 };
 constexpr OptionDescriptor kBuffConfigColumbinaC2[] = {
-    {"hp", "floatInput", OptionKind::Float, 50000.0, false, 0.0, 0.0, {}, false},
+    {"hp", "floatInput", OptionKind::Float, 50000.0, true, 0.0, 100000.0, {}, false},
     {"gravity", "option", OptionKind::UInt, 0.0, false, 0.0, 0.0, kChoices1, false},
 };
 constexpr OptionDescriptor kBuffConfigColumbinaC6[] = {
