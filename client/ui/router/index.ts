@@ -1,5 +1,4 @@
 import { watch } from "vue";
-import { createRouter, createWebHistory, type RouteRecordRaw } from "vue-router";
 import { locale } from "../i18n";
 import { fixedText } from "../i18n/fixedTexts";
 import { createRouter, createWebHashHistory, createWebHistory, type RouteRecordRaw } from "vue-router";
