@@ -1,5 +1,8 @@
 #include "core/attribute/complicated_graph.h"
 
+#include <fmt/format.h>
+
+#include "core/attribute/attribute_name.h"
 #include "core/common/error.h"
 
 namespace zelo {
@@ -30,6 +33,8 @@ void ComplicatedGraph::guard_mutation() const {
 double ComplicatedGraph::get_value(AttributeName a) {
   Node& node = nodes_[static_cast<std::size_t>(a)];
   if (!node.dirty) return node.total;
+  if (node.reading) throw EngineError(loop_message(a));
+  node.reading = true;
   ++reading_;
   node.derived.clear();
   for (const Edge& e : edges_) {
@@ -39,9 +44,17 @@ double ComplicatedGraph::get_value(AttributeName a) {
     node.derived.add(e.label, e.fn(x, y));
   }
   --reading_;
+  node.reading = false;
   node.total = node.own.sum() + node.derived.sum();
   node.dirty = false;
   return node.total;
+}
+
+std::string loop_message(AttributeName a) {
+  return fmt::format(
+      "the set-up's effects depend on each other in a loop through {} (for example one turns ATK into "
+      "Elemental Mastery and another Elemental Mastery into ATK): leave one of them out",
+      attribute_name_text(a));
 }
 
 void ComplicatedGraph::add_value(AttributeName a, Label label, double v) {

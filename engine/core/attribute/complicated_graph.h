@@ -11,6 +11,9 @@
 
 namespace zelo {
 
+// The failure of a graph whose effects read each other in a loop, naming a node of it.
+std::string loop_message(AttributeName a);
+
 // Label -> amount, in first-seen order; equal labels are summed.
 class Breakdown {
  public:
@@ -43,6 +46,7 @@ class ComplicatedGraph final : public Attribute {
     Breakdown derived;
     double total = 0.0;
     bool dirty = true;
+    bool reading = false;  // its edges are being summed: met again, the effects form a loop
   };
   struct Edge {
     EdgeFn fn;

@@ -1,5 +1,6 @@
 #include "core/attribute/graph_tape.h"
 
+#include "core/attribute/complicated_graph.h"
 #include "core/common/error.h"
 
 namespace zelo {
@@ -82,7 +83,7 @@ void GraphTape::compile(SimpleGraph& g) {
   for (std::uint8_t n : dependent_) dependent[n] = true;
   const auto visit = [&](auto& self, std::uint8_t n) -> void {
     if (state[n] == 2) return;
-    if (state[n] == 1) internal_error("the attribute graph has a cycle");
+    if (state[n] == 1) throw EngineError(loop_message(static_cast<AttributeName>(n)));
     state[n] = 1;
     for (std::uint16_t i = g.head_[n]; i != SimpleGraph::kNone; i = g.edge(i).next) {
       const SimpleGraph::Edge& e = g.edge(i);

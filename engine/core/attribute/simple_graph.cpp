@@ -1,5 +1,6 @@
 #include "core/attribute/simple_graph.h"
 
+#include "core/attribute/complicated_graph.h"
 #include "core/common/error.h"
 
 namespace zelo {
@@ -12,6 +13,14 @@ SimpleGraph::SimpleGraph() {
 }
 
 void SimpleGraph::settle(std::size_t n) {
+  // Nodes being settled one inside another, on this thread: deeper than there
+  // are nodes, the effects form a loop.
+  thread_local int settling = 0;
+  struct Depth {
+    int& d;
+    ~Depth() { --d; }
+  } depth{++settling};
+  if (settling > kAttributeSlots) throw EngineError(loop_message(static_cast<AttributeName>(n)));
   double sum = 0.0;
   for (std::uint16_t i = head_[n]; i != kNone;) {
     Edge& e = edge(i);

@@ -283,3 +283,31 @@ TEST(CharacterLevels, NinetyFiveAndHundred) {
 
 }  // namespace
 }  // namespace zelo
+
+namespace zelo {
+namespace {
+
+// Effects that read each other in a loop (ATK into mastery, mastery into ATK)
+// fail with their reason on both graphs instead of recursing without end.
+TEST(AttributeGraphs, ALoopOfEffectsFailsWithItsReason) {
+  auto loop = [](Attribute& g) {
+    g.add_value(AttributeName::ATKBase, "base", 1000);
+    g.add_edge1(AttributeName::ATKBase, AttributeName::ElementalMastery, [](double x, double) { return 0.1 * x; }, "a");
+    g.add_edge1(AttributeName::ElementalMastery, AttributeName::ATKBase, [](double x, double) { return x; }, "b");
+  };
+  ComplicatedGraph labelled;
+  loop(labelled);
+  SimpleGraph fast;
+  loop(fast);
+  for (Attribute* g : std::initializer_list<Attribute*>{&labelled, &fast}) {
+    try {
+      g->get_value(AttributeName::ElementalMastery);
+      ADD_FAILURE() << "a loop was summed";
+    } catch (const EngineError& e) {
+      EXPECT_NE(std::string(e.what()).find("depend on each other in a loop"), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zelo
