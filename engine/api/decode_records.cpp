@@ -208,10 +208,42 @@ ConstraintSetMode decode_constraint_set_mode(const Json& j) {
   fail_unknown_variant(tag.name, expected);
 }
 
+namespace {
+
+SetBonusPick decode_set_bonus_pick(const Json& j) {
+  FieldReader r(j, "SetBonusPick");
+  SetBonusPick p;
+  const Json& name = r.required("name");
+  p.name = decode_artifact_set_name(name);
+  if (p.name == ArtifactSetName::Empty) throw DecodeError("invalid value: set Empty, expected a set with bonuses", &name);
+  const Json& pieces = r.required("pieces");
+  const std::uint32_t n = decode_u32(pieces);
+  // Only these counts carry bonuses; 3 or 5 would read as a bonus no set has.
+  if (n != 2 && n != 4) throw DecodeError(fmt::format("invalid value: pieces {}, expected 2 or 4", n), &pieces);
+  p.pieces = static_cast<int>(n);
+  return p;
+}
+
+}  // namespace
+
+SetFilterConfig decode_set_filter_config(const Json& j) {
+  FieldReader r(j, "SetFilterConfig");
+  SetFilterConfig f;
+  f.include = opt<std::vector<SetBonusPick>>(r, "include", [](const Json& a) {
+                return decode_array<SetBonusPick>(a, decode_set_bonus_pick);
+              }).value_or(std::vector<SetBonusPick>{});
+  f.exclude = opt<std::vector<SetBonusPick>>(r, "exclude", [](const Json& a) {
+                return decode_array<SetBonusPick>(a, decode_set_bonus_pick);
+              }).value_or(std::vector<SetBonusPick>{});
+  f.exclude_rainbow = opt<bool>(r, "exclude_rainbow", decode_bool).value_or(false);
+  return f;
+}
+
 ConstraintConfig decode_constraint_config(const Json& j) {
   FieldReader r(j, "ConstraintConfig");
   ConstraintConfig c;
   c.set_mode = opt<ConstraintSetMode>(r, "set_mode", decode_constraint_set_mode);
+  c.set_filter = opt<SetFilterConfig>(r, "set_filter", decode_set_filter_config);
   c.hp_min = opt_f64(r, "ConstraintConfig", "hp_min");
   c.atk_min = opt_f64(r, "ConstraintConfig", "atk_min");
   c.def_min = opt_f64(r, "ConstraintConfig", "def_min");

@@ -50,8 +50,23 @@ struct ConstraintSetMode {
   ArtifactSetName first{}, second{};
 };
 
+// A set bonus by its set and piece count (2 or 4).
+struct SetBonusPick {
+  ArtifactSetName name{};
+  int pieces = 2;
+};
+
+// Set bonuses every result must have active (include) or must not
+// (exclude), and whether a result without any active two-piece bonus is
+// refused.
+struct SetFilterConfig {
+  std::vector<SetBonusPick> include, exclude;
+  bool exclude_rainbow = false;
+};
+
 struct ConstraintConfig {
   std::optional<ConstraintSetMode> set_mode;
+  std::optional<SetFilterConfig> set_filter;
   std::optional<double> hp_min, atk_min, def_min, recharge_min, em_min, crit_min, crit_dmg_min;
 };
 
@@ -161,6 +176,7 @@ ArtifactEffectConfig decode_artifact_effect_config(const Json& j);
 // Every set's record optional; absent ones take the default options.
 ArtifactEffectConfig decode_artifact_config_interface(const Json& j);
 ConstraintSetMode decode_constraint_set_mode(const Json& j);
+SetFilterConfig decode_set_filter_config(const Json& j);
 ConstraintConfig decode_constraint_config(const Json& j);
 ArtifactFilterConfig decode_artifact_filter_config(const Json& j);
 OptimizeArtifactInterface decode_optimize_artifact_interface(const Json& j);

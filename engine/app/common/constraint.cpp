@@ -62,4 +62,35 @@ int SetRequirement::missing(std::span<const int> pieces_by_set) const {
   return total;
 }
 
+SetFilter SetFilter::from(const std::optional<ConstraintConfig>& c) {
+  SetFilter f;
+  if (!c || !c->set_filter) return f;
+  const auto mark = [](auto& two, auto& four, const SetBonusPick& p) {
+    (p.pieces == 4 ? four : two).set(static_cast<std::size_t>(p.name));
+  };
+  for (const SetBonusPick& p : c->set_filter->include) mark(f.include2, f.include4, p);
+  for (const SetBonusPick& p : c->set_filter->exclude) mark(f.exclude2, f.exclude4, p);
+  f.exclude_rainbow = c->set_filter->exclude_rainbow;
+  return f;
+}
+
+bool SetFilter::admits(std::span<const int> pieces_by_set) const {
+  bool some_bonus = false;
+  // Empty (no set) carries no bonus, however many slots hold it.
+  for (std::size_t s = 1; s < kArtifactSetNameCount; ++s) {
+    const int n = pieces_by_set[s];
+    if ((include2[s] && n < 2) || (include4[s] && n < 4) || (exclude2[s] && n >= 2) || (exclude4[s] && n >= 4))
+      return false;
+    some_bonus = some_bonus || n >= 2;
+  }
+  return some_bonus || !exclude_rainbow;
+}
+
+bool SetFilter::admits(std::span<const Artifact* const> artifacts) const {
+  std::array<int, kArtifactSetNameCount> pieces{};
+  for (const Artifact* a : artifacts)
+    if (a) ++pieces[static_cast<std::size_t>(a->set_name)];
+  return admits(pieces);
+}
+
 }  // namespace zelo

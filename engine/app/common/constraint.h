@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <optional>
 #include <span>
 
@@ -39,6 +40,24 @@ struct SetRequirement {
   bool none() const { return count == 0; }
   // Pieces still missing given the pieces held per set.
   int missing(std::span<const int> pieces_by_set) const;
+};
+
+// Set bonuses a combination must or must not have active, judged from its
+// pieces per set: a bonus of n pieces is active from n pieces of its set on.
+struct SetFilter {
+  std::bitset<kArtifactSetNameCount> include2, include4, exclude2, exclude4;
+  bool exclude_rainbow = false;
+
+  static SetFilter from(const std::optional<ConstraintConfig>& c);
+  bool any() const { return exclude_rainbow || include2.any() || include4.any() || exclude2.any() || exclude4.any(); }
+  // The set is listed, to include or to exclude.
+  bool names(ArtifactSetName s) const {
+    const auto i = static_cast<std::size_t>(s);
+    return include2[i] || include4[i] || exclude2[i] || exclude4[i];
+  }
+  bool admits(std::span<const int> pieces_by_set) const;
+  // Null entries are empty slots.
+  bool admits(std::span<const Artifact* const> artifacts) const;
 };
 
 }  // namespace zelo

@@ -1,4 +1,5 @@
-// One candidate evaluation: assemble a simple graph for the set-up and the
+// One candidate evaluation: refuse a candidate whose set bonuses the set
+// filter does not admit, assemble a simple graph for the set-up and the
 // candidate's artifacts, check the minimum stats, call the objective. It is
 // the inner loop of every search, so nothing here allocates, and the part of
 // the graph that does not depend on the artifacts is assembled once; one
@@ -19,16 +20,24 @@ namespace zelo {
 class CandidateEvaluator {
  public:
   CandidateEvaluator(const CharacterSetup& setup, const TargetFunction& objective, StatMinimums minimums,
-                     Enemy enemy = Enemy::default_enemy())
-      : setup_(setup), objective_(objective), minimums_(minimums), check_minimums_(minimums.any()), enemy_(enemy) {
+                     Enemy enemy = Enemy::default_enemy(), SetFilter sets = {})
+      : setup_(setup),
+        objective_(objective),
+        minimums_(minimums),
+        check_minimums_(minimums.any()),
+        enemy_(enemy),
+        sets_(sets),
+        check_sets_(sets.any()) {
     build_attribute_before_artifacts(base_, setup_);
     work_ = base_;
     work_.checkpoint();
   }
 
-  // The objective, or none when the candidate misses a minimum (the objective
-  // is then not called). Null entries are empty slots.
+  // The objective, or none when the candidate's sets are refused or it misses
+  // a minimum (the objective is then not called; a refusal by sets assembles
+  // nothing and counts no evaluation). Null entries are empty slots.
   std::optional<double> evaluate(std::span<const Artifact* const> artifacts) {
+    if (check_sets_ && !sets_.admits(artifacts)) return std::nullopt;
     SimpleGraph& g = fresh_graph();
     build_attribute_from_artifacts(g, setup_, artifacts);
     if (check_minimums_ && !minimums_.passes(g)) return std::nullopt;
@@ -57,6 +66,8 @@ class CandidateEvaluator {
   StatMinimums minimums_;
   bool check_minimums_;
   Enemy enemy_;
+  SetFilter sets_;
+  bool check_sets_;
   SimpleGraph base_;  // never read: reading would settle its derived values
   SimpleGraph work_;  // a copy of base_ plus the candidate being evaluated
   std::uint64_t evaluations_ = 0;

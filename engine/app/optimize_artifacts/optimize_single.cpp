@@ -58,15 +58,17 @@ SingleOptimization optimize_single(const OptimizeArtifactInterface& request, std
   const CharacterSetup setup = build_setup(request.character, request.weapon, request.buffs, config);
 
   const StatMinimums minimums = StatMinimums::from(request.constraint);
-  CandidateEvaluator evaluator(setup, *objective, minimums);
+  const SetFilter set_filter = SetFilter::from(request.constraint);
+  CandidateEvaluator evaluator(setup, *objective, minimums, Enemy::default_enemy(), set_filter);
   TotalsEvaluator totals(setup, *objective, minimums);
   std::uint64_t other_evaluations = 0;
   SearchInput in{filtered, evaluator, totals, SetRequirement::from(request.constraint), keep};
+  in.set_filter = set_filter;
   in.threads = thread_count(request.threads.value_or(control.threads));
   in.more_evaluators = [&] {
     ThreadEvaluators e;
     e.objective = make_objective(request.target_function, character, weapon, formula, control.cancel);
-    e.evaluator = std::make_unique<CandidateEvaluator>(setup, *e.objective, minimums);
+    e.evaluator = std::make_unique<CandidateEvaluator>(setup, *e.objective, minimums, Enemy::default_enemy(), set_filter);
     e.totals = std::make_unique<TotalsEvaluator>(setup, *e.objective, minimums);
     return e;
   };

@@ -54,8 +54,10 @@ std::span<const Pattern> free_family() { return kFree; }
 
 namespace zelo {
 
-std::vector<FamilyCall> family_calls(const SetRequirement& sets, std::span<const ArtifactSetName> candidates,
-                                     PairRule pairs) {
+namespace {
+
+std::vector<FamilyCall> requirement_calls(const SetRequirement& sets, std::span<const ArtifactSetName> candidates,
+                                          PairRule pairs) {
   std::vector<FamilyCall> calls;
   if (sets.none()) {
     for (ArtifactSetName x : candidates) calls.push_back({four_family(), x, x});
@@ -79,6 +81,30 @@ std::vector<FamilyCall> family_calls(const SetRequirement& sets, std::span<const
         calls.push_back({two_two_family(), x, y});
     calls.push_back({two_family(), x, x});
   }
+  return calls;
+}
+
+}  // namespace
+
+std::array<int, kArtifactSetNameCount> own_pieces(const FamilyCall& call) {
+  std::array<int, kArtifactSetNameCount> pieces{};
+  const auto first = static_cast<std::size_t>(call.first), second = static_cast<std::size_t>(call.second);
+  if (call.rows.data() == four_family().data()) {
+    pieces[first] = 4;
+  } else if (call.rows.data() == two_two_family().data()) {
+    pieces[first] += 2;
+    pieces[second] += 2;
+  } else if (call.rows.data() == two_family().data()) {
+    pieces[first] = 2;
+  }
+  return pieces;
+}
+
+std::vector<FamilyCall> family_calls(const SetRequirement& sets, std::span<const ArtifactSetName> candidates,
+                                     PairRule pairs, const SetFilter& filter) {
+  std::vector<FamilyCall> calls = requirement_calls(sets, candidates, pairs);
+  if (filter.any())
+    std::erase_if(calls, [&](const FamilyCall& c) { return !filter.admits(own_pieces(c)); });
   return calls;
 }
 

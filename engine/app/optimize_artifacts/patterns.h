@@ -37,8 +37,17 @@ enum class PairRule { WithItself, Distinct };
 
 // The family runs a set requirement calls for, in order: none imposes four,
 // two-and-two, two, then free; Set4 four only; Set2 four, the pairs holding
-// the set, two; Set22 its pair.
+// the set, two; Set22 its pair. Of those, only the runs whose own
+// combinations the set filter admits: a combination is searched with exact
+// bounds in the one run that names each of its sets of two or more pieces
+// (four pieces or more: the four-piece run), and the bonuses active there
+// follow from the run alone, so a refused run is skipped whole. Combinations
+// a kept run finds beyond its own are refused as they are valued.
 std::vector<FamilyCall> family_calls(const SetRequirement& sets, std::span<const ArtifactSetName> candidates,
-                                     PairRule pairs);
+                                     PairRule pairs, const SetFilter& filter = {});
+
+// The set bonuses every combination a run is exact for has active, as
+// pieces per set (2 or 4 of each named set).
+std::array<int, kArtifactSetNameCount> own_pieces(const FamilyCall& call);
 
 }  // namespace zelo

@@ -54,6 +54,9 @@ struct SearchInput {
   TotalsEvaluator& totals;        // bounds: summed stats and the sets they are valued with
   SetRequirement sets;
   std::size_t keep;  // results kept (N)
+  // Runs of set pieces no admitted combination is searched in are skipped;
+  // the evaluator refuses the rest.
+  SetFilter set_filter = {};
   // Threads beyond the first need their own evaluators; without a maker the
   // search runs on one thread.
   int threads = 1;

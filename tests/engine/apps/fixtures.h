@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "api/prepare.h"
@@ -51,11 +52,15 @@ inline Artifact piece(std::uint64_t id, ArtifactSlotName slot, ArtifactSetName s
 
 // A random small collection: `per_slot[k]` pieces of slot k drawn from a few
 // sets and main stats, with three or four random sub stats.
-inline std::vector<Artifact> random_pool(std::uint64_t seed, std::array<int, 5> per_slot) {
+inline constexpr std::array<ArtifactSetName, 4> kPoolSets = {
+    ArtifactSetName::CrimsonWitchOfFlames, ArtifactSetName::ShimenawasReminiscence, ArtifactSetName::GladiatorsFinale,
+    ArtifactSetName::EmblemOfSeveredFate};
+
+// Pieces of `sets`, drawn evenly (four sets by default: five pieces then
+// always hold two of one set).
+inline std::vector<Artifact> random_pool(std::uint64_t seed, std::array<int, 5> per_slot,
+                                         std::span<const ArtifactSetName> sets = kPoolSets) {
   std::mt19937_64 rng(seed);
-  const std::array<ArtifactSetName, 4> sets = {ArtifactSetName::CrimsonWitchOfFlames,
-                                               ArtifactSetName::ShimenawasReminiscence,
-                                               ArtifactSetName::GladiatorsFinale, ArtifactSetName::EmblemOfSeveredFate};
   const std::array<std::vector<StatValue>, 5> mains = {{
       {{StatName::HPFixed, 4780}},
       {{StatName::ATKFixed, 311}},
@@ -118,7 +123,23 @@ inline std::vector<double> brute_force_values(const OptimizeArtifactInterface& r
   const ConstraintConfig k = r.constraint.value_or(ConstraintConfig{});
   std::vector<double> values;
   std::array<const Artifact*, 5> combo{};
+  // Written out pick by pick, apart from the engine's bit sets.
+  const auto passes_set_filter = [&] {
+    if (!k.set_filter) return true;
+    const auto n = [&](ArtifactSetName s) { return count_set_pieces(combo, s); };
+    for (const SetBonusPick& p : k.set_filter->include)
+      if (n(p.name) < p.pieces) return false;
+    for (const SetBonusPick& p : k.set_filter->exclude)
+      if (n(p.name) >= p.pieces) return false;
+    if (k.set_filter->exclude_rainbow) {
+      for (const Artifact* a : combo)
+        if (a && n(a->set_name) >= 2) return true;
+      return false;
+    }
+    return true;
+  };
   const auto holds_sets = [&] {
+    if (!passes_set_filter()) return false;
     if (!k.set_mode) return true;
     const auto n = [&](ArtifactSetName s) { return count_set_pieces(combo, s); };
     const ConstraintSetMode& m = *k.set_mode;

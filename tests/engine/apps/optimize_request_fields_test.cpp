@@ -1,7 +1,8 @@
-// The single optimisation request's run fields: how many threads, and which
-// share of the search to run.
+// The single optimisation request's run fields (how many threads, which
+// share of the search to run) and its set filter.
 #include <gtest/gtest.h>
 
+#include "api/decode.h"
 #include "api/records.h"
 #include "core/common/error.h"
 
@@ -55,6 +56,62 @@ TEST(OptimizeRequestFields, OutOfRangeValuesFailWithTheirReason) {
   }
   // A part needs both numbers.
   EXPECT_THROW(decode_optimize_artifact_interface(request_with("part", {{"index", 0}})), EngineError);
+}
+
+
+TEST(OptimizeRequestFields, SetFilterIsReadAndOptional) {
+  EXPECT_FALSE(decode_optimize_artifact_interface(request_with("constraint", Json::object()))
+                   .constraint->set_filter.has_value());
+  const OptimizeArtifactInterface r = decode_optimize_artifact_interface(request_with(
+      "constraint", parse_json(R"({"set_filter": {"include": [{"name": "CrimsonWitchOfFlames", "pieces": 4}],
+        "exclude": [{"name": "GladiatorsFinale", "pieces": 2}, {"name": "TheExile", "pieces": 4}],
+        "exclude_rainbow": true}})")));
+  const SetFilterConfig& f = *r.constraint->set_filter;
+  ASSERT_EQ(f.include.size(), 1u);
+  EXPECT_EQ(f.include[0].name, ArtifactSetName::CrimsonWitchOfFlames);
+  EXPECT_EQ(f.include[0].pieces, 4);
+  ASSERT_EQ(f.exclude.size(), 2u);
+  EXPECT_EQ(f.exclude[0].name, ArtifactSetName::GladiatorsFinale);
+  EXPECT_EQ(f.exclude[0].pieces, 2);
+  EXPECT_EQ(f.exclude[1].pieces, 4);
+  EXPECT_TRUE(f.exclude_rainbow);
+  // Every part of the filter may be left out.
+  const SetFilterConfig empty =
+      *decode_optimize_artifact_interface(request_with("constraint", {{"set_filter", Json::object()}}))
+           .constraint->set_filter;
+  EXPECT_TRUE(empty.include.empty());
+  EXPECT_TRUE(empty.exclude.empty());
+  EXPECT_FALSE(empty.exclude_rainbow);
+}
+
+// A bad pick fails with its reason, pointing at the value that is wrong.
+TEST(OptimizeRequestFields, BadSetFilterPicksNameTheirPlace) {
+  struct Case {
+    Json filter;
+    const char* message;
+    const char* where;
+  };
+  const Case cases[] = {
+      {parse_json(R"({"include": [{"name": "CrimsonWitchOfFlames", "pieces": 3}]})"),
+       "invalid value: pieces 3, expected 2 or 4", ".constraint.set_filter.include[0].pieces"},
+      {parse_json(R"({"exclude": [{"name": "GladiatorsFinale", "pieces": 2}, {"name": "Empty", "pieces": 2}]})"),
+       "invalid value: set Empty, expected a set with bonuses", ".constraint.set_filter.exclude[1].name"},
+  };
+  for (const Case& c : cases) {
+    const Json request = request_with("constraint", {{"set_filter", c.filter}});
+    try {
+      decode_optimize_artifact_interface(request);
+      ADD_FAILURE() << c.message << ": accepted";
+    } catch (const DecodeError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+      EXPECT_EQ(path_in(request, e.at()).value_or("(nowhere)"), c.where);
+    }
+  }
+  for (const char* bad : {R"({"include": [{"pieces": 2}]})", R"({"exclude_rainbow": 1})",
+                          R"({"include": [{"name": "Nobody", "pieces": 2}]})"})
+    EXPECT_THROW(decode_optimize_artifact_interface(request_with("constraint", {{"set_filter", parse_json(bad)}})),
+                 EngineError)
+        << bad;
 }
 
 }  // namespace

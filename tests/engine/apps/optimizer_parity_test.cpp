@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/optimize_artifacts/optimize_single.h"
+#include "app/optimize_artifacts/totals_evaluator.h"
 #include "engine/apps/collection_generator.h"
 #include "engine/apps/fixtures.h"
 #include "engine/apps/suite_setups.h"
@@ -153,6 +154,105 @@ TEST(OptimizerParity, SuiteSetupsOnGeneratedCollections) {
         expect_top_values(r, pool, what.c_str());
       }
   }
+}
+
+}  // namespace
+}  // namespace zelo
+
+namespace zelo {
+namespace {
+
+using namespace apps_testing;
+
+SetFilterConfig filter(std::vector<SetBonusPick> include, std::vector<SetBonusPick> exclude, bool rainbow = false) {
+  return SetFilterConfig{std::move(include), std::move(exclude), rainbow};
+}
+
+constexpr auto kCrimson = ArtifactSetName::CrimsonWitchOfFlames;
+constexpr auto kShimenawa = ArtifactSetName::ShimenawasReminiscence;
+constexpr auto kGladiator = ArtifactSetName::GladiatorsFinale;
+constexpr auto kEmblem = ArtifactSetName::EmblemOfSeveredFate;
+// Six sets, so that five pieces can all be of different sets.
+constexpr std::array<ArtifactSetName, 6> kSixSets = {kCrimson, kShimenawa, kGladiator, kEmblem,
+                                                     ArtifactSetName::WanderersTroupe, ArtifactSetName::TheExile};
+
+// Set filters alone and beside a set requirement and a minimum, against
+// every combination. Emblem and Gladiator do little for this objective, so
+// the search would take their rows as found elsewhere; naming them in the
+// filter must keep their rows searched.
+TEST(OptimizerParity, SetFiltersEqualEveryCombination) {
+  struct Case {
+    const char* name;
+    SetFilterConfig filter;
+    std::optional<ConstraintSetMode> mode;
+    std::optional<double> recharge_min;
+    bool six_sets = false;
+    std::array<int, 5> per_slot = {6, 6, 6, 6, 6};
+  };
+  const Case cases[] = {
+      {"include crimson 4", filter({{kCrimson, 4}}, {}), {}, {}},
+      {"include crimson 2 and shimenawa 2", filter({{kCrimson, 2}, {kShimenawa, 2}}, {}), {}, {}},
+      {"include emblem 2", filter({{kEmblem, 2}}, {}), {}, {}},
+      {"include gladiator 4", filter({{kGladiator, 4}}, {}), {}, {}},
+      {"exclude crimson 4", filter({}, {{kCrimson, 4}}), {}, {}},
+      {"exclude crimson 2 and shimenawa 2", filter({}, {{kCrimson, 2}, {kShimenawa, 2}}), {}, {}},
+      {"exclude gladiator 2", filter({}, {{kGladiator, 2}}), {}, {}},
+      {"no rainbow", filter({}, {}, true), {}, {}, true},
+      {"no rainbow without crimson", filter({}, {{kCrimson, 2}}, true), {}, {}, true},
+      {"no rainbow, gladiator 2", filter({{kGladiator, 2}}, {}, true), {}, {}, true},
+      {"two crimson, not four", filter({}, {{kCrimson, 4}}), ConstraintSetMode{SetModeKind::Set2, kCrimson, {}}, {}},
+      {"two shimenawa with gladiator", filter({{kGladiator, 2}}, {}),
+       ConstraintSetMode{SetModeKind::Set2, kShimenawa, {}}, {}},
+      {"emblem under a recharge minimum", filter({{kEmblem, 2}}, {{kCrimson, 4}}), {}, 1.3},
+      {"empty goblet slot", filter({{kCrimson, 2}}, {{kShimenawa, 2}}), {}, {}, false, {5, 5, 5, 0, 5}},
+  };
+  for (const Case& c : cases)
+    for (std::uint64_t seed : {1u, 2u})
+      for (auto algorithm : {SingleOptimizeAlgorithm::AStar, SingleOptimizeAlgorithm::Naive}) {
+        OptimizeArtifactInterface r = hu_tao_request();
+        r.constraint = ConstraintConfig{};
+        r.constraint->set_filter = c.filter;
+        r.constraint->set_mode = c.mode;
+        r.constraint->recharge_min = c.recharge_min;
+        r.algorithm = algorithm;
+        const std::vector<Artifact> pool =
+            c.six_sets ? random_pool(seed * 31, c.per_slot, kSixSets) : random_pool(seed * 31, c.per_slot);
+        const std::string what = std::string(c.name) + " seed " + std::to_string(seed) +
+                                 (algorithm == SingleOptimizeAlgorithm::AStar ? " AStar" : " Naive");
+        ASSERT_FALSE(brute_force_values(r, pool).empty()) << what << ": no combination meets the request";
+        expect_top_values(r, pool, what.c_str());
+      }
+}
+
+// A filter skips whole runs of set pieces: against the same search refusing
+// the combinations only as they are valued (filtering afterwards), it finds
+// the same results with fewer bounds and candidates valued.
+TEST(OptimizerParity, SetFilterPrunesBeforeSearching) {
+  const std::vector<Artifact> pool = random_pool(5, {8, 8, 8, 8, 8});
+  const std::vector<const Artifact*> refs = artifact_refs(pool);
+  const BuiltSetup built = built_setup(hu_tao_request());
+  using Search = std::vector<ScoredCombination> (*)(const SearchInput&);
+  for (const auto& [name, search] : {std::pair<const char*, Search>{"AStar", a_star_search},
+                                     std::pair<const char*, Search>{"Naive", naive_search}})
+    for (const SetFilterConfig& f : {filter({{kShimenawa, 4}}, {}), filter({}, {{kCrimson, 2}, {kShimenawa, 2}}),
+                                     filter({{kGladiator, 2}}, {{kCrimson, 4}})}) {
+      ConstraintConfig k;
+      k.set_filter = f;
+      const SetFilter sets = SetFilter::from(k);
+      std::array<std::vector<double>, 2> values;
+      std::array<std::uint64_t, 2> spent{};
+      for (int pruned : {0, 1}) {
+        CandidateEvaluator evaluator(*built.setup, *built.objective, StatMinimums{}, Enemy::default_enemy(), sets);
+        TotalsEvaluator totals(*built.setup, *built.objective, StatMinimums{});
+        SearchInput in{refs, evaluator, totals, SetRequirement{}, 20};
+        if (pruned) in.set_filter = sets;
+        for (const ScoredCombination& c : search(in)) values[pruned].push_back(c.value);
+        spent[pruned] = evaluator.evaluations() + totals.evaluations();
+      }
+      EXPECT_EQ(values[1], values[0]) << name;
+      EXPECT_EQ(values[1].size(), 20u) << name;
+      EXPECT_LT(spent[1], spent[0]) << name;
+    }
 }
 
 }  // namespace

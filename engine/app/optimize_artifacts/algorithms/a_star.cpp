@@ -142,8 +142,12 @@ std::vector<StatTotals> probes(std::span<const Artifact* const> pool) {
 // the bonus it adds for a set is inert, so the rows without that set (down
 // to the all-free row) bound those combinations just as well. Only where
 // those rows are searched: with no set requirement, or for the partners of
-// a required two-piece set.
-bool found_elsewhere(const FamilyCall& call, const SetRequirement& sets, const InertSets& inert) {
+// a required two-piece set. Never for a set the set filter names, or when it
+// refuses combinations without a set bonus: the rows that would find those
+// combinations may be skipped by the filter.
+bool found_elsewhere(const FamilyCall& call, const SetRequirement& sets, const SetFilter& filter,
+                     const InertSets& inert) {
+  if (filter.exclude_rainbow || filter.names(call.first) || filter.names(call.second)) return false;
   const auto two = [&](ArtifactSetName x) { return inert.two[static_cast<int>(x)]; };
   const auto four = [&](ArtifactSetName x) { return inert.four[static_cast<int>(x)]; };
   const bool pair = call.rows.data() == two_two_family().data();
@@ -212,7 +216,7 @@ struct AStarIndex {
                                    [&](std::span<const Artifact* const> a) { return in.evaluator.objective_only(a); })),
         index(in.pool, weak_mains_together(in.pool, weights, in.minimums)),
         forest(index, weights),
-        calls(family_calls(in.sets, index.candidate_sets(), PairRule::WithItself)) {
+        calls(family_calls(in.sets, index.candidate_sets(), PairRule::WithItself, in.set_filter)) {
     const bool two_required = in.sets.count == 1 && in.sets.needs[0].pieces == 2;
     const bool judged = in.setup && in.objective && (in.sets.none() || two_required);
     const InertSets inert =
@@ -221,7 +225,7 @@ struct AStarIndex {
     std::vector<std::vector<WorkItem>> by_call(calls.size());
     const auto bound_call = [&](std::size_t c, int worker) {
       const FamilyCall& call = calls[c];
-      if (found_elsewhere(call, in.sets, inert)) return;
+      if (found_elsewhere(call, in.sets, in.set_filter, inert)) return;
       TotalsEvaluator& t = *totals[static_cast<std::size_t>(worker)];
       t.use_sets(sets_of(call.rows.front(), call.first, call.second));
       for (StatName sand : index.main_stats(2))

@@ -65,7 +65,7 @@ class Naive {
         }
         table.open_bound = bound_artifact(bounds, static_cast<ArtifactSlotName>(slot), main, ArtifactSetName::Empty);
       }
-    calls_ = family_calls(in.sets, sets_, PairRule::Distinct);
+    calls_ = family_calls(in.sets, sets_, PairRule::Distinct, in.set_filter);
   }
 
   std::size_t parts() const { return calls_.size(); }
