@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "api/decode_config.h"
+#include "api/echo_text.h"
 #include "api/records.h"
 #include "api/validate.h"
 #include "app/common/run_control.h"
@@ -224,6 +227,23 @@ SetBonusPick decode_set_bonus_pick(const Json& j) {
   return p;
 }
 
+PanelMinimum decode_panel_minimum(const Json& j) {
+  FieldReader r(j, "PanelMinimum");
+  PanelMinimum m;
+  const Json& stat = r.required("stat");
+  if (!stat.is_string()) fail_type(stat, "a panel field name");
+  const std::string name = stat.get<std::string>();
+  const auto at = std::find_if(kPanelStatNames.begin(), kPanelStatNames.end(), [&](const char* n) { return name == n; });
+  if (at == kPanelStatNames.end()) {
+    std::string known;
+    for (const char* n : kPanelStatNames) known += fmt::format("{}`{}`", known.empty() ? "" : ", ", n);
+    throw DecodeError(fmt::format("unknown panel field `{}`, expected one of {}", echo_text(name), known), &stat);
+  }
+  m.stat = static_cast<int>(at - kPanelStatNames.begin());
+  m.min = check_finite("PanelMinimum.min", decode_f64(r.required("min")));
+  return m;
+}
+
 }  // namespace
 
 SetFilterConfig decode_set_filter_config(const Json& j) {
@@ -251,6 +271,9 @@ ConstraintConfig decode_constraint_config(const Json& j) {
   c.em_min = opt_f64(r, "ConstraintConfig", "em_min");
   c.crit_min = opt_f64(r, "ConstraintConfig", "crit_min");
   c.crit_dmg_min = opt_f64(r, "ConstraintConfig", "crit_dmg_min");
+  c.extra_minimums = opt<std::vector<PanelMinimum>>(r, "extra_minimums", [](const Json& a) {
+                       return decode_array<PanelMinimum>(a, decode_panel_minimum);
+                     }).value_or(std::vector<PanelMinimum>{});
   return c;
 }
 

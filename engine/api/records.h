@@ -64,10 +64,24 @@ struct SetFilterConfig {
   bool exclude_rainbow = false;
 };
 
+// The fields of the attribute panel, in its order.
+inline constexpr int kPanelStatCount = 17;
+inline constexpr std::array<const char*, kPanelStatCount> kPanelStatNames = {
+    "atk",          "def",         "hp",         "healing_bonus", "elemental_mastery", "recharge",
+    "shield_strength", "critical", "critical_damage", "bonus_electro", "bonus_pyro", "bonus_anemo",
+    "bonus_cryo",   "bonus_geo",   "bonus_hydro", "bonus_dendro",  "bonus_physical"};
+
+// A minimum on one field of the attribute panel (an index of kPanelStatNames).
+struct PanelMinimum {
+  int stat = 0;
+  double min = 0;
+};
+
 struct ConstraintConfig {
   std::optional<ConstraintSetMode> set_mode;
   std::optional<SetFilterConfig> set_filter;
   std::optional<double> hp_min, atk_min, def_min, recharge_min, em_min, crit_min, crit_dmg_min;
+  std::vector<PanelMinimum> extra_minimums;
 };
 
 struct ArtifactFilterConfig {

@@ -17,11 +17,8 @@ namespace zelo {
 
 // The attribute panel: seventeen labelled breakdowns.
 struct AttributeNoReactive {
-  static constexpr std::array<const char*, 17> kFields = {
-      "atk",          "def",         "hp",         "healing_bonus", "elemental_mastery", "recharge",
-      "shield_strength", "critical", "critical_damage", "bonus_electro", "bonus_pyro", "bonus_anemo",
-      "bonus_cryo",   "bonus_geo",   "bonus_hydro", "bonus_dendro",  "bonus_physical"};
-  std::array<Breakdown, 17> fields;
+  static constexpr const std::array<const char*, kPanelStatCount>& kFields = kPanelStatNames;
+  std::array<Breakdown, kPanelStatCount> fields;
 };
 
 DamageAnalysis get_damage_analysis(const CalculatorConfigInterface& request, std::optional<Element> infusion);

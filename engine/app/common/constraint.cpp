@@ -15,6 +15,59 @@ StatMinimums StatMinimums::from(const std::optional<ConstraintConfig>& c) {
   m.em = c->em_min.value_or(0);
   m.crit_dmg = c->crit_dmg_min.value_or(0);
   m.crit = c->crit_min;
+  for (const PanelMinimum& p : c->extra_minimums) {
+    auto& at = m.panel[static_cast<std::size_t>(p.stat)];
+    at = at ? std::max(*at, p.min) : p.min;
+  }
+  return m;
+}
+
+namespace {
+
+// The attributes each panel field sums, and the main stat raising it.
+struct PanelRead {
+  std::array<AttributeName, 3> sum;
+  int count;
+  std::optional<StatName> main;
+};
+
+using A = AttributeName;
+using S = StatName;
+const std::array<PanelRead, kPanelStatCount> kPanelReads = {{
+    {{A::ATKBase, A::ATKPercentage, A::ATKFixed}, 3, S::ATKPercentage},
+    {{A::DEFBase, A::DEFPercentage, A::DEFFixed}, 3, S::DEFPercentage},
+    {{A::HPBase, A::HPPercentage, A::HPFixed}, 3, S::HPPercentage},
+    {{A::HealingBonus}, 1, S::HealingBonus},
+    {{A::ElementalMastery, A::ElementalMasteryExtra}, 2, S::ElementalMastery},
+    {{A::Recharge}, 1, S::Recharge},
+    {{A::ShieldStrength}, 1, std::nullopt},
+    {{A::CriticalBase}, 1, S::CriticalRate},
+    {{A::CriticalDamageBase}, 1, S::CriticalDamage},
+    {{A::BonusElectro}, 1, S::ElectroBonus},
+    {{A::BonusPyro}, 1, S::PyroBonus},
+    {{A::BonusAnemo}, 1, S::AnemoBonus},
+    {{A::BonusCryo}, 1, S::CryoBonus},
+    {{A::BonusGeo}, 1, S::GeoBonus},
+    {{A::BonusHydro}, 1, S::HydroBonus},
+    {{A::BonusDendro}, 1, S::DendroBonus},
+    {{A::BonusPhysical}, 1, S::PhysicalBonus},
+}};
+
+double panel_value(SimpleGraph& g, int field) {
+  const PanelRead& r = kPanelReads[static_cast<std::size_t>(field)];
+  double v = 0;
+  for (int i = 0; i < r.count; ++i) v += g.get_value(r.sum[static_cast<std::size_t>(i)]);
+  return v;
+}
+
+}  // namespace
+
+std::optional<StatName> panel_main_stat(int field) { return kPanelReads[static_cast<std::size_t>(field)].main; }
+
+StatMinimums StatMinimums::every() {
+  StatMinimums m = none();
+  m.crit = -std::numeric_limits<double>::infinity();
+  m.panel.fill(-std::numeric_limits<double>::infinity());
   return m;
 }
 
@@ -32,7 +85,10 @@ bool StatMinimums::passes(SimpleGraph& g) const {
   if (g.get_value(A::ElementalMastery) < em) return false;
   if (g.get_value(A::Recharge) < recharge) return false;
   if (crit && std::clamp(g.get_value(A::CriticalBase), 0.0, 1.0) < *crit) return false;
-  return g.get_value(A::CriticalDamageBase) >= crit_dmg;
+  if (g.get_value(A::CriticalDamageBase) < crit_dmg) return false;
+  for (int f = 0; f < kPanelStatCount; ++f)
+    if (const auto& m = panel[static_cast<std::size_t>(f)]; m && panel_value(g, f) < *m) return false;
+  return true;
 }
 
 SetRequirement SetRequirement::from(const std::optional<ConstraintConfig>& c) {

@@ -16,15 +16,28 @@ namespace zelo {
 struct StatMinimums {
   double hp = 0, atk = 0, def = 0, recharge = 0, em = 0, crit_dmg = 0;
   std::optional<double> crit;  // crit rate is compared only when asked for
+  // Minimums on the attribute panel's fields, as the panel reads them (the
+  // highest where one field is given twice).
+  std::array<std::optional<double>, kPanelStatCount> panel{};
 
   static StatMinimums from(const std::optional<ConstraintConfig>& c);
   // No requirement at all, not even the zero floor of an unset minimum.
   static StatMinimums none();
+  // Every line read and passed: what a minimum may read.
+  static StatMinimums every();
   bool passes(SimpleGraph& g) const;
   // Some minimum can fail. The zero floors of unset minimums cannot: no
   // total of these stats is ever negative, so their reads are skipped.
-  bool any() const { return hp > 0 || atk > 0 || def > 0 || recharge > 0 || em > 0 || crit_dmg > 0 || crit.has_value(); }
+  bool any() const {
+    if (hp > 0 || atk > 0 || def > 0 || recharge > 0 || em > 0 || crit_dmg > 0 || crit.has_value()) return true;
+    for (const auto& p : panel)
+      if (p) return true;
+    return false;
+  }
 };
+
+// The artifact main stat that raises a panel field, if any does.
+std::optional<StatName> panel_main_stat(int field);
 
 // Pieces a combination must hold: up to two (set, count) needs. Set22 of one
 // set twice asks for four pieces of it, as its two-and-two rows place them.

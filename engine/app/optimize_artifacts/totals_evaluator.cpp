@@ -87,19 +87,13 @@ std::array<StatTotals, 2> probe_totals() {
 }
 
 // Minimums every candidate passes, read in full (no early exit).
-StatMinimums reading_every_minimum() {
-  const double low = -std::numeric_limits<double>::infinity();
-  StatMinimums m;
-  m.hp = m.atk = m.def = m.recharge = m.em = m.crit_dmg = low;
-  m.crit = low;
-  return m;
-}
-
 // Minimums lowered by the rounding a bound may carry, so that a combination
 // exactly at a minimum is never dropped by its bound.
 StatMinimums loosened_minimums(StatMinimums m) {
   for (double* v : {&m.hp, &m.atk, &m.def, &m.recharge, &m.em, &m.crit_dmg}) *v -= 1e-12 * std::abs(*v);
   if (m.crit) *m.crit -= 1e-12 * std::abs(*m.crit);
+  for (auto& p : m.panel)
+    if (p) *p -= 1e-12 * std::abs(*p);
   return m;
 }
 
@@ -156,7 +150,7 @@ TotalsEvaluator::Prepared& TotalsEvaluator::prepare(const SlotSets& sets) {
   build_attribute_from_artifacts(p->graph, setup_, p->refs);
   constexpr std::array<AttributeName, kStatCount> inputs = parameters();
   p->tape.emplace(p->graph, inputs);
-  const StatMinimums every = reading_every_minimum();
+  const StatMinimums every = StatMinimums::every();
   for (const StatTotals& probe : probe_totals()) {
     p->tape->run(p->graph, probe);
     if (check_minimums_) every.passes(p->graph);

@@ -2,11 +2,14 @@
 // application tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <memory>
 #include <random>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "api/prepare.h"
@@ -169,6 +172,30 @@ inline std::vector<double> brute_force_values(const OptimizeArtifactInterface& r
                 graph.get_value(A::CriticalDamageBase) < k.crit_dmg_min.value_or(0) ||
                 (k.crit_min && std::clamp(graph.get_value(A::CriticalBase), 0.0, 1.0) < *k.crit_min))
               continue;
+            const auto panel = [&](const std::string& name) {
+              const auto sum = [&](std::initializer_list<A> attributes) {
+                double v = 0;
+                for (A x : attributes) v += graph.get_value(x);
+                return v;
+              };
+              if (name == "atk") return sum({A::ATKBase, A::ATKFixed, A::ATKPercentage});
+              if (name == "def") return sum({A::DEFBase, A::DEFFixed, A::DEFPercentage});
+              if (name == "hp") return sum({A::HPBase, A::HPFixed, A::HPPercentage});
+              if (name == "healing_bonus") return sum({A::HealingBonus});
+              if (name == "elemental_mastery") return sum({A::ElementalMastery, A::ElementalMasteryExtra});
+              if (name == "recharge") return sum({A::Recharge});
+              if (name == "shield_strength") return sum({A::ShieldStrength});
+              if (name == "critical") return sum({A::CriticalBase});
+              if (name == "critical_damage") return sum({A::CriticalDamageBase});
+              if (name == "bonus_pyro") return sum({A::BonusPyro});
+              if (name == "bonus_hydro") return sum({A::BonusHydro});
+              if (name == "bonus_physical") return sum({A::BonusPhysical});
+              ADD_FAILURE() << "the reference reads no panel field " << name;
+              return 0.0;
+            };
+            bool below = false;
+            for (const PanelMinimum& m : k.extra_minimums) below = below || panel(kPanelStatNames[m.stat]) < m.min;
+            if (below) continue;
             values.push_back(tf->objective(graph, {setup.character, setup.weapon, combo, Enemy::default_enemy()}));
           }
   std::sort(values.begin(), values.end(), std::greater<>());

@@ -114,5 +114,26 @@ TEST(OptimizeRequestFields, BadSetFilterPicksNameTheirPlace) {
         << bad;
 }
 
+TEST(OptimizeRequestFields, PanelMinimumsAreReadByFieldName) {
+  const OptimizeArtifactInterface r = decode_optimize_artifact_interface(request_with(
+      "constraint", parse_json(R"({"extra_minimums": [{"stat": "shield_strength", "min": 0.3},
+                                                       {"stat": "bonus_hydro", "min": 0.5}]})")));
+  ASSERT_EQ(r.constraint->extra_minimums.size(), 2u);
+  EXPECT_STREQ(kPanelStatNames[r.constraint->extra_minimums[0].stat], "shield_strength");
+  EXPECT_EQ(r.constraint->extra_minimums[0].min, 0.3);
+  EXPECT_STREQ(kPanelStatNames[r.constraint->extra_minimums[1].stat], "bonus_hydro");
+  const Json bad = request_with("constraint", parse_json(R"({"extra_minimums": [{"stat": "speed", "min": 1}]})"));
+  try {
+    decode_optimize_artifact_interface(bad);
+    ADD_FAILURE() << "an unknown panel field was accepted";
+  } catch (const DecodeError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("unknown panel field `speed`, expected one of `atk`, `def`", 0), 0u) << e.what();
+    EXPECT_EQ(path_in(bad, e.at()).value_or("(nowhere)"), ".constraint.extra_minimums[0].stat");
+  }
+  EXPECT_THROW(decode_optimize_artifact_interface(
+                   request_with("constraint", parse_json(R"({"extra_minimums": [{"stat": "hp"}]})"))),
+               EngineError);
+}
+
 }  // namespace
 }  // namespace zelo

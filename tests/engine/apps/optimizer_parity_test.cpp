@@ -255,5 +255,50 @@ TEST(OptimizerParity, SetFilterPrunesBeforeSearching) {
     }
 }
 
+// Minimums on panel fields, alone, twice on one field, beside a set filter
+// and a requirement, against every combination. Thresholds sit inside the
+// pool's range, so that some combinations pass and some do not.
+TEST(OptimizerParity, PanelMinimumsEqualEveryCombination) {
+  const auto field = [](const char* name) {
+    return static_cast<int>(std::find_if(kPanelStatNames.begin(), kPanelStatNames.end(),
+                                         [&](const char* n) { return std::string(n) == name; }) -
+                            kPanelStatNames.begin());
+  };
+  struct Case {
+    const char* name;
+    std::vector<PanelMinimum> minimums;
+    std::optional<SetFilterConfig> filter;
+    std::optional<ConstraintSetMode> mode;
+  };
+  const Case cases[] = {
+      {"pyro bonus", {{field("bonus_pyro"), 0.5}}, {}, {}},
+      {"mastery with its extra", {{field("elemental_mastery"), 60}}, {}, {}},
+      {"crit rate unclamped", {{field("critical"), 0.45}}, {}, {}},
+      {"hp twice, the higher holds", {{field("hp"), 20000}, {field("hp"), 33000}}, {}, {}},
+      {"atk beside a set filter", {{field("atk"), 1200}, {field("hp"), 30000}}, filter({{kShimenawa, 2}}, {{kCrimson, 4}}), {}},
+      {"recharge beside a requirement", {{field("recharge"), 1.2}}, {},
+       ConstraintSetMode{SetModeKind::Set4, kCrimson, {}}},
+  };
+  for (const Case& c : cases)
+    for (std::uint64_t seed : {1u, 2u})
+      for (auto algorithm : {SingleOptimizeAlgorithm::AStar, SingleOptimizeAlgorithm::Naive}) {
+        OptimizeArtifactInterface r = hu_tao_request();
+        r.constraint = ConstraintConfig{};
+        r.constraint->extra_minimums = c.minimums;
+        r.constraint->set_filter = c.filter;
+        r.constraint->set_mode = c.mode;
+        r.algorithm = algorithm;
+        std::vector<Artifact> pool = random_pool(seed * 17, {6, 6, 6, 6, 6});
+        const std::string what = std::string(c.name) + " seed " + std::to_string(seed) +
+                                 (algorithm == SingleOptimizeAlgorithm::AStar ? " AStar" : " Naive");
+        const std::vector<double> all = brute_force_values(r, pool);
+        ASSERT_FALSE(all.empty()) << what << ": no combination meets the request";
+        OptimizeArtifactInterface unconstrained = r;
+        unconstrained.constraint->extra_minimums.clear();
+        ASSERT_LT(all.size(), brute_force_values(unconstrained, pool).size()) << what << ": the minimum refuses nothing";
+        expect_top_values(r, pool, what.c_str());
+      }
+}
+
 }  // namespace
 }  // namespace zelo

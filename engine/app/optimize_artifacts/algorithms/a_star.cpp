@@ -185,6 +185,8 @@ MainKeys weak_mains_together(std::span<const Artifact* const> pool, const StatWe
   need(StatName::ElementalMastery, minimums.em > 0);
   need(StatName::CriticalDamage, minimums.crit_dmg > 0);
   need(StatName::CriticalRate, minimums.crit.has_value());
+  for (int f = 0; f < kPanelStatCount; ++f)
+    if (const auto main = panel_main_stat(f)) need(*main, minimums.panel[static_cast<std::size_t>(f)].has_value());
   std::array<std::array<double, kStatCount>, kSlotCount> largest{};
   for (const Artifact* a : pool) {
     double& v = largest[slot_index(*a)][static_cast<int>(a->main_stat.first)];
