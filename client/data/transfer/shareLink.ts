@@ -15,11 +15,17 @@ export const SHARE_DIALOG_TEXT = "Use share link to import artifacts, expires in
 export const SHARE_COPIED = "Copied!";
 export const IMPORT_CONFIRM_TEXT = "检测到本地存在圣遗物，是否继续导入";
 
+/**
+ * Where the page's addresses start: the host's root for the window and
+ * `--serve`; for the web build its folder on the host, the pages after the hash.
+ */
+export function pageAddressBase(page: { origin: string; pathname: string }, web: boolean): string {
+  return web ? `${page.origin}${page.pathname.replace(/\/[^/]*$/, "")}/#` : page.origin;
+}
+
 function productAddress(): string {
   if (settings.productAddress) return settings.productAddress.replace(/\/+$/, "");
-  if (typeof location === "undefined") return "";
-  // The web build lives in a folder of its host, its pages after the hash.
-  return WEB_BUILD ? `${location.origin}${location.pathname.replace(/\/[^/]*$/, "")}/#` : location.origin;
+  return typeof location === "undefined" ? "" : pageAddressBase(location, WEB_BUILD);
 }
 
 /** Upload the collection and return the share link, or null (no message) when that fails. */

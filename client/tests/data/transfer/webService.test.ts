@@ -3,7 +3,7 @@ import { configureSettings } from "../../../data/settings";
 import { createAnalysisCache } from "../../../data/transfer/analysisCache";
 import { artifactFileText } from "../../../data/transfer/artifactFile";
 import { uploadComputeResult } from "../../../data/transfer/computeResultUpload";
-import { createShareLink, openShareLink } from "../../../data/transfer/shareLink";
+import { createShareLink, openShareLink, pageAddressBase } from "../../../data/transfer/shareLink";
 import { serviceCall, ServiceUnavailableError, setServiceFetch } from "../../../data/transfer/webService";
 import { artifact } from "../helpers/artifacts";
 import { recordNotifications } from "../helpers/recordingNotifier";
@@ -72,6 +72,17 @@ describe("share links", () => {
     fakeService(answer);
     expect(await createShareLink(stores().artifacts)).toBeNull();
     expect(rec.errors).toEqual([]);
+  });
+
+  it("forms the link's start from the page: the host's root, or for the web build its folder and the hash", () => {
+    const cases: [pathname: string, web: boolean, base: string][] = [
+      ["/", false, "https://h.test"],
+      ["/artifacts", false, "https://h.test"],
+      ["/", true, "https://h.test/#"],
+      ["/games/zelo/", true, "https://h.test/games/zelo/#"],
+      ["/games/zelo/index.html", true, "https://h.test/games/zelo/#"],
+    ];
+    for (const [pathname, web, base] of cases) expect(pageAddressBase({ origin: "https://h.test", pathname }, web), pathname).toBe(base);
   });
 
   it("opens the home page for another type and keeps the code inside one path segment", async () => {
