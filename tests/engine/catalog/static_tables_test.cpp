@@ -54,11 +54,11 @@ TEST(StaticTables, EveryFamilyIsInEnumerationOrder) {
 }
 
 TEST(StaticTables, VariantsWithOptionsPerFamily) {
-  EXPECT_EQ(count_with(all_characters(), &CharacterStatic::config), 64u);
+  EXPECT_EQ(count_with(all_characters(), &CharacterStatic::config), 67u);
   EXPECT_EQ(count_with(all_characters(), &CharacterStatic::skill_config), 54u);
   EXPECT_EQ(count_with(all_weapons(), &WeaponStatic::config), 163u);
   EXPECT_EQ(count_with(all_buffs(), &BuffStatic::config), 122u);
-  EXPECT_EQ(count_with(all_target_functions(), &TargetFunctionStatic::config), 72u);
+  EXPECT_EQ(count_with(all_target_functions(), &TargetFunctionStatic::config), 75u);
   const auto sets = all_artifact_sets();
   EXPECT_EQ(std::count_if(sets.begin(), sets.end(), [](const auto& s) { return !s.config_key.empty(); }), 41);
   for (const auto& s : sets)

@@ -59,7 +59,7 @@ int level_for(const Pass& p, const std::string& group) {
 
 TEST(PyroHydroEntries, EveryEntryMatchesTheGameData) {
   const nlohmann::json fixture = load_fixture();
-  ASSERT_EQ(fixture.size(), 33u);
+  ASSERT_EQ(fixture.size(), 35u);
   std::size_t checked = 0, total = 0;
   for (const auto& [id, entries] : fixture.items()) {
     const CharacterName name = character_named(id);
