@@ -127,6 +127,8 @@ export const webBuildCases = [
         const persisted = await page.evaluate(() => navigator.storage.persisted());
         equal(await shown.getAttribute("data-state"), persisted ? "granted" : "denied", "persistent storage shown");
         check((await shown.innerText()).startsWith(persisted ? "Granted" : "Not granted"), "persistent storage text");
+        // Its button beside the text, not below it: the page's style rules hold.
+        equal(await page.locator(".persistence").evaluate((e) => getComputedStyle(e).display), "flex", "the persistence line's layout");
         equal(b.errors, [], "page errors");
       } finally {
         await b.close();
