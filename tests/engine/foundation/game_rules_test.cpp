@@ -52,18 +52,18 @@ DamageResult direct(const Direct& d) {
     if (d.stat == A::ElementalMastery) b.add_em_ratio("技能倍率", d.ratio);
     d.own(b);
   };
-  const HitSpec spec{d.element, SkillType::ElementalBurst, d.kind};
+  const HitSpec hit_spec{d.element, SkillType::ElementalBurst, d.kind};
   SimpleGraph g;
   fill(g, d.slots);
   SimpleDamageBuilder fast;
   scale(fast);
-  const DamageOutput out = fast.compute(g, spec, 90, Enemy::default_enemy());
+  const DamageOutput out = fast.compute(g, hit_spec, 90, Enemy::default_enemy());
 
   ComplicatedGraph cg;
   fill(cg, d.slots);
   ComplicatedDamageBuilder labelled;
   scale(labelled);
-  const DamageAnalysis a = labelled.compute(cg, spec, 90, Enemy::default_enemy());
+  const DamageAnalysis a = labelled.compute(cg, hit_spec, 90, Enemy::default_enemy());
   EXPECT_EQ(a.normal.expectation, out.normal.expectation);
   EXPECT_EQ(a.normal.non_critical, out.normal.non_critical);
   EXPECT_FALSE(out.melt || out.vaporize || out.spread || out.aggravate) << "a Lunar hit takes no reaction";

@@ -53,8 +53,8 @@ SimpleGraph with_effect(const CharacterCommon& c, const Pairs& options, const te
 
 DamageResult entry(const CharacterCommon& c, SimpleGraph& g, std::string_view id, const Pairs& skill = {}) {
   SimpleDamageBuilder b;
-  const HitSpec spec = fill_damage_entry(c, g, index_of(c.name, id), own(c.name, skill), b);
-  return b.compute(g, spec, c.level, Enemy::default_enemy()).normal;
+  const HitSpec hit_spec = fill_damage_entry(c, g, index_of(c.name, id), own(c.name, skill), b);
+  return b.compute(g, hit_spec, c.level, Enemy::default_enemy()).normal;
 }
 
 const Pairs kLaumaQuiet = {{"talent1", 1}, {"skill_res_minus", 0}, {"pale_hymn", 1}, {"c2", 1}, {"c6", 1}};

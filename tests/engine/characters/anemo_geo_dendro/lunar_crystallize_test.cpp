@@ -53,9 +53,9 @@ DamageOutput hit(const Scene& s, std::string_view id) {
     if (c.data->entries[i].id == id) index = static_cast<int>(i);
   EXPECT_GE(index, 0) << id;
   SimpleDamageBuilder b;
-  const HitSpec spec = fill_damage_entry(c, g, index, testing::options_of(s.name, s.skill), b);
-  EXPECT_EQ(spec.kind, HitKind::LunarCrystallize) << id;
-  return b.compute(g, spec, c.level, Enemy::default_enemy());
+  const HitSpec hit_spec = fill_damage_entry(c, g, index, testing::options_of(s.name, s.skill), b);
+  EXPECT_EQ(hit_spec.kind, HitKind::LunarCrystallize) << id;
+  return b.compute(g, hit_spec, c.level, Enemy::default_enemy());
 }
 
 const testing::Stats kSheet = {.def = 3000, .em = 60, .crit = 0, .crit_damage = 0};
