@@ -15,6 +15,10 @@ struct Benediction {
 inline constexpr Benediction kBenedictionAtk{0.007, 100.0, 0.14};
 // 0.2% per 1,000 Max HP, at most 7% (every Lunar type).
 inline constexpr Benediction kBenedictionHp{0.002, 1000.0, 0.07};
+// 0.7% per 100 DEF, at most 14% (Lunar-Crystallize holders).
+inline constexpr Benediction kBenedictionDef{0.007, 100.0, 0.14};
+// 0.0175% per point of mastery, at most 14% (Lunar-Bloom holders).
+inline constexpr Benediction kBenedictionEm{0.000175, 1.0, 0.14};
 
 constexpr double benediction_base(const Benediction& b, double stat) {
   return std::min(std::max(stat, 0.0) / b.step * b.per_step, b.cap);

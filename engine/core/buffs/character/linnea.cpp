@@ -5,7 +5,7 @@
 // Lunar-Crystallize elevated.
 #include "core/buff/buff.h"
 #include "core/characters/geo/linnea_tables.h"
-#include "core/characters/geo/moonsign_benediction.h"
+#include "core/character/moonsign_benediction.h"
 
 namespace zelo {
 
@@ -35,7 +35,7 @@ std::unique_ptr<Buff> create_talent2(const OptionValues& o) {
   return add(A::ElementalMasteryExtra, 0.05 * o.number("def"), "BUFF: 莉奈娅-「万类博物图鉴」");
 }
 std::unique_ptr<Buff> create_talent3(const OptionValues& o) {
-  return add(A::LunarCrystallizeBase, moonsign::crystallize_base_from_def(o.number("def")), "BUFF: 莉奈娅-「栖地考察」");
+  return add(A::LunarCrystallizeBase, benediction_base(kBenedictionDef, o.number("def")), "BUFF: 莉奈娅-「栖地考察」");
 }
 std::unique_ptr<Buff> create_c1(const OptionValues& o) {
   const double share = linnea::kFieldCatalogDef * (o.flag("c6") ? linnea::kC6FieldCatalogFactor : 1.0);

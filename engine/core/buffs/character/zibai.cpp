@@ -2,7 +2,7 @@
 // from her DEF) and her second constellation's Lunar-Crystallize bonus while
 // she is in Lunar Phase Shift.
 #include "core/buff/buff.h"
-#include "core/characters/geo/moonsign_benediction.h"
+#include "core/character/moonsign_benediction.h"
 
 namespace zelo {
 
@@ -11,7 +11,7 @@ namespace {
 using A = AttributeName;
 
 std::unique_ptr<Buff> create_talent3(const OptionValues& o) {
-  return std::make_unique<SimpleBuff<double>>(moonsign::crystallize_base_from_def(o.number("def")),
+  return std::make_unique<SimpleBuff<double>>(benediction_base(kBenedictionDef, o.number("def")),
                                               [](const double& v, Attribute& g) {
                                                 g.add_value(A::LunarCrystallizeBase, "BUFF: 兹白-「浮明若流」", v);
                                               });

@@ -2,14 +2,12 @@
 // Base DMG from the holder's mastery, on the holder and as a party buff.
 #pragma once
 
-#include <algorithm>
-
 #include "core/attribute/attribute.h"
+#include "core/character/moonsign_benediction.h"
 
 namespace zelo::benediction {
 
-// +0.0175% Lunar-Bloom Base DMG per point of mastery, at most 14%.
-inline double lunar_bloom_base(double em) { return std::clamp(em * 0.000175, 0.0, 0.14); }
+inline double lunar_bloom_base(double em) { return benediction_base(kBenedictionEm, em); }
 
 // The holder's own: read from its mastery in the graph.
 inline void add_own(Attribute& g, Label label) {

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "core/characters/geo/linnea_tables.h"
-#include "core/characters/geo/moonsign_benediction.h"
+#include "core/character/moonsign_benediction.h"
 
 namespace zelo {
 
@@ -74,7 +74,7 @@ std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const O
                c.constellation >= 4 ? std::clamp(o.integer("c4_stack"), 0, 2) : 0,
                c.constellation >= 6 && ascendant};
   return make_effect(opts, [](const Options& p, Attribute& g) {
-    g.add_edge1(A::DEF, A::LunarCrystallizeBase, [](double def) { return moonsign::crystallize_base_from_def(def); },
+    g.add_edge1(A::DEF, A::LunarCrystallizeBase, [](double def) { return benediction_base(kBenedictionDef, def); },
                 "莉奈娅天赋3：月兆祝赐·栖地考察");
     if (p.res_minus > 0) g.add_value(A::ResMinusGeo, "莉奈娅天赋1：野外观察手记", p.res_minus);
     if (p.own_mastery)

@@ -9,7 +9,7 @@
 // (scattermoon, the additional hit at 250%).
 #include <algorithm>
 
-#include "core/characters/geo/moonsign_benediction.h"
+#include "core/character/moonsign_benediction.h"
 #include "core/characters/geo/zibai_tables.h"
 
 namespace zelo {
@@ -83,7 +83,7 @@ std::unique_ptr<CharacterEffect> create_effect(const CharacterCommon& c, const O
                c.constellation >= 2 && o.flag("phase_shift"), c.constellation >= 6,
                std::clamp(o.number("c6_points"), 0.0, 100.0)};
   return make_effect(opts, [](const Options& p, Attribute& g) {
-    g.add_edge1(A::DEF, A::LunarCrystallizeBase, [](double def) { return moonsign::crystallize_base_from_def(def); },
+    g.add_edge1(A::DEF, A::LunarCrystallizeBase, [](double def) { return benediction_base(kBenedictionDef, def); },
                 "兹白天赋3：月兆祝赐·浮明若流");
     if (p.geo_members > 0) g.add_def_percentage("兹白天赋2：叠嶂峦岫出云", 0.15 * p.geo_members);
     if (p.hydro_members > 0) g.add_value(A::ElementalMastery, "兹白天赋2：叠嶂峦岫出云", 60.0 * p.hydro_members);
