@@ -51,30 +51,39 @@ export async function shoot(page, dir, name) {
 }
 
 /** Wait until the key-value store holds a value for `key` that `test` accepts (stores write asynchronously). */
-export async function waitForStored(page, key, test) {
-  await page.waitForFunction(
-    async ({ key, test }) => {
-      const db = await new Promise((resolve, reject) => {
-        const r = indexedDB.open("zelo");
-        r.onsuccess = () => resolve(r.result);
-        r.onerror = () => reject(r.error);
-      });
-      try {
-        if (!db.objectStoreNames.contains("keyval")) return false;
-        const value = await new Promise((resolve, reject) => {
-          const r = db.transaction("keyval").objectStore("keyval").get(key);
+export async function waitForStored(page, key, test, { timeout = 30_000 } = {}) {
+  // Polled with evaluate, which awaits the reading: waitForFunction takes the promise an async
+  // predicate returns for a true answer and would pass at once.
+  const deadline = Date.now() + timeout;
+  let last;
+  for (;;) {
+    last = await page.evaluate(
+      async ({ key, test }) => {
+        const db = await new Promise((resolve, reject) => {
+          const r = indexedDB.open("zelo");
           r.onsuccess = () => resolve(r.result);
           r.onerror = () => reject(r.error);
         });
-        // A value stored as text is JSON text of the value.
-        const parsed = typeof value === "string" ? JSON.parse(value) : value;
-        return new Function("value", `return (${test})(value)`)(parsed);
-      } finally {
-        db.close();
-      }
-    },
-    { key, test: test.toString() },
-  );
+        try {
+          if (!db.objectStoreNames.contains("keyval")) return { ok: false, value: null };
+          const value = await new Promise((resolve, reject) => {
+            const r = db.transaction("keyval").objectStore("keyval").get(key);
+            r.onsuccess = () => resolve(r.result);
+            r.onerror = () => reject(r.error);
+          });
+          // A value stored as text is JSON text of the value.
+          const parsed = typeof value === "string" ? JSON.parse(value) : value;
+          return { ok: Boolean(new Function("value", `return (${test})(value)`)(parsed)), value: JSON.stringify(parsed ?? null).slice(0, 300) };
+        } finally {
+          db.close();
+        }
+      },
+      { key, test: test.toString() },
+    );
+    if (last.ok) return;
+    if (Date.now() > deadline) throw new Error(`stored ${key} never passed ${test}; last ${last.value}`);
+    await page.waitForTimeout(100);
+  }
 }
 
 /** Put a value into the key-value store directly (for data no page can make yet, such as presets). */
