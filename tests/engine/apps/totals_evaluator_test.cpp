@@ -57,7 +57,7 @@ std::array<Artifact, 5> random_combination(std::mt19937_64& rng) {
 bool close(double a, double b) { return std::abs(a - b) <= 1e-12 * std::max(std::abs(a), std::abs(b)); }
 
 TEST(TotalsEvaluator, EqualsTheGraphForEveryTargetFunction) {
-  ASSERT_EQ(all_target_functions().size(), 128u);
+  ASSERT_EQ(all_target_functions().size(), static_cast<std::size_t>(kTargetFunctionNameCount));
   std::mt19937_64 rng(20261215);
   ConstraintConfig limits;
   limits.recharge_min = 1.2;

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include "api/json_parse.h"
+#include "core/catalog/roster.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ TEST(CommandLine, ShowAndCatalog) {
   EXPECT_NE(show.out.find("Damage of Charged"), std::string::npos);
   const Outcome catalog = run("catalog");
   ASSERT_EQ(catalog.status, 0);
-  EXPECT_EQ(zelo::parse_json(catalog.out)["characters"].size(), 122u);
+  // The command prints the whole roster (the catalogue's own counts are checked with the records).
+  EXPECT_EQ(zelo::parse_json(catalog.out)["characters"].size(), static_cast<std::size_t>(zelo::kCharacterNameCount));
 }
 
 }  // namespace
