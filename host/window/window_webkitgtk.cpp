@@ -1,7 +1,9 @@
 // The window on GTK 3 with WebKitGTK 4.1. Assets are served through the
 // custom scheme "zelo" under the single origin zelo://localhost; the scheme
 // is registered as secure and CORS-enabled, which gives pages a real origin
-// (IndexedDB, local storage, module workers, history routing).
+// (IndexedDB, local storage, module workers, history routing). The window
+// opens on a loopback page first so that its web process is cross-origin
+// isolated (window/isolation_server.h).
 #include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -17,6 +19,7 @@
 #include "app/data_files.h"
 #include "app/single_instance.h"
 #include "assets/asset_lookup.h"
+#include "window/isolation_server.h"
 #include "window/window.h"
 #include "window/window_geometry.h"
 #include "window/window_icon.h"
@@ -35,6 +38,7 @@ struct Shell {
   WebKitWebView* webView = nullptr;
   std::string loadError;
   bool loadHandled = false;
+  std::optional<IsolationServer> isolation;  // until the origin has loaded
   int status = 0;
   WindowGeometry geometry;  // as last seen, saved when the window closes
 };
@@ -211,15 +215,35 @@ void onProbeDone(GObject* source, GAsyncResult* asyncResult, gpointer data) {
   closeWindow(shell, 0);
 }
 
+bool atOrigin(const char* uri) { return uri && g_str_has_prefix(uri, kOrigin); }
+
+// Without the first page the window still works, in a process that is not
+// isolated: the compute workers then search their shares alone.
+void openWithoutIsolation(Shell* shell, const std::string& why) {
+  std::fprintf(stderr, "zelo: the window is not cross-origin isolated: %s\n", why.c_str());
+  shell->isolation.reset();
+  webkit_web_view_load_uri(shell->webView, kOrigin);
+}
+
 gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error, gpointer data) {
   auto* shell = static_cast<Shell*>(data);
+  if (!atOrigin(uri)) {
+    // The first page's own hand-over cancels its load; anything else failed.
+    if (shell->isolation && !g_error_matches(error, WEBKIT_NETWORK_ERROR,
+                                             WEBKIT_NETWORK_ERROR_CANCELLED))
+      openWithoutIsolation(shell, std::string(uri) + ": " + error->message);
+    return TRUE;
+  }
   shell->loadError = std::string(uri) + ": " + error->message;
   return FALSE;  // let the web view show its error page
 }
 
 void onLoadChanged(WebKitWebView* webView, WebKitLoadEvent event, gpointer data) {
   auto* shell = static_cast<Shell*>(data);
-  if (event != WEBKIT_LOAD_FINISHED || shell->loadHandled) return;
+  if (event != WEBKIT_LOAD_FINISHED) return;
+  if (!atOrigin(webkit_web_view_get_uri(webView))) return;  // the first page, handing over
+  shell->isolation.reset();
+  if (!shell->options->exitAfterLoad || shell->loadHandled) return;
   shell->loadHandled = true;
   if (!shell->loadError.empty()) {
     std::fprintf(stderr, "zelo: the start page did not load: %s\n", shell->loadError.c_str());
@@ -250,7 +274,29 @@ std::unique_ptr<char, decltype(&g_free)> dataDirectory(const AppConfig& config,
 
 }  // namespace
 
+// The settings that keep the page in the process its first page made
+// cross-origin isolated: the hand-over to zelo://localhost is cross-site, and
+// swapping processes there would start the interface in one that is not.
+// False when this WebKit has no such feature.
+bool keepProcessAcrossSites(WebKitSettings* settings) {
+  WebKitFeatureList* features = webkit_settings_get_all_features();
+  bool found = false;
+  for (gsize i = 0; i < webkit_feature_list_get_length(features) && !found; ++i) {
+    WebKitFeature* feature = webkit_feature_list_get(features, i);
+    if (g_strcmp0(webkit_feature_get_identifier(feature), "ProcessSwapOnCrossSiteNavigation") != 0)
+      continue;
+    webkit_settings_set_feature_enabled(settings, feature, FALSE);
+    found = true;
+  }
+  webkit_feature_list_unref(features);
+  return found;
+}
+
 int runWindow(const AppConfig& config, AssetTable table, const WindowOptions& options) {
+  // WebKitGTK never turns SharedArrayBuffer on, not even in an isolated
+  // process; JavaScriptCore reads this option from the environment of each
+  // web process it starts. Set before any thread or process is started.
+  g_setenv("JSC_useSharedArrayBuffer", "1", FALSE);
   // The program's name is the window's class and application id, which
   // desktops match with the desktop entry (zelo.desktop) for its icon and name.
   std::string program(config.programName), title(config.windowTitle);
@@ -300,7 +346,11 @@ int runWindow(const AppConfig& config, AssetTable table, const WindowOptions& op
   webkit_security_manager_register_uri_scheme_as_secure(security, kScheme);
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kScheme);
 
-  GtkWidget* webView = webkit_web_view_new_with_context(context);
+  WebKitSettings* settings = webkit_settings_new();
+  bool canIsolate = keepProcessAcrossSites(settings);
+  GtkWidget* webView = GTK_WIDGET(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings, nullptr));
+  g_object_unref(settings);
   if (!webView) {
     g_object_unref(context);
     return fail("cannot create the web view");
@@ -328,14 +378,18 @@ int runWindow(const AppConfig& config, AssetTable table, const WindowOptions& op
                    }),
                    &shell);
   g_signal_connect(webView, "web-process-terminated", G_CALLBACK(onWebProcessTerminated), &shell);
-  if (options.exitAfterLoad) {
-    g_signal_connect(webView, "load-failed", G_CALLBACK(onLoadFailed), &shell);
-    g_signal_connect(webView, "load-changed", G_CALLBACK(onLoadChanged), &shell);
-  }
+  g_signal_connect(webView, "load-failed", G_CALLBACK(onLoadFailed), &shell);
+  g_signal_connect(webView, "load-changed", G_CALLBACK(onLoadChanged), &shell);
 
-  // The origin's root: the lookup answers it with the start page, and the
-  // interface's router sees the path "/" (home) rather than "/index.html".
-  webkit_web_view_load_uri(shell.webView, kOrigin);
+  // The origin's root, through the first page when it can be served: the
+  // lookup answers the root with the start page, and the interface's router
+  // sees the path "/" (home) rather than "/index.html".
+  std::string isolationError = "this WebKit cannot keep a process across sites";
+  if (canIsolate) shell.isolation = IsolationServer::start(isolationError);
+  if (shell.isolation)
+    webkit_web_view_load_uri(shell.webView, shell.isolation->url().c_str());
+  else
+    openWithoutIsolation(&shell, isolationError);
   gtk_widget_show_all(shell.window);
   guint sources[] = {
       g_unix_signal_add(SIGTERM, onTerminate, &shell),
@@ -347,6 +401,7 @@ int runWindow(const AppConfig& config, AssetTable table, const WindowOptions& op
   gtk_main();
   for (guint source : sources)
     if (source != 0) g_source_remove(source);
+  shell.isolation.reset();
 
   std::string error;
   if (!saveGeometry(geometryPath, shell.geometry, error))
