@@ -123,6 +123,33 @@ TEST_F(WindowTest, PagesGetModulesWorkersWasmAndRoutes) {
             R"([42,42,42,"/team-optimization",true,"text/html; charset=utf-8"])");
 }
 
+// The compute workers of one search meet in shared memory only in a
+// cross-origin isolated page; the window gets there without leaving its
+// origin (the stored collection is keyed by it) or a history entry.
+TEST_F(WindowTest, TheInterfaceIsCrossOriginIsolatedAtItsOwnOrigin) {
+  std::string found = probe(ZELO_BIN, R"(
+    return [location.href, crossOriginIsolated, typeof SharedArrayBuffer, history.length];)");
+  std::printf("window isolation (interface): %s\n", found.c_str());
+  EXPECT_EQ(found, R"(["zelo://localhost/",true,"function",1])");
+}
+
+TEST_F(WindowTest, TwoWorkersMeetInSharedMemory) {
+  const std::string script = R"(
+    const cell = new SharedArrayBuffer(8);
+    const seen = await Promise.all([5, 9].map((mine) => new Promise((ok, fail) => {
+      const worker = new Worker("/js/share.js");
+      worker.onmessage = (e) => ok(e.data);
+      worker.onerror = (e) => fail(new Error("worker failed: " + e.message));
+      worker.postMessage({ cell, mine });
+    })));
+    return [crossOriginIsolated, seen, new Int32Array(cell)[0]];)";
+  std::string found = probe(ZELO_FIXTURE_APP, script);
+  std::printf("window isolation (two workers, each answers the maximum it sees): %s\n",
+              found.c_str());
+  // Each worker sees the other's value: the one that wrote 5 answers 9.
+  EXPECT_EQ(found, R"([true,[9,9],9])");
+}
+
 TEST_F(WindowTest, ProbeErrorsAreReported) {
   auto result = run(ZELO_FIXTURE_APP, {"--exit-after-load", "--probe-js", "throw new Error('x')"});
   EXPECT_EQ(result.status, 3);
