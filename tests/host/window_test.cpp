@@ -147,7 +147,7 @@ TEST_F(WindowTest, TwoWorkersMeetInSharedMemory) {
   std::printf("window isolation (two workers, each answers the maximum it sees): %s\n",
               found.c_str());
   // Each worker sees the other's value: the one that wrote 5 answers 9.
-  EXPECT_EQ(found, R"([true,[9,9],9])");
+  EXPECT_EQ(found, R"([true,[[9,true],[9,true]],9])");
 }
 
 TEST_F(WindowTest, ProbeErrorsAreReported) {
