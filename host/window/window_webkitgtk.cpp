@@ -20,6 +20,7 @@
 #include "app/single_instance.h"
 #include "assets/asset_lookup.h"
 #include "window/isolation_server.h"
+#include "window/navigation_scope.h"
 #include "window/window.h"
 #include "window/window_geometry.h"
 #include "window/window_icon.h"
@@ -28,7 +29,6 @@ namespace zelo::host {
 namespace {
 
 constexpr char kScheme[] = "zelo";
-constexpr char kOrigin[] = "zelo://localhost/";
 
 struct Shell {
   AssetTable table;
@@ -215,14 +215,29 @@ void onProbeDone(GObject* source, GAsyncResult* asyncResult, gpointer data) {
   closeWindow(shell, 0);
 }
 
-bool atOrigin(const char* uri) { return uri && g_str_has_prefix(uri, kOrigin); }
+bool atOrigin(const char* uri) { return uri && g_str_has_prefix(uri, kWindowOrigin); }
 
 // Without the first page the window still works, in a process that is not
 // isolated: the compute workers then search their shares alone.
 void openWithoutIsolation(Shell* shell, const std::string& why) {
   std::fprintf(stderr, "zelo: the window is not cross-origin isolated: %s\n", why.c_str());
   shell->isolation.reset();
-  webkit_web_view_load_uri(shell->webView, kOrigin);
+  webkit_web_view_load_uri(shell->webView, kWindowOrigin);
+}
+
+// Another site's page would share the isolated process (navigation_scope.h).
+gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
+                        WebKitPolicyDecisionType type, gpointer data) {
+  auto* shell = static_cast<Shell*>(data);
+  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
+  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+      WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  if (!uri || staysInWindow(uri, shell->isolation ? shell->isolation->url() : "")) return FALSE;
+  std::fprintf(stderr, "zelo: the window stays on its own pages; not opened: %s\n",
+               printablePath(uri).c_str());
+  webkit_policy_decision_ignore(decision);
+  return TRUE;
 }
 
 gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error, gpointer data) {
@@ -378,6 +393,7 @@ int runWindow(const AppConfig& config, AssetTable table, const WindowOptions& op
                    }),
                    &shell);
   g_signal_connect(webView, "web-process-terminated", G_CALLBACK(onWebProcessTerminated), &shell);
+  g_signal_connect(webView, "decide-policy", G_CALLBACK(onDecidePolicy), &shell);
   g_signal_connect(webView, "load-failed", G_CALLBACK(onLoadFailed), &shell);
   g_signal_connect(webView, "load-changed", G_CALLBACK(onLoadChanged), &shell);
 

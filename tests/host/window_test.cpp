@@ -150,6 +150,22 @@ TEST_F(WindowTest, TwoWorkersMeetInSharedMemory) {
   EXPECT_EQ(found, R"([true,[[9,true],[9,true]],9])");
 }
 
+// Another site would share the isolated process: a link there is refused
+// before it loads, and the page stays where it was.
+TEST_F(WindowTest, LinksToAnotherSiteStayOutOfTheWindow) {
+  auto result = run(ZELO_FIXTURE_APP, {"--exit-after-load", "--probe-js", R"(
+    const link = document.createElement("a");
+    link.href = "https://zelo.invalid/elsewhere";
+    document.body.append(link);
+    link.click();
+    await new Promise((ok) => setTimeout(ok, 3000));
+    return location.href;)"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find(R"(probe: "zelo://localhost/")"), std::string::npos) << result.out;
+  EXPECT_NE(result.err.find("not opened: https://zelo.invalid/elsewhere"), std::string::npos)
+      << result.err;
+}
+
 TEST_F(WindowTest, ProbeErrorsAreReported) {
   auto result = run(ZELO_FIXTURE_APP, {"--exit-after-load", "--probe-js", "throw new Error('x')"});
   EXPECT_EQ(result.status, 3);
