@@ -287,8 +287,6 @@ std::unique_ptr<char, decltype(&g_free)> dataDirectory(const AppConfig& config,
   return {g_build_filename(base, folder.c_str(), nullptr), g_free};
 }
 
-}  // namespace
-
 // The settings that keep the page in the process its first page made
 // cross-origin isolated: the hand-over to zelo://localhost is cross-site, and
 // swapping processes there would start the interface in one that is not.
@@ -306,6 +304,8 @@ bool keepProcessAcrossSites(WebKitSettings* settings) {
   webkit_feature_list_unref(features);
   return found;
 }
+
+}  // namespace
 
 int runWindow(const AppConfig& config, AssetTable table, const WindowOptions& options) {
   // WebKitGTK never turns SharedArrayBuffer on, not even in an isolated
