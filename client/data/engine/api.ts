@@ -116,7 +116,24 @@ export interface ConstraintConfig {
   em_min?: number | null;
   crit_min?: number | null;
   crit_dmg_min?: number | null;
+  /** Set bonuses every result has active, bonuses none has, and no result without any 2-piece bonus. */
+  set_filter?: SetFilterConfig | null;
+  /** Minimums on any panel field, or on the expected damage of one of the character's damage entries. */
+  extra_minimums?: ExtraMinimum[] | null;
 }
+
+export interface SetBonusPick {
+  name: string;
+  pieces: 2 | 4;
+}
+
+export interface SetFilterConfig {
+  include?: SetBonusPick[];
+  exclude?: SetBonusPick[];
+  exclude_rainbow?: boolean;
+}
+
+export type ExtraMinimum = { stat: string; min: number } | { entry: number; min: number; reaction?: string };
 
 export interface ArtifactFilterConfig {
   sand_main_stat?: StatName[] | null;

@@ -1,4 +1,5 @@
 import type { CharacterInterface, ConfigValue, TargetFunctionInterface, WeaponInterface } from "../engine/api";
+import type { LevelRange, MinimumRow, SetFilterChoice } from "../workers/optimizerFilters";
 
 export interface PresetBuff {
   name: string;
@@ -14,12 +15,19 @@ export interface PresetConstraint {
   minCritical?: number;
   minCriticalDamage?: number;
   minElementalMastery?: number;
+  setFilter?: SetFilterChoice;
+  minimums?: MinimumRow[];
 }
 
 export interface PresetFilter {
   sandMainStats?: string[];
   gobletMainStats?: string[];
   headMainStats?: string[];
+  /** Levels of the artifacts that take part (16 to 20 when absent). */
+  levelRange?: LevelRange;
+  levelledMain?: boolean;
+  /** Wearers whose artifacts are not searched. */
+  leaveOutWorn?: string[];
 }
 
 /** The plan page's set-up, as stored in a preset. */

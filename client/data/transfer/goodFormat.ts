@@ -72,6 +72,13 @@ export function mainStatValue(goodKey: string, rarity: number, level: number): n
   return isPercentKey(goodKey) ? toFraction(shown) : shown;
 }
 
+/** Main-stat value (program units) of a program stat name at its rarity's top level; undefined where the game has none. */
+export function fullLevelMainValue(programStat: string, rarity: number): number | undefined {
+  const key = STAT_BY_PROGRAM.get(programStat);
+  const top = MAX_LEVEL[rarity - 1];
+  return key === undefined || top === undefined ? undefined : mainStatValue(key, rarity, top);
+}
+
 /** Whether a parsed file declares itself in the format (any `format` key counts: a wrong one is refused). */
 export function looksLikeGood(v: unknown): boolean {
   return typeof v === "object" && v !== null && !Array.isArray(v) && "format" in v;

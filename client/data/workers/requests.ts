@@ -16,11 +16,11 @@ import type {
 } from "../engine/api";
 import type { KumiStore } from "../kumi/kumiStore";
 import type { PresetBuff, PresetConstraint, PresetFilter, PresetItem } from "../preset/presetItem";
+import { inLevelRange, withLevelledMain, wornBy } from "./artifactPool";
+import { DEFAULT_LEVEL_RANGE, engineMinimums, engineSetFilter, type LevelRange, type SetFilterChoice } from "./optimizerFilters";
 import type { BestSetArgs } from "./protocol";
 
 export const NO_ARTIFACTS_TEXT = "没有圣遗物，请先添加圣遗物";
-/** Only artifacts this far upgraded take part in optimisation. */
-export const MIN_OPTIMIZE_LEVEL = 16;
 
 export const TEAM_HYPER_PARAM: Readonly<TeamOptimizeHyperParam> = {
   mva_step: 5,
@@ -39,7 +39,11 @@ export function setMode(setNames: readonly string[] | undefined): ConstraintSetM
 }
 
 function constraintOf(c: PresetConstraint): ConstraintConfig {
+  const setFilter = engineSetFilter(c.setFilter);
+  const minimums = engineMinimums(c.minimums);
   return {
+    ...(setFilter ? { set_filter: setFilter } : {}),
+    ...(minimums ? { extra_minimums: minimums } : {}),
     set_mode: setMode(c.setNames),
     hp_min: null,
     atk_min: null,
@@ -75,9 +79,6 @@ function allowedBySlotFilter(a: ArtifactRecord, f: PresetFilter | undefined): bo
   return !list || list.length === 0 || list.includes(a.mainTag.name);
 }
 
-function optimisable(a: ArtifactRecord): boolean {
-  return !a.omit && a.level >= MIN_OPTIMIZE_LEVEL;
-}
 
 /** The plan page's optimisation request. Throws with the page's message when no artifact qualifies. */
 export function buildSingleOptimizeRequest(
@@ -91,11 +92,13 @@ export function buildSingleOptimizeRequest(
     const item = kumi.itemById(id);
     if (item && !item.dir) for (const a of item.artifactIds ?? []) if (a !== null) excluded.add(a);
   }
-  const artifacts = store
-    .usableRecords()
-    .filter((a) => !a.omit && !excluded.has(a.id) && allowedBySlotFilter(a, setup.filter))
-    .map(toEngineArtifact)
-    .filter((a) => a.level >= MIN_OPTIMIZE_LEVEL);
+  const f = setup.filter ?? {};
+  const range = f.levelRange ?? DEFAULT_LEVEL_RANGE;
+  const records = store.usableRecords();
+  const worn = wornBy(records, kumi, f.leaveOutWorn ?? []);
+  const artifacts = records
+    .filter((a) => !a.omit && !excluded.has(a.id) && !worn.has(a.id) && inLevelRange(a, range) && allowedBySlotFilter(a, setup.filter))
+    .map((a) => (f.levelledMain ? withLevelledMain(toEngineArtifact(a), a) : toEngineArtifact(a)));
   if (artifacts.length === 0) throw new Error(NO_ARTIFACTS_TEXT);
   const useDsl = setup.useDSL === true;
   return {
@@ -135,19 +138,32 @@ export function buildPresetRequest(item: PresetItem): OptimizeArtifactInterface 
 export interface TeamMember {
   item: PresetItem;
   weight: number;
+  /** The team page's set filter for this member, in place of its preset's. */
+  setFilter?: SetFilterChoice;
 }
 
+/** A member's request with the team page's set filter in place of its preset's. */
+function memberRequest(m: TeamMember): OptimizeArtifactInterface {
+  if (!m.setFilter) return buildPresetRequest(m.item);
+  return buildPresetRequest({ ...m.item, constraint: { ...m.item.constraint, setFilter: m.setFilter } });
+}
+
+/** The team shares one pool: the level range is the team's. */
 export function buildTeamRequest(
   members: readonly TeamMember[],
   store: ArtifactStore,
+  levelRange: Readonly<LevelRange> = DEFAULT_LEVEL_RANGE,
 ): { input: OptimizeTeamInterface2; artifacts: EngineArtifact[] } {
   return {
     input: {
-      single_interfaces: members.map((m) => buildPresetRequest(m.item)),
+      single_interfaces: members.map(memberRequest),
       weights: members.map((m) => m.weight),
       hyper_param: { ...TEAM_HYPER_PARAM },
     },
-    artifacts: store.usableRecords().filter(optimisable).map(toEngineArtifact),
+    artifacts: store
+      .usableRecords()
+      .filter((a) => !a.omit && inLevelRange(a, levelRange))
+      .map(toEngineArtifact),
   };
 }
 

@@ -11,10 +11,21 @@ import type {
   TargetFunctionInterface,
 } from "../../../data/engine/api";
 import type { PresetItem } from "../../../data/preset/presetItem";
+import { PANEL_GROUPS } from "./display";
 import { mergeSetEffectConfig, type SetEffectConfig } from "../../../data/preset/setEffectConfig";
 import type { Catalogue } from "../../../data/preset/catalogue";
 import { characterData, targetFunctionData, weaponData } from "../../meta";
 import { firstWeaponOfType, generalTargetFunctions, ownTargetFunctions } from "../../components/setup/catalogueLists";
+import {
+  DEFAULT_LEVEL_RANGE,
+  freshSetFilter,
+  readLevelRange,
+  readMinimums,
+  readSetFilter,
+  type LevelRange,
+  type MinimumRow,
+  type SetFilterChoice,
+} from "../../../data/workers/optimizerFilters";
 import { CHARACTER_LEVEL_GROUPS, WEAPON_LEVEL_GROUPS, levelValue, offeredLevel } from "../../components/setup/levels";
 import {
   activeSetEffects,
@@ -62,6 +73,12 @@ export interface PlanState {
   filter: { sandMainStats: string[]; gobletMainStats: string[]; headMainStats: string[] };
   /** Groups whose artifacts the optimisation leaves out. */
   excludedGroups: number[];
+  setFilter: SetFilterChoice;
+  minimums: MinimumRow[];
+  levelRange: LevelRange;
+  levelledMain: boolean;
+  /** Wearers whose artifacts the optimisation leaves out. */
+  leaveOutWorn: string[];
   presetName: string | null;
   results: OptimizationResult[];
   /** 1-based; 0 while there are no results. */
@@ -109,6 +126,11 @@ export function defaultPlanState(setDefaults: SetEffectConfig): PlanState {
     constraint: defaultConstraint(),
     filter: { sandMainStats: [], gobletMainStats: [], headMainStats: [] },
     excludedGroups: [],
+    setFilter: freshSetFilter(),
+    minimums: [],
+    levelRange: [...DEFAULT_LEVEL_RANGE],
+    levelledMain: false,
+    leaveOutWorn: [],
     presetName: null,
     results: [],
     shownResult: 0,
@@ -166,8 +188,8 @@ export function presetItemOf(s: PlanState): PresetItem {
     weapon: weaponRecord(s.weapon),
     targetFunction: copy(targetFunctionRecord(s)),
     buffs: s.buffs.map((b) => ({ name: b.name, config: copy(b.config), lock: b.lock })),
-    constraint: copy(s.constraint),
-    filter: copy(s.filter),
+    constraint: { ...copy(s.constraint), setFilter: copy(s.setFilter), minimums: copy(s.minimums) },
+    filter: { ...copy(s.filter), levelRange: [...s.levelRange], levelledMain: s.levelledMain, leaveOutWorn: [...s.leaveOutWorn] },
     artifactConfig: copy(s.artifactConfig),
     artifactEffectMode: s.effectMode,
     algorithm: s.algorithm,
@@ -207,8 +229,14 @@ export function applyPreset(s: PlanState, name: string, item: PresetItem, catalo
     minElementalMastery: k.minElementalMastery ?? 0,
     minRecharge: k.minRecharge ?? 1,
   };
+  // Presets saved before a control existed load with its default.
+  s.setFilter = readSetFilter(k.setFilter) ?? freshSetFilter();
+  s.minimums = readMinimums(k.minimums, PANEL_FIELDS) ?? [];
   const f = item.filter ?? {};
   s.filter = { sandMainStats: [...(f.sandMainStats ?? [])], gobletMainStats: [...(f.gobletMainStats ?? [])], headMainStats: [...(f.headMainStats ?? [])] };
+  s.levelRange = readLevelRange(f.levelRange) ?? [...DEFAULT_LEVEL_RANGE];
+  s.levelledMain = f.levelledMain === true;
+  s.leaveOutWorn = Array.isArray(f.leaveOutWorn) ? f.leaveOutWorn.filter((w) => typeof w === "string") : [];
   // The heuristic search is no longer offered: its presets run the exact one.
   s.algorithm = item.algorithm === "Naive" ? "Naive" : "AStar";
   s.effectMode = item.artifactEffectMode ?? "auto";
@@ -267,6 +295,17 @@ export function liveRecords(s: PlanState, chosen: readonly (ArtifactRecord | und
   };
 }
 
+const PANEL_FIELDS: readonly string[] = PANEL_GROUPS.flatMap((g) => g.rows.map((r) => r.field));
+const isStringList = (v: unknown): v is string[] => Array.isArray(v) && v.every((x) => typeof x === "string");
+
+/** Fields whose whole shape is checked on the way back; a field that fails keeps its default. */
+const READ_FIELD: Partial<Record<keyof PlanState, (v: unknown) => unknown>> = {
+  setFilter: readSetFilter,
+  minimums: (v) => readMinimums(v, PANEL_FIELDS),
+  levelRange: readLevelRange,
+  leaveOutWorn: (v) => (isStringList(v) ? [...v] : null),
+};
+
 const isRecord = (v: unknown): v is Record<string, unknown> => typeof v === "object" && v !== null && !Array.isArray(v);
 
 /** Whether `v` has the JSON shape of `like` at the top (record, list, number, string, boolean, null). */
@@ -296,6 +335,12 @@ export function restorePlanState(s: PlanState, stored: unknown, setDefaults: Set
   const dependsOnCharacter = new Set(["character", "skillIndex", "skillConfig", "weapon", "tfName", "tfParams"]);
   for (const key of Object.keys(fresh) as (keyof PlanState)[]) {
     const v = stored[key];
+    const read = READ_FIELD[key];
+    if (read) {
+      const value = v === undefined ? null : read(v);
+      if (value !== null) (s as unknown as Record<string, unknown>)[key] = value;
+      continue;
+    }
     // An option value is "NoConfig" or a record, whichever the default was.
     const optionValue = key === "skillConfig" || key === "tfParams";
     if (v === undefined || !(optionValue ? typeof v === "string" || isRecord(v) : sameShape(v, fresh[key]))) continue;
