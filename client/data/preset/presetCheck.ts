@@ -2,6 +2,7 @@
 // every engine operation, so it is held to the engine's own request checks.
 // The ranges mirror the engine's decoder checks (engine/api/validate.cpp) and
 // must change with them; the engine still checks every request itself.
+import { readLevelRange, readMinimums, readSetFilter } from "../workers/optimizerFilters";
 import type { Catalogue, ParamDescriptor } from "./catalogue";
 
 /** Formula programs longer than this fail to compile in the engine. */
@@ -150,6 +151,8 @@ function presetItem(v: unknown, where: string, catalogue?: Catalogue): void {
     for (const k of ["minRecharge", "minCritical", "minCriticalDamage", "minElementalMastery"]) {
       optional(r[k], (n) => finite(n, `${where}.constraint.${k}`));
     }
+    optional(r.setFilter, (v) => readSetFilter(v) ?? fail(`${where}.constraint.setFilter`, "is not a set filter (include, exclude: sets with 2 or 4 pieces; excludeRainbow)"));
+    optional(r.minimums, (v) => readMinimums(v) ?? fail(`${where}.constraint.minimums`, "is not a list of minimums on a panel field or a damage entry"));
   });
   optional(item.filter, (f) => {
     const r = record(f, `${where}.filter`);
@@ -161,6 +164,12 @@ function presetItem(v: unknown, where: string, catalogue?: Catalogue): void {
         });
       });
     }
+    optional(r.levelRange, (v) => readLevelRange(v) ?? fail(`${where}.filter.levelRange`, "is not two levels from 0 to 20, the lower first"));
+    optional(r.levelledMain, (v) => boolean(v, `${where}.filter.levelledMain`));
+    optional(r.leaveOutWorn, (v) => {
+      if (!Array.isArray(v)) fail(`${where}.filter.leaveOutWorn`, "is not a list");
+      v.forEach((n, i) => string(n, `${where}.filter.leaveOutWorn[${i}]`));
+    });
   });
   optional(item.artifactConfig, (a) => {
     for (const [key, options] of Object.entries(record(a, `${where}.artifactConfig`))) {

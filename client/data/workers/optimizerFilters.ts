@@ -17,6 +17,15 @@ export interface SetFilterChoice {
 
 export type PanelField = keyof AttributeNoReactive;
 
+// Keyed by the panel record's type, so a field added to the record cannot be missed here.
+const PANEL_FIELD_KEYS: Record<PanelField, true> = {
+  atk: true, def: true, hp: true, healing_bonus: true, elemental_mastery: true, recharge: true,
+  shield_strength: true, critical: true, critical_damage: true, bonus_electro: true, bonus_pyro: true,
+  bonus_anemo: true, bonus_cryo: true, bonus_geo: true, bonus_hydro: true, bonus_dendro: true, bonus_physical: true,
+};
+/** The attribute panel's fields: what a stat minimum may name. */
+export const PANEL_FIELDS = Object.keys(PANEL_FIELD_KEYS) as PanelField[];
+
 /** A minimum on a panel field, or on the expected damage of one of the character's damage entries. */
 export type MinimumRow =
   | { kind: "stat"; stat: PanelField; min: number }
@@ -52,13 +61,13 @@ export function readSetFilter(v: unknown): SetFilterChoice | null {
   return include && exclude ? { include, exclude, excludeRainbow: v.excludeRainbow } : null;
 }
 
-/** A stored list of minimums, or null when it is not one; `fields` are the panel's fields. */
-export function readMinimums(v: unknown, fields: readonly string[]): MinimumRow[] | null {
+/** A stored list of minimums, or null when it is not one. */
+export function readMinimums(v: unknown): MinimumRow[] | null {
   if (!Array.isArray(v)) return null;
   const rows: MinimumRow[] = [];
   for (const r of v) {
     if (!isRecord(r) || typeof r.min !== "number" || !Number.isFinite(r.min)) return null;
-    if (r.kind === "stat" && typeof r.stat === "string" && fields.includes(r.stat)) {
+    if (r.kind === "stat" && typeof r.stat === "string" && (PANEL_FIELDS as string[]).includes(r.stat)) {
       rows.push({ kind: "stat", stat: r.stat as PanelField, min: r.min });
     } else if (r.kind === "entry" && Number.isInteger(r.entry) && (r.entry as number) >= 0 && (r.reaction === null || typeof r.reaction === "string")) {
       rows.push({ kind: "entry", entry: r.entry as number, reaction: r.reaction, min: r.min });

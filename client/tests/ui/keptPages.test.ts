@@ -21,6 +21,15 @@ describe("the plan page's kept state", () => {
     s.resultConfig = json(defaults);
     s.figuresUse = "page";
     s.presetName = "Hu";
+    s.setFilter = { include: [{ name: "crimsonWitch", pieces: 4 }], exclude: [{ name: "gladiatorFinale", pieces: 2 }], excludeRainbow: true };
+    s.minimums = [
+      { kind: "stat", stat: "bonus_pyro", min: 0.5 },
+      { kind: "entry", entry: 3, reaction: "vaporize", min: 20000 },
+      { kind: "entry", entry: 0, reaction: null, min: 1 },
+    ];
+    s.levelRange = [12, 20];
+    s.levelledMain = true;
+    s.leaveOutWorn = ["Xiangling", "Bennett"];
     return s;
   }
 
@@ -38,12 +47,33 @@ describe("the plan page's kept state", () => {
     ["a shown result beyond the results", (v: Record<string, any>) => (v.shownResult = 4), (b: any) => b.results.length === 0], // eslint-disable-line @typescript-eslint/no-explicit-any
     ["slots that are not five ids", (v: Record<string, any>) => (v.artifactIds = [1, "x"]), (b: any) => b.artifactIds.join() === "-1,-1,-1,-1,-1"], // eslint-disable-line @typescript-eslint/no-explicit-any
     ["a field of the wrong kind", (v: Record<string, any>) => (v.buffs = "many"), (b: any) => Array.isArray(b.buffs) && b.buffs.length === 0], // eslint-disable-line @typescript-eslint/no-explicit-any
+    ["a set pick of 3 pieces", (v: Record<string, any>) => (v.setFilter.include[0].pieces = 3), (b: any) => b.setFilter.include.length === 0 && !b.setFilter.excludeRainbow], // eslint-disable-line @typescript-eslint/no-explicit-any
+    ["a set filter without its rainbow flag", (v: Record<string, any>) => delete v.setFilter.excludeRainbow, (b: any) => b.setFilter.exclude.length === 0], // eslint-disable-line @typescript-eslint/no-explicit-any
+    ["a minimum on no panel field", (v: Record<string, any>) => (v.minimums[0].stat = "bonus_fire"), (b: any) => b.minimums.length === 0], // eslint-disable-line @typescript-eslint/no-explicit-any
+    ["a minimum on a negative entry", (v: Record<string, any>) => (v.minimums[1].entry = -1), (b: any) => b.minimums.length === 0], // eslint-disable-line @typescript-eslint/no-explicit-any
+    ["a minimum that is not a number", (v: Record<string, any>) => (v.minimums[2].min = "1"), (b: any) => b.minimums.length === 0], // eslint-disable-line @typescript-eslint/no-explicit-any
+    ["a level range upside down", (v: Record<string, any>) => (v.levelRange = [20, 12]), (b: any) => b.levelRange.join() === "16,20"], // eslint-disable-line @typescript-eslint/no-explicit-any
+    ["a level past 20", (v: Record<string, any>) => (v.levelRange = [16, 21]), (b: any) => b.levelRange.join() === "16,20"], // eslint-disable-line @typescript-eslint/no-explicit-any
+    ["wearers that are not names", (v: Record<string, any>) => (v.leaveOutWorn = ["Bennett", 3]), (b: any) => b.leaveOutWorn.length === 0 && b.levelledMain === true], // eslint-disable-line @typescript-eslint/no-explicit-any
   ])("with %s takes a fresh page's parts there", (_what, spoil, fine) => {
     const stored = json(changed()) as unknown as Record<string, unknown>;
     spoil(stored);
     const back = defaultPlanState(defaults);
     restorePlanState(back, stored, defaults);
     expect(fine(back)).toBe(true);
+  });
+
+  it("kept before the search controls existed, comes back with their defaults and everything else", () => {
+    const s = changed();
+    const stored = json(s) as unknown as Record<string, unknown>;
+    for (const k of ["setFilter", "minimums", "levelRange", "levelledMain", "leaveOutWorn"]) delete stored[k];
+    const back = defaultPlanState(defaults);
+    restorePlanState(back, stored, defaults);
+    const fresh = defaultPlanState(defaults);
+    expect(back).toEqual({
+      ...json(s),
+      setFilter: fresh.setFilter, minimums: [], levelRange: [16, 20], levelledMain: false, leaveOutWorn: [],
+    });
   });
 
   it("is a fresh page when nothing is kept, even over a changed one", () => {
@@ -55,8 +85,18 @@ describe("the plan page's kept state", () => {
 
 describe("the other pages' kept states", () => {
   it("team: members and solutions come back; broken members give a fresh page", () => {
-    const kept = { members: { presets: ["Hu", ""], weights: [1, 0.5] }, solutions: [[{ flower: 1 }]], shownSolution: 1, solvedPresets: ["Hu"] };
+    const none = { include: [], exclude: [], excludeRainbow: false };
+    const rainbow = { ...none, excludeRainbow: true };
+    const kept = {
+      members: { presets: ["Hu", ""], weights: [1, 0.5], setFilters: [rainbow, none] },
+      solutions: [[{ flower: 1 }]], shownSolution: 1, solvedPresets: ["Hu"], levelRange: [10, 18],
+    };
     expect(checkKeptTeam(json(kept))).toEqual(kept);
+    // Kept before set filters and the level range: empty filters, levels 16 to 20.
+    const older = { ...kept, members: { presets: ["Hu", ""], weights: [1, 0.5] }, levelRange: undefined };
+    expect(checkKeptTeam(json(older))).toEqual({ ...kept, members: { ...kept.members, setFilters: [none, none] }, levelRange: [16, 20] });
+    const spoilt = { ...kept, members: { ...kept.members, setFilters: [{ ...rainbow, include: [{ name: "x", pieces: 1 }] }, none] }, levelRange: [5, 25] };
+    expect(checkKeptTeam(json(spoilt))).toEqual({ ...kept, members: { ...kept.members, setFilters: [none, none] }, levelRange: [16, 20] });
     expect(checkKeptTeam({ ...kept, members: { presets: ["Hu"], weights: [1, 1] } })).toBeNull();
     expect(checkKeptTeam({ ...kept, members: { presets: ["Hu"], weights: [2] } })).toBeNull();
     expect(checkKeptTeam({ ...kept, shownSolution: 7 })!.shownSolution).toBe(1);

@@ -13,6 +13,8 @@ import {
   TOO_MANY_MEMBERS_TEXT,
 } from "../../ui/pages/team-optimization/team";
 
+const NO_FILTER = { include: [], exclude: [], excludeRainbow: false };
+
 function art(id: number, position: ArtifactRecord["position"], setName = "gladiatorFinale"): ArtifactRecord {
   return { setName, position, mainTag: { name: "lifeStatic", value: 717 }, normalTags: [], level: 20, star: 5, omit: false, id, contentHash: String(id) };
 }
@@ -31,21 +33,23 @@ function preset(name: string, extra: Partial<PresetItem> = {}): PresetEntry {
 describe("team members", () => {
   it("starts with one empty member of weight 1, adds up to eight of weight 1, then refuses with the message", () => {
     const m = freshMembers();
-    expect(m).toEqual({ presets: [""], weights: [1] });
+    expect(m).toEqual({ presets: [""], weights: [1], setFilters: [NO_FILTER] });
     for (let i = 1; i < MAX_MEMBERS; i++) expect(addMember(m)).toBeNull();
     expect(m.presets).toHaveLength(8);
     expect(addMember(m)).toBe(TOO_MANY_MEMBERS_TEXT);
     expect(m.presets).toHaveLength(8);
     expect(m.weights).toEqual(Array(8).fill(1));
+    expect(m.setFilters).toEqual(Array(8).fill(NO_FILTER));
   });
 
-  it("removes a member with its weight, but never the only one", () => {
-    const m = { presets: ["a", "b", "c"], weights: [0.1, 0.2, 0.3] };
+  it("removes a member with its weight and set filter, but never the only one", () => {
+    const f = (name: string) => ({ include: [{ name, pieces: 4 as const }], exclude: [], excludeRainbow: false });
+    const m = { presets: ["a", "b", "c"], weights: [0.1, 0.2, 0.3], setFilters: [f("a"), f("b"), f("c")] };
     removeMember(m, 1);
-    expect(m).toEqual({ presets: ["a", "c"], weights: [0.1, 0.3] });
+    expect(m).toEqual({ presets: ["a", "c"], weights: [0.1, 0.3], setFilters: [f("a"), f("c")] });
     removeMember(m, 0);
     removeMember(m, 0);
-    expect(m).toEqual({ presets: ["c"], weights: [0.3] });
+    expect(m).toEqual({ presets: ["c"], weights: [0.3], setFilters: [f("c")] });
   });
 
   it.each([
@@ -53,15 +57,16 @@ describe("team members", () => {
     ["a preset deleted after being chosen", ["x", "gone"]],
   ])("refuses to start with %s", (_, names) => {
     const store = new Map([["x", preset("x")]]);
-    expect(resolveMembers({ presets: names, weights: [1, 1] }, (n) => store.get(n))).toBeNull();
+    expect(resolveMembers({ presets: names, weights: [1, 1], setFilters: [NO_FILTER, NO_FILTER] }, (n) => store.get(n))).toBeNull();
   });
 
-  it("the same preset may serve two members, each with its own weight", () => {
+  it("the same preset may serve two members, each with its own weight and set filter", () => {
     const p = preset("x");
-    const team = resolveMembers({ presets: ["x", "x"], weights: [1, 0.5] }, (n) => (n === "x" ? p : undefined));
+    const rainbow = { ...NO_FILTER, excludeRainbow: true };
+    const team = resolveMembers({ presets: ["x", "x"], weights: [1, 0.5], setFilters: [NO_FILTER, rainbow] }, (n) => (n === "x" ? p : undefined));
     expect(team).toEqual([
-      { item: p.item, weight: 1 },
-      { item: p.item, weight: 0.5 },
+      { item: p.item, weight: 1, setFilter: NO_FILTER },
+      { item: p.item, weight: 0.5, setFilter: rainbow },
     ]);
   });
 });

@@ -2,6 +2,7 @@
 import a from "../../meta/generated/a.en.json";
 import artImport from "./artImport.en";
 import guard from "./guard.en";
+import optFilters from "./optFilters.en";
 import type zhCn from "./zh-cn";
 
 type Sections = { [K in keyof typeof zhCn]?: unknown };
@@ -469,6 +470,7 @@ const en: Sections & { a: string[] } = {
   },
   artImport,
   guard,
+  optFilters,
   linksPage: {
     intro: "Community sites",
     empty: "No links are set",

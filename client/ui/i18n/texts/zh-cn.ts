@@ -2,6 +2,7 @@
 import a from "../../meta/generated/a.zh-cn.json";
 import artImport from "./artImport.zh-cn";
 import guard from "./guard.zh-cn";
+import optFilters from "./optFilters.zh-cn";
 
 export default {
   a,
@@ -466,6 +467,7 @@ export default {
   },
   artImport,
   guard,
+  optFilters,
   linksPage: {
     intro: "社区中的相关网站",
     empty: "尚未设置链接",

@@ -57,12 +57,17 @@ export interface DamageRow {
   nonCritical: number | undefined;
 }
 
+/** The reactions a damage entry's answer carries beside its plain hit, with their text keys. */
+export const REACTION_ROWS = [
+  ["melt", "calcPage.melt"], ["vaporize", "calcPage.vaporize"], ["spread", "calcPage.spread"], ["aggravate", "calcPage.aggravate"],
+] as const;
+
 export function damageRows(a: DamageAnalysis): DamageRow[] {
   const row = (label: string, r: DamageAnalysis["normal"] | undefined): DamageRow => ({
     label, expectation: r?.expectation, critical: r?.critical, nonCritical: r?.non_critical,
   });
   const rows = [row(a.is_heal ? "calcPage.regeneration" : `dmg.${a.element}`, a.normal)];
-  for (const [key, label] of [["melt", "calcPage.melt"], ["vaporize", "calcPage.vaporize"], ["spread", "calcPage.spread"], ["aggravate", "calcPage.aggravate"]] as const) {
+  for (const [key, label] of REACTION_ROWS) {
     if (a[key]) rows.push(row(label, a[key]));
   }
   return rows;

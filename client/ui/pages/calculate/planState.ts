@@ -11,7 +11,6 @@ import type {
   TargetFunctionInterface,
 } from "../../../data/engine/api";
 import type { PresetItem } from "../../../data/preset/presetItem";
-import { PANEL_GROUPS } from "./display";
 import { mergeSetEffectConfig, type SetEffectConfig } from "../../../data/preset/setEffectConfig";
 import type { Catalogue } from "../../../data/preset/catalogue";
 import { characterData, targetFunctionData, weaponData } from "../../meta";
@@ -231,7 +230,7 @@ export function applyPreset(s: PlanState, name: string, item: PresetItem, catalo
   };
   // Presets saved before a control existed load with its default.
   s.setFilter = readSetFilter(k.setFilter) ?? freshSetFilter();
-  s.minimums = readMinimums(k.minimums, PANEL_FIELDS) ?? [];
+  s.minimums = readMinimums(k.minimums) ?? [];
   const f = item.filter ?? {};
   s.filter = { sandMainStats: [...(f.sandMainStats ?? [])], gobletMainStats: [...(f.gobletMainStats ?? [])], headMainStats: [...(f.headMainStats ?? [])] };
   s.levelRange = readLevelRange(f.levelRange) ?? [...DEFAULT_LEVEL_RANGE];
@@ -295,13 +294,12 @@ export function liveRecords(s: PlanState, chosen: readonly (ArtifactRecord | und
   };
 }
 
-const PANEL_FIELDS: readonly string[] = PANEL_GROUPS.flatMap((g) => g.rows.map((r) => r.field));
 const isStringList = (v: unknown): v is string[] => Array.isArray(v) && v.every((x) => typeof x === "string");
 
 /** Fields whose whole shape is checked on the way back; a field that fails keeps its default. */
 const READ_FIELD: Partial<Record<keyof PlanState, (v: unknown) => unknown>> = {
   setFilter: readSetFilter,
-  minimums: (v) => readMinimums(v, PANEL_FIELDS),
+  minimums: readMinimums,
   levelRange: readLevelRange,
   leaveOutWorn: (v) => (isStringList(v) ? [...v] : null),
 };

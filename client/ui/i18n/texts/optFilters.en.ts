@@ -1,0 +1,20 @@
+// Texts of the optimiser's set filter, extra minimums and artifact pool controls.
+export default {
+  setFilter: "Set Filter",
+  includeSets: "Required set bonuses",
+  excludeSets: "Excluded set bonuses",
+  pieces: "{set} ({n}-Piece)",
+  noRainbow: "No rainbow (at least one 2-piece bonus active)",
+  minimums: "Other Minimums",
+  addStat: "Add stat minimum",
+  addEntry: "Add damage minimum",
+  target: "Stat or damage",
+  panelStats: "Attribute panel",
+  noReaction: "No reaction",
+  remove: "Remove",
+  pool: "Artifacts Searched",
+  levelRange: "Levels",
+  levelledMain: "Count main stats as fully levelled",
+  leaveOutWorn: "Leave out what these characters wear",
+  noWearers: "No wearer known yet: import artifacts from the game",
+};

@@ -1,0 +1,20 @@
+// 优化器的套装筛选、其他最小值与参与计算的圣遗物。
+export default {
+  setFilter: "套装筛选",
+  includeSets: "必须激活的套装效果",
+  excludeSets: "排除的套装效果",
+  pieces: "{set}（{n}件套）",
+  noRainbow: "排除散件（至少激活一个2件套效果）",
+  minimums: "其他最小值",
+  addStat: "添加属性最小值",
+  addEntry: "添加伤害最小值",
+  target: "属性或伤害",
+  panelStats: "角色面板",
+  noReaction: "无反应",
+  remove: "删除",
+  pool: "参与计算的圣遗物",
+  levelRange: "等级",
+  levelledMain: "主词条按满级计算",
+  leaveOutWorn: "排除以下角色穿戴的圣遗物",
+  noWearers: "尚无已知的穿戴者：请从游戏中导入圣遗物",
+};
