@@ -83,13 +83,20 @@ describe("presets", () => {
     s.filter.sandMainStats = ["lifePercentage"];
     s.effectMode = "custom";
     s.artifactConfig.config_crimson_witch_of_flames = { level: 3 };
+    s.setFilter = { include: [{ name: "crimsonWitch", pieces: 2 }], exclude: [{ name: "noblesseOblige", pieces: 4 }], excludeRainbow: true };
+    s.minimums = [{ kind: "stat", stat: "healing_bonus", min: 0.2 }, { kind: "entry", entry: 2, reaction: "melt", min: 5000 }];
+    s.levelRange = [8, 19];
+    s.levelledMain = true;
+    s.leaveOutWorn = ["Bennett"];
     const item = presetItemOf(s);
     expect(item.character).toMatchObject({ level: 80, ascend: true, skill2: 9 });
 
     const t = fresh();
     let id = 100;
     applyPreset(t, "p", item, catalogue, () => id++);
-    for (const key of ["character", "weapon", "tfName", "tfParams", "tfMode", "dslSource", "constraint", "filter", "effectMode", "artifactConfig"] as const) {
+    const keys = ["character", "weapon", "tfName", "tfParams", "tfMode", "dslSource", "constraint", "filter", "effectMode", "artifactConfig"] as const;
+    const searchKeys = ["setFilter", "minimums", "levelRange", "levelledMain", "leaveOutWorn"] as const;
+    for (const key of [...keys, ...searchKeys]) {
       expect(t[key]).toEqual(s[key]);
     }
     expect(t.buffs).toEqual([{ ...s.buffs[0], id: 100 }]);
@@ -107,7 +114,15 @@ describe("presets", () => {
     const s = fresh();
     s.constraint.minRecharge = 2;
     s.filter.headMainStats = ["critical"];
+    s.setFilter.excludeRainbow = true;
+    s.minimums = [{ kind: "stat", stat: "atk", min: 2000 }];
+    s.levelRange = [0, 20];
+    s.levelledMain = true;
+    s.leaveOutWorn = ["Bennett"];
     applyPreset(s, "old", item, catalogue, () => 1);
+    expect([s.setFilter, s.minimums, s.levelRange, s.levelledMain, s.leaveOutWorn]).toEqual([
+      { include: [], exclude: [], excludeRainbow: false }, [], [16, 20], false, [],
+    ]);
     expect([s.character.constellation, s.character.skill1, s.character.skill3, s.weapon.level, s.algorithm, s.effectMode]).toEqual([
       0, 1, 3, "1", "AStar", "auto",
     ]);

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { createArtifactStore } from "../../../data/artifact/artifactStore";
 import type { ArtifactInput } from "../../../data/artifact/record";
-import { createKumiStore } from "../../../data/kumi/kumiStore";
+import { createKumiStore, IMPORT_DIR_ID } from "../../../data/kumi/kumiStore";
 import type { PresetItem } from "../../../data/preset/presetItem";
 import { rankBestSets } from "../../../data/workers/launchers";
 import {
@@ -96,6 +96,83 @@ describe("request builders", () => {
     expect(optimizeConfig.algorithm).toBe("Naive");
   });
 
+  it.each([
+    [
+      "required, excluded and rainbow",
+      { setFilter: { include: [{ name: "crimsonWitch", pieces: 4 as const }], exclude: [{ name: "gladiatorFinale", pieces: 2 as const }], excludeRainbow: true } },
+      { set_filter: { include: [{ name: "CrimsonWitchOfFlames", pieces: 4 }], exclude: [{ name: "GladiatorsFinale", pieces: 2 }], exclude_rainbow: true } },
+    ],
+    [
+      "rainbow alone",
+      { setFilter: { include: [], exclude: [], excludeRainbow: true } },
+      { set_filter: { include: [], exclude: [], exclude_rainbow: true } },
+    ],
+    ["a filter that refuses nothing", { setFilter: { include: [], exclude: [], excludeRainbow: false }, minimums: [] }, {}],
+    [
+      "a stat and two damage minimums, with and without a reaction",
+      {
+        minimums: [
+          { kind: "stat" as const, stat: "bonus_pyro" as const, min: 0.5 },
+          { kind: "entry" as const, entry: 4, reaction: "vaporize", min: 30000 },
+          { kind: "entry" as const, entry: 0, reaction: null, min: 100 },
+        ],
+      },
+      { extra_minimums: [{ stat: "bonus_pyro", min: 0.5 }, { entry: 4, min: 30000, reaction: "vaporize" }, { entry: 0, min: 100 }] },
+    ],
+  ])("sends the constraint's %s in the engine's form, beside the fixed minimums", (_, constraint, extra) => {
+    const { artifacts, kumi } = stores();
+    artifacts.addArtifact(artifact());
+    const { optimizeConfig } = buildSingleOptimizeRequest({ ...base, constraint }, artifacts, kumi);
+    expect(optimizeConfig.constraint).toEqual({
+      set_mode: "Any", hp_min: null, atk_min: null, def_min: null, recharge_min: 1, em_min: 0, crit_min: 0, crit_dmg_min: 0, ...extra,
+    });
+    // A team member's preset carries the same.
+    expect(buildPresetRequest({ ...base, constraint }).constraint).toEqual(optimizeConfig.constraint);
+  });
+
+  describe("the pieces a single search is sent", () => {
+    function collection() {
+      const { artifacts, kumi } = stores();
+      const id = {
+        l4: artifacts.addArtifact(artifact({ level: 4 })),
+        l12: artifacts.addArtifact(sand("attackPercentage", { level: 12, star: 4, mainTag: { name: "attackPercentage", value: 0.277 } })),
+        l16: artifacts.addArtifact(sand("attackPercentage", { level: 16, mainTag: { name: "attackPercentage", value: 0.387 } })),
+        l20: artifacts.addArtifact(artifact({ level: 20, position: "feather", mainTag: { name: "attackStatic", value: 311 } })),
+        // Worn: one through the import folder's combination, two through their own wearer.
+        bennettCombo: artifacts.addArtifact(artifact({ level: 20, position: "head", mainTag: { name: "critical", value: 0.311 } })),
+        bennettEquip: artifacts.addArtifact(artifact({ level: 20, position: "cup", mainTag: { name: "fireBonus", value: 0.466 }, equip: "Bennett" })),
+        xianglingEquip: artifacts.addArtifact(artifact({ level: 18, equip: "Xiangling" })),
+      };
+      kumi.addKumi(IMPORT_DIR_ID, "Bennett", [null, null, null, null, id.bennettCombo]);
+      return { artifacts, kumi, id };
+    }
+
+    it.each([
+      ["the default levels 16 to 20", undefined, [], ["l16", "l20", "bennettCombo", "bennettEquip", "xianglingEquip"]],
+      ["levels 0 to 12", [0, 12], [], ["l4", "l12"]],
+      ["exactly level 18", [18, 18], [], ["xianglingEquip"]],
+      ["levels 12 to 20 without Bennett's pieces", [12, 20], ["Bennett"], ["l12", "l16", "l20", "xianglingEquip"]],
+      ["every level without Bennett's or Xiangling's", [0, 20], ["Bennett", "Xiangling"], ["l4", "l12", "l16", "l20"]],
+      ["a wearer the collection does not know", undefined, ["Nahida"], ["l16", "l20", "bennettCombo", "bennettEquip", "xianglingEquip"]],
+    ] as const)("%s", (_, levelRange, leaveOutWorn, expected) => {
+      const { artifacts, kumi, id } = collection();
+      const filter = { ...(levelRange ? { levelRange: [...levelRange] as [number, number] } : {}), leaveOutWorn: [...leaveOutWorn] };
+      const { artifacts: pool } = buildSingleOptimizeRequest({ ...base, filter }, artifacts, kumi);
+      expect(pool.map((a) => a.id).sort()).toEqual(expected.map((k) => id[k]).sort());
+    });
+
+    it("counts main stats as fully levelled only when asked, at the rarity's top level, keeping the real level", () => {
+      const { artifacts, kumi, id } = collection();
+      const mainOf = (levelledMain: boolean) => {
+        const { artifacts: pool } = buildSingleOptimizeRequest({ ...base, filter: { levelRange: [12, 20], levelledMain } }, artifacts, kumi);
+        return Object.fromEntries(pool.map((a) => [a.id, [a.level, a.main_stat[1]]]));
+      };
+      expect(mainOf(false)).toMatchObject({ [id.l12]: [12, 0.277], [id.l16]: [16, 0.387], [id.l20]: [20, 311] });
+      // 4★ pieces top out at 16 (34.8%), 5★ at 20 (46.6%); a finished piece keeps its value.
+      expect(mainOf(true)).toMatchObject({ [id.l12]: [12, 0.348], [id.l16]: [16, 0.466], [id.l20]: [20, 311] });
+    });
+  });
+
   it("refuses to build when no artifact qualifies", () => {
     const { artifacts, kumi } = stores();
     artifacts.addArtifact(artifact({ level: 12 }));
@@ -127,6 +204,24 @@ describe("request builders", () => {
     expect(input.hyper_param).toEqual({ mva_step: 5, work_space: 1000, max_re_optimize: 5, max_search: 1000000, count: 1000 });
     expect(TEAM_HYPER_PARAM.count).toBe(1000);
     expect(pool.map((a) => a.id)).toEqual([ok]);
+  });
+
+  it("gives each team member the team page's set filter in place of its preset's, and the pool the team's level range", () => {
+    const { artifacts } = stores();
+    const low = artifacts.addArtifact(artifact({ level: 8 }));
+    artifacts.addArtifact(artifact({ level: 20 }));
+    const preset = { ...base, constraint: { setFilter: { include: [{ name: "crimsonWitch", pieces: 4 as const }], exclude: [], excludeRainbow: false } } };
+    const rainbow = { include: [], exclude: [], excludeRainbow: true };
+    const { input, artifacts: pool } = buildTeamRequest(
+      [{ item: preset, weight: 1, setFilter: rainbow }, { item: preset, weight: 1 }],
+      artifacts,
+      [4, 12],
+    );
+    expect(input.single_interfaces.map((r) => r.constraint?.set_filter)).toEqual([
+      { include: [], exclude: [], exclude_rainbow: true },
+      { include: [{ name: "CrimsonWitchOfFlames", pieces: 4 }], exclude: [], exclude_rainbow: false },
+    ]);
+    expect(pool.map((a) => a.id)).toEqual([low]);
   });
 
   it("sends every artifact, excluded ones included, to the potential", () => {
