@@ -8,6 +8,7 @@ import { accountCases } from "./cases/accounts.mjs";
 import { artifactCases } from "./cases/artifacts.mjs";
 import { goodFormatCases } from "./cases/goodFormat.mjs";
 import { planCases } from "./cases/plan.mjs";
+import { planSearchCases } from "./cases/planSearchControls.mjs";
 import { playgroundCases } from "./cases/playground.mjs";
 import { scannerCases } from "./cases/scanner.mjs";
 import { shellCases } from "./cases/shell.mjs";
@@ -40,7 +41,7 @@ try {
   const base = await host.address;
   console.log(`host: ${base}`);
   const only = process.env.ZELO_BROWSER_ONLY;
-  const cases = [...shellCases, ...accountCases, ...artifactCases, ...goodFormatCases, ...scannerCases, ...playgroundCases, ...planCases, ...teamCases, ...potentialCases, ...bestSetCases, ...presetCases, ...kumiCases, ...storeCases, ...namesCases, ...controlsCases, ...trustCases, ...languageCases, ...workerCases].filter((c) => !only || c.name.includes(only));
+  const cases = [...shellCases, ...accountCases, ...artifactCases, ...goodFormatCases, ...scannerCases, ...playgroundCases, ...planCases, ...planSearchCases, ...teamCases, ...potentialCases, ...bestSetCases, ...presetCases, ...kumiCases, ...storeCases, ...namesCases, ...controlsCases, ...trustCases, ...languageCases, ...workerCases].filter((c) => !only || c.name.includes(only));
   failed = await runCases(cases, { base, shots: screenshotDir(root), scratch });
 } finally {
   host.stop();

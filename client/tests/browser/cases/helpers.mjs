@@ -50,38 +50,39 @@ export async function shoot(page, dir, name) {
   await page.screenshot({ path: `${dir}/${name}.png`, fullPage: false });
 }
 
+/** The key-value store's value for `key` (JSON text read back), with whether the store exists yet. */
+export function readStored(page, key) {
+  return page.evaluate(async (key) => {
+    const db = await new Promise((resolve, reject) => {
+      const r = indexedDB.open("zelo");
+      r.onsuccess = () => resolve(r.result);
+      r.onerror = () => reject(r.error);
+    });
+    try {
+      if (!db.objectStoreNames.contains("keyval")) return { exists: false, value: null };
+      const value = await new Promise((resolve, reject) => {
+        const r = db.transaction("keyval").objectStore("keyval").get(key);
+        r.onsuccess = () => resolve(r.result);
+        r.onerror = () => reject(r.error);
+      });
+      // A value stored as text is JSON text of the value.
+      return { exists: true, value: typeof value === "string" ? JSON.parse(value) : value };
+    } finally {
+      db.close();
+    }
+  }, key);
+}
+
 /** Wait until the key-value store holds a value for `key` that `test` accepts (stores write asynchronously). */
 export async function waitForStored(page, key, test, { timeout = 30_000 } = {}) {
-  // Polled with evaluate, which awaits the reading: waitForFunction takes the promise an async
-  // predicate returns for a true answer and would pass at once.
+  // Each reading is awaited before the next: the stores write some time after a change.
   const deadline = Date.now() + timeout;
   let last;
   for (;;) {
-    last = await page.evaluate(
-      async ({ key, test }) => {
-        const db = await new Promise((resolve, reject) => {
-          const r = indexedDB.open("zelo");
-          r.onsuccess = () => resolve(r.result);
-          r.onerror = () => reject(r.error);
-        });
-        try {
-          if (!db.objectStoreNames.contains("keyval")) return { ok: false, value: null };
-          const value = await new Promise((resolve, reject) => {
-            const r = db.transaction("keyval").objectStore("keyval").get(key);
-            r.onsuccess = () => resolve(r.result);
-            r.onerror = () => reject(r.error);
-          });
-          // A value stored as text is JSON text of the value.
-          const parsed = typeof value === "string" ? JSON.parse(value) : value;
-          return { ok: Boolean(new Function("value", `return (${test})(value)`)(parsed)), value: JSON.stringify(parsed ?? null).slice(0, 300) };
-        } finally {
-          db.close();
-        }
-      },
-      { key, test: test.toString() },
-    );
-    if (last.ok) return;
-    if (Date.now() > deadline) throw new Error(`stored ${key} never passed ${test}; last ${last.value}`);
+    const { exists, value } = await readStored(page, key);
+    last = JSON.stringify(value ?? null).slice(0, 300);
+    if (exists && test(value)) return;
+    if (Date.now() > deadline) throw new Error(`stored ${key} never passed ${test}; last ${last}`);
     await page.waitForTimeout(100);
   }
 }
