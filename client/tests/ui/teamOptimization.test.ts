@@ -4,6 +4,7 @@ import { tableOnlyCatalogue } from "../../data/preset/catalogue";
 import type { PresetEntry, PresetItem } from "../../data/preset/presetItem";
 import {
   addMember,
+  choosePreset,
   freshMembers,
   MAX_MEMBERS,
   memberArtifacts,
@@ -68,6 +69,22 @@ describe("team members", () => {
       { item: p.item, weight: 1, setFilter: NO_FILTER },
       { item: p.item, weight: 0.5, setFilter: rainbow },
     ]);
+  });
+
+  it("a chosen preset brings its own set filter to the member, to be changed on the page; one without brings an empty one", () => {
+    const own = { include: [{ name: "crimsonWitch", pieces: 4 as const }], exclude: [], excludeRainbow: true };
+    const store = new Map([
+      ["with", preset("with", { constraint: { setFilter: own } })],
+      ["without", preset("without")],
+    ]);
+    const m = freshMembers();
+    addMember(m);
+    choosePreset(m, 1, "with", (n) => store.get(n));
+    expect(m).toEqual({ presets: ["", "with"], weights: [1, 1], setFilters: [NO_FILTER, own] });
+    m.setFilters[1]!.excludeRainbow = false;
+    expect(store.get("with")!.item.constraint!.setFilter!.excludeRainbow).toBe(true);
+    choosePreset(m, 1, "without", (n) => store.get(n));
+    expect(m.setFilters[1]).toEqual(NO_FILTER);
   });
 });
 
