@@ -49,6 +49,17 @@ describe("the plan's character switch", () => {
     expect([s.weapon.name, s.tfName, s.skillIndex]).toEqual([weapon, tf, 0]);
   });
 
+  it("a new character keeps the stat minimums and drops the damage minimums, which name the old one's entries", () => {
+    const s = fresh();
+    s.minimums = [
+      { kind: "entry", entry: 2, reaction: null, min: 1000 },
+      { kind: "stat", stat: "recharge", min: 1.5 },
+      { kind: "entry", entry: 0, reaction: "melt", min: 10 },
+    ];
+    changeCharacter(s, "HuTao");
+    expect(s.minimums).toEqual([{ kind: "stat", stat: "recharge", min: 1.5 }]);
+  });
+
   it("a character's options and skill options reset to their defaults", () => {
     const s = fresh();
     changeCharacter(s, "HuTao");

@@ -139,9 +139,9 @@ export function defaultPlanState(setDefaults: SetEffectConfig): PlanState {
 }
 
 /**
- * A new character: its options and skill options at their defaults, skill 0, the first weapon of
- * its type when the type changes, and its own first target function (or, when the current one is
- * another character's, the first general one).
+ * A new character: its options and skill options at their defaults, skill 0, no damage minimums,
+ * the first weapon of its type when the type changes, and its own first target function (or, when
+ * the current one is another character's, the first general one).
  */
 export function changeCharacter(s: PlanState, name: string): void {
   const c = characterData[name];
@@ -151,6 +151,8 @@ export function changeCharacter(s: PlanState, name: string): void {
   s.character.params = defaultConfig(name, c.config);
   s.skillIndex = 0;
   s.skillConfig = defaultConfig(name, c.configSkill);
+  // Damage minimums name the old character's entries.
+  s.minimums = s.minimums.filter((m) => m.kind === "stat");
   if (c.weapon !== oldType) {
     const w = firstWeaponOfType(c.weapon);
     if (w) changeWeapon(s, w);
