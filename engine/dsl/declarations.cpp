@@ -2,9 +2,9 @@
 #include <fmt/format.h>
 
 #include "dsl/environment.h"
+#include "dsl/prop_value.h"
 
 namespace zelo::dsl {
-namespace {
 
 double prop_value(PropKind k, CharacterContext& c) {
   using A = AttributeName;
@@ -34,8 +34,6 @@ double prop_value(PropKind k, CharacterContext& c) {
   }
   return 0.0;
 }
-
-}  // namespace
 
 CharacterContext& FormulaEnv::context_of(CharacterName c) {
   for (const auto& [name, context] : contexts_)

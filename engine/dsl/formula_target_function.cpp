@@ -1,8 +1,10 @@
 #include "dsl/formula_target_function.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <mutex>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -12,6 +14,7 @@
 #include "dsl/engine_catalog.h"
 #include "dsl/engine_context.h"
 #include "dsl/environment.h"
+#include "dsl/straight_line.h"
 
 namespace zelo::dsl {
 namespace {
@@ -20,16 +23,37 @@ class FormulaTargetFunction final : public TargetFunction {
  public:
   FormulaTargetFunction(std::shared_ptr<const CompiledProgram> program, std::uint64_t budget,
                         const CancelFlag* cancel)
-      : cost_(evaluation_cost(*program)), budget_(budget), cancel_(cancel), env_(std::move(program)) {}
+      : cost_(evaluation_cost(*program)),
+        budget_(budget),
+        cancel_(cancel),
+        program_(program),
+        line_(lower_to_straight_line(*program)),
+        env_(std::move(program)) {}
 
   // Optimization hints are not provided (the base class fails) and the
   // set-effect configuration is the all-default one (the base class's).
 
+  // The straight-line form reads what its declarations read and nothing that
+  // depends on the values; the machine's reads are not judged.
+  bool reads_fixed() const override { return line_.has_value(); }
+
   double objective(SimpleGraph& g, const TargetFunctionContext& ctx) const override {
-    // One evaluation at a time owns the environment.
-    std::lock_guard<std::mutex> lock(mutex_);
     spend_budget();
     EngineCharacterContext context(ctx.character, g, ctx.enemy);
+    if (line_ && (!line_->character || *line_->character == ctx.character.name)) {
+      // Each thread keeps its registers: no allocation once they have grown.
+      thread_local std::vector<double> registers;
+      if (const auto value = run_straight_line(*program_, *line_, context, registers)) return *value;
+    }
+    return by_machine(context);
+  }
+
+ private:
+  // The machine gives the same value as the straight-line form, and the
+  // error where that form has none.
+  double by_machine(EngineCharacterContext& context) const {
+    // One evaluation at a time owns the environment.
+    std::lock_guard<std::mutex> lock(mutex_);
     env_.add_context(context);
     // Runtime errors do not stop the later steps; the last one is kept to
     // explain a missing result.
@@ -55,7 +79,6 @@ class FormulaTargetFunction final : public TargetFunction {
                                   last ? " (" + last->shown() + ")" : ""));
   }
 
- private:
   // The work of one evaluation: every instruction, and every declaration
   // weighed as the damage or attribute computation it stands for.
   static std::uint64_t evaluation_cost(const CompiledProgram& p) {
@@ -66,20 +89,22 @@ class FormulaTargetFunction final : public TargetFunction {
     // A heavy formula can keep one part of a search busy for long: it answers
     // a cancel itself rather than wait for the search's next check.
     if (cancel_ != nullptr && cancel_->cancelled()) throw EngineError(kCancelledMessage);
-    spent_ += cost_;
-    if (spent_ > budget_)
+    if (spent_.fetch_add(cost_, std::memory_order_relaxed) + cost_ > budget_)
       throw EngineError(fmt::format(
           "the formula objective ran past its work budget after {} evaluations of {} declarations and {} "
           "instructions: shorten the formula, or narrow the artifacts (a set requirement, main-stat filters or "
           "fewer artifacts)",
-          evaluations_, env_.program().damages.size() + env_.program().props.size(), env_.program().code.size()));
-    ++evaluations_;
+          evaluations_.load(), env_.program().damages.size() + env_.program().props.size(), env_.program().code.size()));
+    evaluations_.fetch_add(1, std::memory_order_relaxed);
   }
 
   const std::uint64_t cost_, budget_;
   const CancelFlag* cancel_;
-  mutable std::uint64_t spent_ = 0;
-  mutable std::uint64_t evaluations_ = 0;
+  // Counted without the lock: the straight-line form runs on several threads at once.
+  mutable std::atomic<std::uint64_t> spent_ = 0;
+  mutable std::atomic<std::uint64_t> evaluations_ = 0;
+  const std::shared_ptr<const CompiledProgram> program_;
+  const std::optional<StraightLine> line_;
   mutable std::mutex mutex_;
   mutable FormulaEnv env_;
 };

@@ -23,29 +23,78 @@ ZeloObjectDamageNumber figures(const DamageResult& r) { return {r.expectation, r
 
 ZeloObject from_normal_damage(const DamageOutput& d, const ZeloObject& key) {
   const std::string_view k = key_text(key, "Damage");
-  auto reaction = [&](const std::optional<DamageResult>& r, std::string_view name) {
-    if (!r) fail_run(RuntimeErrorKind::DamageNotFound, fmt::format("damage `{}` not exist", name));
-    return ZeloObject::damage_number(figures(*r));
-  };
-  if (k == "normal" || k == "n") return ZeloObject::damage_number(figures(d.normal));
-  if (k == "melt" || k == "m") return reaction(d.melt, "melt");
-  if (k == "vaporize" || k == "v") return reaction(d.vaporize, "vaporize");
-  if (k == "spread") return reaction(d.spread, "spread");
-  if (k == "aggravate") return reaction(d.aggravate, "aggravate");
-  fail_run(RuntimeErrorKind::DamageNotFound, fmt::format("damage `{}` not exist", k));
+  const auto reaction = damage_reaction_of(k);
+  if (!reaction) fail_run(RuntimeErrorKind::DamageNotFound, fmt::format("damage `{}` not exist", k));
+  const DamageResult* r = reaction_result(d, *reaction);
+  if (!r) fail_run(RuntimeErrorKind::DamageNotFound, fmt::format("damage `{}` not exist", reaction_name(*reaction)));
+  return ZeloObject::damage_number(figures(*r));
 }
 
 ZeloObject from_damage_number(const ZeloObjectDamageNumber& d, const ZeloObject& key) {
   const std::string_view k = key_text(key, "DamageNumber");
-  if (k == "expectation" || k == "expect" || k == "e") return ZeloObject::number(d.expectation);
-  if (k == "critical" || k == "crit" || k == "c") return ZeloObject::number(d.critical);
-  if (k == "non_critical" || k == "non_crit" || k == "n") return ZeloObject::number(d.non_critical);
-  fail_run(RuntimeErrorKind::DamageNotFound, fmt::format("damage value `{}` not exist", k));
+  const auto figure = damage_figure_of(k);
+  if (!figure) fail_run(RuntimeErrorKind::DamageNotFound, fmt::format("damage value `{}` not exist", k));
+  return ZeloObject::number(*figure == DamageFigure::Expectation ? d.expectation
+                            : *figure == DamageFigure::Critical  ? d.critical
+                                                                 : d.non_critical);
 }
 
 ZeloObject from_transformative(const TransformativeDamage& t, const ZeloObject& key) {
   const std::string_view k = key_text(key, "TransformativeDamage");
-  const std::array<std::pair<std::string_view, double>, 18> kMembers = {{
+  if (const auto i = transformative_member_of(k)) return ZeloObject::number(transformative_members(t)[*i].second);
+  fail_run(RuntimeErrorKind::NotSupported, fmt::format("`TransformativeDamage` doesn't have prop name `{}`", k));
+}
+
+}  // namespace
+
+ZeloObject access_member(const ZeloObject& object, const ZeloObject& key) {
+  switch (object.kind()) {
+    case ValueKind::NormalDamage:
+      return from_normal_damage(object.as_normal_damage(), key);
+    case ValueKind::DamageNumber:
+      return from_damage_number(object.as_damage_number(), key);
+    case ValueKind::TransformativeDamage:
+      return from_transformative(object.as_transformative(), key);
+    default:
+      fail_run(RuntimeErrorKind::NotSupported, "not yet implemented");
+  }
+}
+
+std::optional<DamageReaction> damage_reaction_of(std::string_view k) {
+  if (k == "normal" || k == "n") return DamageReaction::Normal;
+  if (k == "melt" || k == "m") return DamageReaction::Melt;
+  if (k == "vaporize" || k == "v") return DamageReaction::Vaporize;
+  if (k == "spread") return DamageReaction::Spread;
+  if (k == "aggravate") return DamageReaction::Aggravate;
+  return std::nullopt;
+}
+
+std::optional<DamageFigure> damage_figure_of(std::string_view k) {
+  if (k == "expectation" || k == "expect" || k == "e") return DamageFigure::Expectation;
+  if (k == "critical" || k == "crit" || k == "c") return DamageFigure::Critical;
+  if (k == "non_critical" || k == "non_crit" || k == "n") return DamageFigure::NonCritical;
+  return std::nullopt;
+}
+
+std::string_view reaction_name(DamageReaction r) {
+  constexpr std::string_view kNames[] = {"normal", "melt", "vaporize", "spread", "aggravate"};
+  return kNames[static_cast<int>(r)];
+}
+
+const DamageResult* reaction_result(const DamageOutput& d, DamageReaction r) {
+  const std::optional<DamageResult>* reactions[] = {nullptr, &d.melt, &d.vaporize, &d.spread, &d.aggravate};
+  if (r == DamageReaction::Normal) return &d.normal;
+  const auto& found = *reactions[static_cast<int>(r)];
+  return found ? &*found : nullptr;
+}
+
+double figure_value(const DamageResult& r, DamageFigure f) {
+  return f == DamageFigure::Expectation ? r.expectation : f == DamageFigure::Critical ? r.critical : r.non_critical;
+}
+
+std::array<std::pair<std::string_view, double>, kTransformativeMemberCount> transformative_members(
+    const TransformativeDamage& t) {
+  return {{
       {"swirl_cryo", t.swirl_cryo},
       {"swirl_hydro", t.swirl_hydro},
       {"swirl_pyro", t.swirl_pyro},
@@ -65,24 +114,13 @@ ZeloObject from_transformative(const TransformativeDamage& t, const ZeloObject& 
       {"lunar_crystallize", t.lunar_crystallize.expectation},
       {"lunar_crystallize_strike", t.lunar_crystallize_strike},
   }};
-  for (const auto& [name, value] : kMembers)
-    if (k == name) return ZeloObject::number(value);
-  fail_run(RuntimeErrorKind::NotSupported, fmt::format("`TransformativeDamage` doesn't have prop name `{}`", k));
 }
 
-}  // namespace
-
-ZeloObject access_member(const ZeloObject& object, const ZeloObject& key) {
-  switch (object.kind()) {
-    case ValueKind::NormalDamage:
-      return from_normal_damage(object.as_normal_damage(), key);
-    case ValueKind::DamageNumber:
-      return from_damage_number(object.as_damage_number(), key);
-    case ValueKind::TransformativeDamage:
-      return from_transformative(object.as_transformative(), key);
-    default:
-      fail_run(RuntimeErrorKind::NotSupported, "not yet implemented");
-  }
+std::optional<std::size_t> transformative_member_of(std::string_view key) {
+  const auto members = transformative_members(TransformativeDamage{});
+  for (std::size_t i = 0; i < members.size(); ++i)
+    if (members[i].first == key) return i;
+  return std::nullopt;
 }
 
 }  // namespace zelo::dsl

@@ -75,7 +75,7 @@ SingleOptimization optimize_single(const OptimizeArtifactInterface& request, std
   if (request.part) in.share = {static_cast<int>(request.part->index), static_cast<int>(request.part->count)};
   in.other_evaluations = &other_evaluations;
   in.control = &control;
-  if (!(request.target_function.use_dsl && formula == FormulaUse::Honour)) {
+  if (objective->reads_fixed()) {
     in.setup = &setup;
     in.objective = objective.get();
     in.minimums = minimums;

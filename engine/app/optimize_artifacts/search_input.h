@@ -67,8 +67,8 @@ struct SearchInput {
   // Cancellation and progress (none: never cancelled, nothing reported).
   const RunControl* control = nullptr;
   // The request itself, to judge which set bonuses can matter; without it
-  // every set is searched. Left out for formulas, whose reads may change
-  // with the values.
+  // every set is searched. Left out for objectives whose reads may change
+  // with the values (TargetFunction::reads_fixed).
   const CharacterSetup* setup = nullptr;
   const TargetFunction* objective = nullptr;
   StatMinimums minimums = {};

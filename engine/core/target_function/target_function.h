@@ -43,6 +43,10 @@ class TargetFunction {
   virtual OptimizationHint optimization_hint() const;
   virtual ArtifactEffectConfig default_artifact_config() const { return ArtifactEffectConfig::all_default(); }
   virtual double objective(SimpleGraph& g, const TargetFunctionContext& ctx) const = 0;
+  // Whether the graph nodes the objective reads follow from its code alone,
+  // not from the values it computes: a search may then judge on a few probes
+  // which set bonuses cannot change its value.
+  virtual bool reads_fixed() const { return true; }
 };
 
 struct TargetFunctionBehaviour {
