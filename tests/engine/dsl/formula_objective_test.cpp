@@ -126,6 +126,21 @@ TEST(FormulaObjective, OptimizesLikeTheBuiltInFunction) {
   EXPECT_EQ(hp[0]["sand"], 7);
 }
 
+TEST(FormulaObjective, FormulaLeftToTheMachineOptimizesAlike) {
+  // Printing a damage fails after `result` is set, which keeps this formula
+  // on the machine, and its search judges every set bonus as possibly read:
+  // the same ranking still.
+  const std::string machine_only = std::string(kHuTaoFormula) + "print(d)\n";
+  for (const char* algorithm : {"AStar", "Naive"}) {
+    SCOPED_TRACE(algorithm);
+    const Json expected = call("OptimizeSingleWasm.optimize", Json::array({optimize_request(built_in(), algorithm), pool()}));
+    const Json actual =
+        call("OptimizeSingleWasm.optimize", Json::array({optimize_request(formula(machine_only), algorithm), pool()}));
+    ASSERT_GE(expected.size(), 10u);
+    expect_same_ranking(expected, actual);
+  }
+}
+
 TEST(FormulaObjective, BonusPerStatLikeTheBuiltInFunction) {
   Json input = {{"character", hu_tao()}, {"weapon", homa()}, {"buffs", Json::array()}, {"artifacts", worn()},
                 {"tf", built_in()}};
