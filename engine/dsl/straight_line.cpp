@@ -27,6 +27,29 @@ using Kind = Abstract::Kind;
 // Thrown where the form cannot follow the machine; the caller keeps the machine.
 struct NotStraight {};
 
+// One instruction's value; a division by zero is the caller's to refuse.
+double apply(LineOp op, double a, double b, double c) {
+  switch (op) {
+    case LineOp::Add: return a + b;
+    case LineOp::Sub: return a - b;
+    case LineOp::Mul: return a * b;
+    case LineOp::Div: return a / b;
+    case LineOp::Pow: return std::pow(a, b);
+    case LineOp::Neg: return -a;
+    case LineOp::Lt: return a < b;
+    case LineOp::Le: return a <= b;
+    case LineOp::Gt: return a > b;
+    case LineOp::Ge: return a >= b;
+    case LineOp::Eq: return a == b;
+    case LineOp::Ne: return a != b;
+    case LineOp::Max: return std::fmax(a, b);
+    case LineOp::Min: return std::fmin(a, b);
+    case LineOp::Abs: return std::fabs(a);
+    case LineOp::Select: return a != 0 ? b : c;
+  }
+  return 0;
+}
+
 class Lowering {
  public:
   explicit Lowering(const CompiledProgram& p) : p_(p), variables_(p.names.size()) {}
@@ -57,8 +80,9 @@ class Lowering {
     return static_cast<std::uint32_t>(it - p_.names.begin());
   }
 
-  std::uint32_t reg(double initial = 0) {
+  std::uint32_t reg(double initial = 0, bool fixed = false) {
     out_.initial.push_back(initial);
+    fixed_.push_back(fixed);
     return static_cast<std::uint32_t>(out_.initial.size() - 1);
   }
 
@@ -98,7 +122,14 @@ class Lowering {
     if (!ok) throw NotStraight{};
   }
 
+  // An instruction on constants alone is done here, with the same operation
+  // (a division by zero is left to fail at run time, as the machine does).
   std::uint32_t emit(LineOp op, std::uint32_t a, std::uint32_t b = 0, std::uint32_t c = 0) {
+    const std::uint32_t second = op == LineOp::Neg || op == LineOp::Abs ? a : b;
+    const std::uint32_t third = op == LineOp::Select ? c : a;
+    const auto& v = out_.initial;
+    if (fixed_[a] && fixed_[second] && fixed_[third] && !(op == LineOp::Div && v[b] == 0.0))
+      return constant(apply(op, v[a], v[second], v[third]));
     const std::uint32_t out = reg();
     out_.code.push_back({op, out, a, b, c});
     return out;
@@ -107,7 +138,7 @@ class Lowering {
   std::uint32_t constant(double v) {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
     auto [it, added] = constants_.emplace(bits, 0);
-    if (added) it->second = reg(v);
+    if (added) it->second = reg(v, true);
     return it->second;
   }
 
@@ -258,6 +289,7 @@ class Lowering {
   StraightLine out_;
   std::vector<std::optional<Abstract>> variables_;
   std::vector<Abstract> stack_;
+  std::vector<bool> fixed_;  // by register: a constant
   std::map<std::uint64_t, std::uint32_t> constants_;
   std::map<std::tuple<std::uint32_t, DamageReaction, DamageFigure>, std::uint32_t> damage_regs_;
   std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> transformative_regs_;
@@ -294,30 +326,8 @@ std::optional<double> run_straight_line(const CompiledProgram& p, const Straight
     for (const TransformativeRead& read : line.transformatives) r[read.reg] = members[read.member].second;
   }
   for (const LineInstruction& i : line.code) {
-    const double a = r[i.a], b = r[i.b];
-    double v = 0;
-    switch (i.op) {
-      case LineOp::Add: v = a + b; break;
-      case LineOp::Sub: v = a - b; break;
-      case LineOp::Mul: v = a * b; break;
-      case LineOp::Div:
-        if (b == 0.0) return std::nullopt;
-        v = a / b;
-        break;
-      case LineOp::Pow: v = std::pow(a, b); break;
-      case LineOp::Neg: v = -a; break;
-      case LineOp::Lt: v = a < b; break;
-      case LineOp::Le: v = a <= b; break;
-      case LineOp::Gt: v = a > b; break;
-      case LineOp::Ge: v = a >= b; break;
-      case LineOp::Eq: v = a == b; break;
-      case LineOp::Ne: v = a != b; break;
-      case LineOp::Max: v = std::fmax(a, b); break;
-      case LineOp::Min: v = std::fmin(a, b); break;
-      case LineOp::Abs: v = std::fabs(a); break;
-      case LineOp::Select: v = a != 0 ? b : r[i.c]; break;
-    }
-    r[i.out] = v;
+    if (i.op == LineOp::Div && r[i.b] == 0.0) return std::nullopt;
+    r[i.out] = apply(i.op, r[i.a], r[i.b], r[i.c]);
   }
   const double result = r[line.result];
   if (!std::isfinite(result)) return std::nullopt;
