@@ -1,13 +1,18 @@
 // Any source text compiles to a program or to a positioned error, and a
 // compiled program runs to its end or to a runtime error: never a crash,
-// never undefined behaviour, never an unbounded stack.
+// never undefined behaviour, never an unbounded stack. Where the program
+// has a straight-line form, that form gives the machine's value bit for bit.
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "dsl/compiler.h"
 #include "dsl/engine_catalog.h"
 #include "dsl/environment.h"
+#include "dsl/straight_line.h"
 
 namespace {
 
@@ -46,6 +51,25 @@ void check(bool ok) {
   if (!ok) std::abort();
 }
 
+// The straight-line form against the machine run as the formula objective
+// runs it (damages, properties, code) for HuTao alone.
+void check_straight_line(const std::shared_ptr<const CompiledProgram>& program) {
+  const auto line = lower_to_straight_line(*program);
+  if (!line || (line->character && *line->character != CharacterName::HuTao)) return;
+  FuzzContext hutao(CharacterName::HuTao);
+  std::vector<double> registers;
+  const auto fast = run_straight_line(*program, *line, hutao, registers);
+  if (!fast) return;
+  FormulaEnv env(program);
+  env.add_context(hutao);
+  (void)env.evaluate_damages();
+  (void)env.evaluate_props();
+  (void)env.run_code();
+  const ZeloObject* r = env.result();
+  check(r != nullptr && r->kind() == ValueKind::Number && std::isfinite(r->as_number()));
+  check(std::bit_cast<std::uint64_t>(r->as_number()) == std::bit_cast<std::uint64_t>(*fast));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -77,5 +101,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     env.clear();
     env.add_context(hutao);
   }
+  check_straight_line(program);
   return 0;
 }
