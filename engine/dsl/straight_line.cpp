@@ -1,8 +1,8 @@
 #include "dsl/straight_line.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <string_view>
@@ -136,7 +136,9 @@ class Lowering {
   }
 
   std::uint32_t constant(double v) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+    // By bit pattern, so that 0 and -0 stay apart (the module's library has no bit_cast).
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
     auto [it, added] = constants_.emplace(bits, 0);
     if (added) it->second = reg(v, true);
     return it->second;
