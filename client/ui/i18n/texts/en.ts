@@ -1,6 +1,7 @@
 // The English table, loaded on first use. Texts missing or empty here fall back to the built-in table.
 import a from "../../meta/generated/a.en.json";
 import artImport from "./artImport.en";
+import compare from "./compare.en";
 import guard from "./guard.en";
 import optFilters from "./optFilters.en";
 import type zhCn from "./zh-cn";
@@ -471,6 +472,7 @@ const en: Sections & { a: string[] } = {
   artImport,
   guard,
   optFilters,
+  compare,
   linksPage: {
     intro: "Community sites",
     empty: "No links are set",

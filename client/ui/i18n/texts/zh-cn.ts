@@ -1,6 +1,7 @@
 // The built-in table: the default language and the fallback for every other.
 import a from "../../meta/generated/a.zh-cn.json";
 import artImport from "./artImport.zh-cn";
+import compare from "./compare.zh-cn";
 import guard from "./guard.zh-cn";
 import optFilters from "./optFilters.zh-cn";
 
@@ -468,6 +469,7 @@ export default {
   artImport,
   guard,
   optFilters,
+  compare,
   linksPage: {
     intro: "社区中的相关网站",
     empty: "尚未设置链接",

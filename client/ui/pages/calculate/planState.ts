@@ -3,6 +3,7 @@
 import type { ArtifactRecord } from "../../../data/artifact/record";
 import { SLOT_KEYS } from "../../../data/artifact/slots";
 import type {
+  AttributeNoReactive,
   CalculatorConfigInterface,
   ConfigValue,
   EnemyInterface,
@@ -38,6 +39,7 @@ import {
   type CharacterState,
   type WeaponState,
 } from "../../components/setup/records";
+import { DEFAULT_SCATTER_STAT, scatterRow } from "./scatterData";
 
 export type Algorithm = "AStar" | "Naive";
 
@@ -86,6 +88,8 @@ export interface PlanState {
   resultConfig: SetEffectConfig | null;
   /** Whose set-effect configuration the figures of a shown result use. */
   figuresUse: "result" | "page";
+  /** The panel stat the results' plot sets against the objective. */
+  scatterStat: keyof AttributeNoReactive;
 }
 
 export const INFUSIONS = ["Pyro", "Electro", "Hydro", "Anemo", "Geo", "Cryo", "Dendro", "None"];
@@ -135,6 +139,7 @@ export function defaultPlanState(setDefaults: SetEffectConfig): PlanState {
     shownResult: 0,
     resultConfig: null,
     figuresUse: "result",
+    scatterStat: DEFAULT_SCATTER_STAT,
   };
 }
 
@@ -348,6 +353,7 @@ export function restorePlanState(s: PlanState, stored: unknown, setDefaults: Set
     if ((key === "weapon" && !known.weapon) || ((key === "tfName" || key === "tfParams") && !known.tfName)) continue;
     (s as unknown as Record<string, unknown>)[key] = copy(v);
   }
+  if (!scatterRow(s.scatterStat)) s.scatterStat = fresh.scatterStat;
   if (s.artifactIds.length !== 5 || !s.artifactIds.every((id) => typeof id === "number")) s.artifactIds = [...fresh.artifactIds];
   if (s.resultConfig === null || s.shownResult < 0 || s.shownResult > s.results.length) {
     s.results = [];

@@ -1,0 +1,55 @@
+// The results as points: a stat of each result's panel against its objective.
+import type { AttributeNoReactive, OptimizationResult } from "../../../data/engine/api";
+import { PANEL_GROUPS, sumOf, type PanelRow } from "./display";
+
+export const SCATTER_STATS: readonly PanelRow[] = PANEL_GROUPS.flatMap((g) => g.rows);
+export const DEFAULT_SCATTER_STAT: keyof AttributeNoReactive = "critical_damage";
+
+export const scatterRow = (field: string): PanelRow | undefined => SCATTER_STATS.find((r) => r.field === field);
+
+export interface ScatterPoint {
+  x: number;
+  y: number;
+  /** The result's number, 1-based as the page counts them. */
+  result: number;
+}
+
+/** One point per result, in result order; `panels[i]` is result i's panel. */
+export function scatterPoints(results: readonly OptimizationResult[], panels: readonly AttributeNoReactive[], field: keyof AttributeNoReactive): ScatterPoint[] {
+  if (panels.length !== results.length) throw new Error(`${results.length} results but ${panels.length} panels`);
+  return results.map((r, i) => ({ x: sumOf(panels[i]![field]), y: r.value, result: i + 1 }));
+}
+
+export interface ScatterTexts {
+  stat: string;
+  objective: string;
+}
+
+const axisText = (percent: boolean) => (v: number): string => (percent ? `${(v * 100).toFixed(1)}%` : String(Math.round(v)));
+
+/** The chart's option: the shown result drawn larger and in the accent colour. */
+export function scatterOption(points: readonly ScatterPoint[], shown: number, row: PanelRow, texts: ScatterTexts) {
+  const x = axisText(row.percent);
+  return {
+    grid: { left: 56, right: 24, top: 32, bottom: 40 },
+    tooltip: {
+      trigger: "item",
+      formatter: (p: { data: { value: [number, number, number] } }) => {
+        const [sx, sy, n] = p.data.value;
+        return `#${n}<br/>${texts.stat}: ${x(sx)}<br/>${texts.objective}: ${sy.toFixed(1)}`;
+      },
+    },
+    xAxis: { type: "value", name: texts.stat, scale: true, axisLabel: { formatter: x } },
+    yAxis: { type: "value", name: texts.objective, scale: true },
+    series: [
+      {
+        type: "scatter",
+        data: points.map((p) => ({
+          value: [p.x, p.y, p.result],
+          symbolSize: p.result === shown ? 14 : 8,
+          itemStyle: p.result === shown ? { color: "#e6a23c", borderColor: "#333", borderWidth: 1 } : { color: "#409eff", opacity: 0.75 },
+        })),
+      },
+    ],
+  };
+}
