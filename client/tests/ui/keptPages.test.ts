@@ -30,6 +30,7 @@ describe("the plan page's kept state", () => {
     s.levelRange = [12, 20];
     s.levelledMain = true;
     s.leaveOutWorn = ["Xiangling", "Bennett"];
+    s.scatterStat = "hp";
     return s;
   }
 
@@ -46,6 +47,8 @@ describe("the plan page's kept state", () => {
     ["results without their configuration", (v: Record<string, any>) => (v.resultConfig = null), (b: any) => b.results.length === 0 && b.shownResult === 0], // eslint-disable-line @typescript-eslint/no-explicit-any
     ["a shown result beyond the results", (v: Record<string, any>) => (v.shownResult = 4), (b: any) => b.results.length === 0], // eslint-disable-line @typescript-eslint/no-explicit-any
     ["slots that are not five ids", (v: Record<string, any>) => (v.artifactIds = [1, "x"]), (b: any) => b.artifactIds.join() === "-1,-1,-1,-1,-1"], // eslint-disable-line @typescript-eslint/no-explicit-any
+    ["a plot stat the panel has not", (v: Record<string, any>) => (v.scatterStat = "luck"), (b: any) => b.scatterStat === "critical_damage" && b.character.name === "HuTao"], // eslint-disable-line @typescript-eslint/no-explicit-any
+    ["no plot stat (kept before the plot)", (v: Record<string, any>) => delete v.scatterStat, (b: any) => b.scatterStat === "critical_damage" && b.results.length === 1], // eslint-disable-line @typescript-eslint/no-explicit-any
     ["a field of the wrong kind", (v: Record<string, any>) => (v.buffs = "many"), (b: any) => Array.isArray(b.buffs) && b.buffs.length === 0], // eslint-disable-line @typescript-eslint/no-explicit-any
     ["a set pick of 3 pieces", (v: Record<string, any>) => (v.setFilter.include[0].pieces = 3), (b: any) => b.setFilter.include.length === 0 && !b.setFilter.excludeRainbow], // eslint-disable-line @typescript-eslint/no-explicit-any
     ["a set filter without its rainbow flag", (v: Record<string, any>) => delete v.setFilter.excludeRainbow, (b: any) => b.setFilter.exclude.length === 0], // eslint-disable-line @typescript-eslint/no-explicit-any
