@@ -22,6 +22,7 @@ import { workerCases } from "./cases/workers.mjs";
 import { namesCases } from "./cases/names.mjs";
 import { controlsCases } from "./cases/controls.mjs";
 import { trustCases } from "./cases/trust.mjs";
+import { compareCases } from "./cases/compare.mjs";
 import { languageCases } from "./cases/languages.mjs";
 
 const [binary, root] = process.argv.slice(2);
@@ -41,7 +42,7 @@ try {
   const base = await host.address;
   console.log(`host: ${base}`);
   const only = process.env.ZELO_BROWSER_ONLY;
-  const cases = [...shellCases, ...accountCases, ...artifactCases, ...goodFormatCases, ...scannerCases, ...playgroundCases, ...planCases, ...planSearchCases, ...teamCases, ...potentialCases, ...bestSetCases, ...presetCases, ...kumiCases, ...storeCases, ...namesCases, ...controlsCases, ...trustCases, ...languageCases, ...workerCases].filter((c) => !only || c.name.includes(only));
+  const cases = [...shellCases, ...accountCases, ...artifactCases, ...goodFormatCases, ...scannerCases, ...playgroundCases, ...planCases, ...planSearchCases, ...teamCases, ...potentialCases, ...bestSetCases, ...presetCases, ...kumiCases, ...storeCases, ...namesCases, ...controlsCases, ...trustCases, ...compareCases, ...languageCases, ...workerCases].filter((c) => !only || c.name.includes(only));
   failed = await runCases(cases, { base, shots: screenshotDir(root), scratch });
 } finally {
   host.stop();

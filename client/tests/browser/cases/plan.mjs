@@ -17,7 +17,7 @@ const MAIN = {
 const SETS = ["crimsonWitch", "gladiatorFinale", "shimenawaReminiscence"];
 
 /** `perSlot` level-20 artifacts per slot, sets and sub stats varied but fixed. */
-function collection(perSlot) {
+export function collection(perSlot) {
   const file = { version: "1", flower: [], feather: [], sand: [], cup: [], head: [] };
   let k = 0;
   for (const slot of Object.keys(MAIN)) {
@@ -38,8 +38,13 @@ function collection(perSlot) {
 
 /** Imports `perSlot` artifacts per slot on the artifacts page, reached with `go` (the router's address by default). */
 export async function importCollection(page, scratch, perSlot, go = gotoInApp) {
-  const path = join(scratch, `plan-${perSlot}.json`);
-  writeFileSync(path, JSON.stringify(collection(perSlot)));
+  await importFile(page, scratch, `plan-${perSlot}.json`, collection(perSlot), go);
+}
+
+/** Imports an artifact file of the given content on the artifacts page. */
+export async function importFile(page, scratch, name, file, go = gotoInApp) {
+  const path = join(scratch, name);
+  writeFileSync(path, JSON.stringify(file));
   await go(page, "/artifacts");
   await page.locator('[data-test="tool-import"]').click();
   const dialog = page.locator(".el-dialog:visible", { hasText: "Import artifacts" });

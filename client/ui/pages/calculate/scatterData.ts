@@ -25,13 +25,14 @@ export interface ScatterTexts {
   objective: string;
 }
 
-const axisText = (percent: boolean) => (v: number): string => (percent ? `${(v * 100).toFixed(1)}%` : String(Math.round(v)));
+const valueText = (percent: boolean, digits: number) => (v: number): string =>
+  percent ? `${(v * 100).toFixed(digits)}%` : String(Math.round(v));
 
 /** The chart's option: the shown result drawn larger and in the accent colour. */
 export function scatterOption(points: readonly ScatterPoint[], shown: number, row: PanelRow, texts: ScatterTexts) {
-  const x = axisText(row.percent);
+  const x = valueText(row.percent, 1);
   return {
-    grid: { left: 56, right: 24, top: 32, bottom: 40 },
+    grid: { left: 56, right: 16, top: 32, bottom: 48 },
     tooltip: {
       trigger: "item",
       formatter: (p: { data: { value: [number, number, number] } }) => {
@@ -39,7 +40,8 @@ export function scatterOption(points: readonly ScatterPoint[], shown: number, ro
         return `#${n}<br/>${texts.stat}: ${x(sx)}<br/>${texts.objective}: ${sy.toFixed(1)}`;
       },
     },
-    xAxis: { type: "value", name: texts.stat, scale: true, axisLabel: { formatter: x } },
+    // Whole percents on the axis: a narrow column has no room for more.
+    xAxis: { type: "value", name: texts.stat, nameLocation: "middle", nameGap: 28, scale: true, axisLabel: { formatter: valueText(row.percent, 0) } },
     yAxis: { type: "value", name: texts.objective, scale: true },
     series: [
       {
