@@ -6,7 +6,8 @@
 // (catalogue defaults), cycling through 256 combinations of a generated
 // collection; BM_SuiteBound values their summed stats as a bound does (the
 // compiled program of the totals evaluator), BM_SuiteCombinationFromTotals
-// whole combinations the same way.
+// whole combinations the same way. BM_ReactionBound is BM_SuiteBound for
+// objectives that count transformative or Lunar reactions.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -98,8 +99,9 @@ struct SuiteCase {
   std::vector<Artifact> pool;
   std::vector<std::array<const Artifact*, 5>> combinations;
 
-  explicit SuiteCase(int index)
-      : request(apps_testing::suite_request(apps_testing::suite_setups()[index])),
+  explicit SuiteCase(int index) : SuiteCase(apps_testing::suite_request(apps_testing::suite_setups()[index])) {}
+  explicit SuiteCase(OptimizeArtifactInterface r)
+      : request(std::move(r)),
         character(build_character(request.character)),
         weapon(build_weapon(request.weapon)),
         objective(build_target_function(request.target_function, character, weapon)) {
@@ -174,6 +176,59 @@ void BM_SuiteBound(benchmark::State& state) {
   state.counters["dependent_nodes"] = size.dependent_nodes;
 }
 BENCHMARK(BM_SuiteBound)->DenseRange(0, 8);
+
+// Objectives that count reactions, each with its owner and catalogue
+// defaults but the counts named here (the defaults count none for some).
+struct ReactionSetup {
+  const char* name;
+  TargetFunctionName target;
+  std::vector<std::pair<const char*, double>> options;
+};
+
+const std::vector<ReactionSetup>& reaction_setups() {
+  using T = TargetFunctionName;
+  static const std::vector<ReactionSetup> setups = {
+      {"Mizuki-swirl", T::YumemizukiMizukiDefault, {}},
+      {"Ifa-swirl", T::IfaDefault, {}},
+      {"Nahida-bloom", T::NahidaDefault, {{"bloom_count", 2.0}, {"burn_duration", 1.0}}},
+      {"Cyno-reactions", T::CynoDefault, {{"overload_rate", 0.3}, {"hyperbloom_rate", 0.3}}},
+      {"Xiangling-overload", T::XianglingDefault, {{"overload_rate", 0.5}}},
+      {"Lauma-hyperbloom", T::LaumaDefault, {}},
+      {"Flins-lunar", T::FlinsDefault, {}},
+      {"Zibai-lunar", T::ZibaiDefault, {}},
+  };
+  return setups;
+}
+
+OptimizeArtifactInterface reaction_request(const ReactionSetup& s) {
+  OptimizeArtifactInterface r = apps_testing::catalogue_request(static_data(s.target));
+  // The first entry of a name wins a lookup, so the counts go in front.
+  ConfigValue changed;
+  changed.variant = r.target_function.params.variant;
+  for (const auto& [k, v] : s.options) changed.values.set(k, {v});
+  for (const OptionDescriptor& d : static_data(s.target).config)
+    changed.values.set(d.name, d.kind == OptionKind::Elements8 ? std::vector<double>(8, 0.0)
+                                                               : std::vector<double>{d.default_value});
+  r.target_function.params = std::move(changed);
+  return r;
+}
+
+void BM_ReactionBound(benchmark::State& state) {
+  const ReactionSetup& s = reaction_setups()[static_cast<std::size_t>(state.range(0))];
+  const SuiteCase k(reaction_request(s));
+  TotalsEvaluator evaluator(*k.setup, *k.objective, StatMinimums::from(k.request.constraint));
+  const SummedCombinations c(k);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    if ((i & 15) == 0) evaluator.use_sets(c.sets[(i >> 4) & 255]);
+    benchmark::DoNotOptimize(evaluator.evaluate(c.sums[i & 255]));
+    ++i;
+  }
+  state.SetLabel(s.name);
+  state.counters["evaluations_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ReactionBound)->DenseRange(0, 7);
 
 // A whole combination valued from its pieces' stats through the totals
 // evaluator: summing five stat vectors and selecting its sets (a different
