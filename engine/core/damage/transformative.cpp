@@ -21,21 +21,30 @@ constexpr double kBloom = 2.0, kHyperbloom = 3.0, kBurgeon = 3.0, kBurning = 0.2
 constexpr double kReactionCritDamage = 1.0;
 
 template <class G>
-TransformativeDamage compute(int level, G& g, const Enemy& enemy, const PartyState& party) {
+double total_mastery(G& g) {
+  return g.get_value(AttributeName::ElementalMastery) + g.get_value(AttributeName::ElementalMasteryExtra);
+}
+
+// The enemy's resistance multiplier against `e` after the graph's reductions.
+template <class G>
+double resistance(G& g, const Enemy& enemy, Element e) {
+  return resistance_multiplier(enemy.res_of(e) -
+                               (g.get_value(AttributeName::ResMinusBase) + g.get_value(res_minus_of(e))));
+}
+
+template <class G>
+ClassicReactionDamage classic(int level, G& g, const Enemy& enemy) {
   using A = AttributeName;
-  const double em = g.get_value(A::ElementalMastery) + g.get_value(A::ElementalMasteryExtra);
+  const double em = total_mastery(g);
   const double f = transformative_mastery_factor(em);
   const double v = reaction_level_multiplier(level);
-  const double res_base = g.get_value(A::ResMinusBase);
-  auto res = [&](Element e) {
-    return resistance_multiplier(enemy.res_of(e) - (res_base + g.get_value(res_minus_of(e))));
-  };
+  auto res = [&](Element e) { return resistance(g, enemy, e); };
   auto enhance = [&](A a) { return g.get_value(a); };
   // A flat addition comes after the bracket of mastery and bonuses.
   auto reaction = [&](double k, A bonus, double flat, Element e) { return ((enhance(bonus) + f) * k * v + flat) * res(e); };
   auto crit = [&](A rate) { return 1.0 + std::clamp(g.get_value(rate), 0.0, 1.0) * kReactionCritDamage; };
 
-  TransformativeDamage t;
+  ClassicReactionDamage t;
   const double swirl_base = enhance(A::EnhanceSwirlBase);
   const double swirl_flat = g.get_value(A::ExtraDmgSwirl);
   auto swirl = [&](A extra, Element e) { return ((swirl_base + enhance(extra) + f) * kSwirl * v + swirl_flat) * res(e); };
@@ -54,38 +63,47 @@ TransformativeDamage compute(int level, G& g, const Enemy& enemy, const PartySta
       reaction(kBurgeon, A::EnhanceBurgeon, g.get_value(A::ExtraDmgBurgeon), Element::Dendro) * crit(A::BurgeonCritical);
   t.burning = reaction(kBurning, A::EnhanceBurning, 0.0, Element::Pyro) * crit(A::BurningCritical);
   t.crystallize = (1.0 + 4.444444444444445 * em / (em + 1400.0)) * crystallize_shield_base(level);
+  return t;
+}
 
-  // Lunar contributions: the level's base value in place of a talent's scaling.
-  auto lunar = [&](LunarType type, double k, DamageResult& out) {
-    const LunarSlots p = lunar_slots(type);
-    const double bonus = g.get_value(p.bonus) + g.get_value(A::LunarBonus);
-    const double base = lunar_base_damage(k * v, em, bonus, g.get_value(p.base), g.get_value(p.extra));
-    const double rate = std::clamp(g.get_value(A::CriticalBase) + g.get_value(A::CriticalExtra) +
-                                       g.get_value(element_member(ElementGroup::Critical, p.element)) +
-                                       g.get_value(A::LunarCritical) + g.get_value(p.critical),
-                                   0.0, 1.0);
-    const double cd = g.get_value(A::CriticalDamageBase) +
-                      g.get_value(element_member(ElementGroup::CriticalDamage, p.element)) +
-                      g.get_value(A::LunarCriticalDamage) + g.get_value(p.critical_damage);
-    const double m = (1.0 + g.get_value(p.elevate)) * res(p.element);
-    out = DamageResult{base * (1.0 + cd) * m, base * m, base * (1.0 + rate * cd) * m, false, false};
-    return Contribution{base * m, rate, cd};
-  };
+struct LunarReactionKind {
+  LunarType type;
+  double reaction_constant;
+};
+constexpr LunarReactionKind kind_of(LunarReaction r) {
+  return r == LunarReaction::LunarCharged
+             ? LunarReactionKind{LunarType::LunarCharged, kLunarChargedReactionConstant}
+             : LunarReactionKind{LunarType::LunarCrystallize, kLunarCrystallizeReactionConstant};
+}
+
+// The level's base value in place of a talent's scaling.
+template <class G>
+LunarReactionDamage lunar(LunarReaction reaction, int level, G& g, const Enemy& enemy, const PartyState& party) {
+  using A = AttributeName;
+  const LunarReactionKind kind = kind_of(reaction);
+  const LunarSlots p = lunar_slots(kind.type);
+  const double em = total_mastery(g);
+  const double v = reaction_level_multiplier(level);
+  const double bonus = g.get_value(p.bonus) + g.get_value(A::LunarBonus);
+  const double base = lunar_base_damage(kind.reaction_constant * v, em, bonus, g.get_value(p.base), g.get_value(p.extra));
+  const double rate = std::clamp(g.get_value(A::CriticalBase) + g.get_value(A::CriticalExtra) +
+                                     g.get_value(element_member(ElementGroup::Critical, p.element)) +
+                                     g.get_value(A::LunarCritical) + g.get_value(p.critical),
+                                 0.0, 1.0);
+  const double cd = g.get_value(A::CriticalDamageBase) +
+                    g.get_value(element_member(ElementGroup::CriticalDamage, p.element)) +
+                    g.get_value(A::LunarCriticalDamage) + g.get_value(p.critical_damage);
+  const double m = (1.0 + g.get_value(p.elevate)) * resistance(g, enemy, p.element);
+  LunarReactionDamage out;
+  out.own = DamageResult{base * (1.0 + cd) * m, base * m, base * (1.0 + rate * cd) * m, false, false};
   // A strike: the character's own contribution and the party's others; alone,
   // exactly its own expectation.
-  auto strike = [&](const Contribution& own, const DamageResult& own_result, LunarReaction reaction) {
-    std::array<Contribution, 4> all{own};
-    std::size_t n = 1;
-    for (const LunarContributor& c : party.contributors)
-      if (c.reaction == reaction && n < all.size()) all[n++] = {c.damage, c.crit_rate, c.crit_damage};
-    return n == 1 ? own_result.expectation : contributed_strike(std::span<const Contribution>(all.data(), n));
-  };
-  const Contribution charged = lunar(LunarType::LunarCharged, kLunarChargedReactionConstant, t.lunar_charged);
-  t.lunar_charged_strike = strike(charged, t.lunar_charged, LunarReaction::LunarCharged);
-  const Contribution crystallize =
-      lunar(LunarType::LunarCrystallize, kLunarCrystallizeReactionConstant, t.lunar_crystallize);
-  t.lunar_crystallize_strike = strike(crystallize, t.lunar_crystallize, LunarReaction::LunarCrystallize);
-  return t;
+  std::array<Contribution, 4> all{Contribution{base * m, rate, cd}};
+  std::size_t n = 1;
+  for (const LunarContributor& c : party.contributors)
+    if (c.reaction == reaction && n < all.size()) all[n++] = {c.damage, c.crit_rate, c.crit_damage};
+  out.strike = n == 1 ? out.own.expectation : contributed_strike(std::span<const Contribution>(all.data(), n));
+  return out;
 }
 
 }  // namespace
@@ -112,11 +130,30 @@ double contributed_strike(std::span<const Contribution> contributions) {
   return total;
 }
 
+// The optimisers' graph is read directly: some twenty virtual reads cost as
+// much as the reactions' arithmetic.
+ClassicReactionDamage classic_reaction_damage(int level, Attribute& g, const Enemy& enemy) {
+  if (typeid(g) == typeid(SimpleGraph)) return classic(level, static_cast<SimpleGraph&>(g), enemy);
+  return classic(level, g, enemy);
+}
+
+LunarReactionDamage lunar_reaction_damage(LunarReaction reaction, int level, Attribute& g, const Enemy& enemy,
+                                          const PartyState& party) {
+  if (typeid(g) == typeid(SimpleGraph)) return lunar(reaction, level, static_cast<SimpleGraph&>(g), enemy, party);
+  return lunar(reaction, level, g, enemy, party);
+}
+
 TransformativeDamage transformative_damage(int level, Attribute& g, const Enemy& enemy, const PartyState& party) {
-  // The optimisers' graph is read directly: some twenty virtual reads cost
-  // as much as the reactions' arithmetic.
-  if (typeid(g) == typeid(SimpleGraph)) return compute(level, static_cast<SimpleGraph&>(g), enemy, party);
-  return compute(level, g, enemy, party);
+  TransformativeDamage t;
+  static_cast<ClassicReactionDamage&>(t) = classic_reaction_damage(level, g, enemy);
+  const LunarReactionDamage charged = lunar_reaction_damage(LunarReaction::LunarCharged, level, g, enemy, party);
+  const LunarReactionDamage crystallize =
+      lunar_reaction_damage(LunarReaction::LunarCrystallize, level, g, enemy, party);
+  t.lunar_charged = charged.own;
+  t.lunar_charged_strike = charged.strike;
+  t.lunar_crystallize = crystallize.own;
+  t.lunar_crystallize_strike = crystallize.strike;
+  return t;
 }
 
 }  // namespace zelo

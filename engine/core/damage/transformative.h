@@ -11,20 +11,36 @@
 
 namespace zelo {
 
-struct TransformativeDamage {
+// The classic reactions: they read no party and no crit but their own.
+struct ClassicReactionDamage {
   // Expectations: Bloom, Hyperbloom, Burgeon and Burning crit only where an
   // effect lets them, and are then the average over that crit.
   double swirl_cryo = 0, swirl_hydro = 0, swirl_pyro = 0, swirl_electro = 0;
   double overload = 0, electro_charged = 0, shatter = 0, superconduct = 0;
   double bloom = 0, hyperbloom = 0, burgeon = 0, burning = 0, crystallize = 0;
-  // This character's own contribution to a Lunar reaction, with its crit.
-  DamageResult lunar_charged, lunar_crystallize;
+};
+
+// One Lunar reaction of the character.
+struct LunarReactionDamage {
+  // The character's own contribution, with its crit.
+  DamageResult own;
   // One thundercloud strike or Moondrift attack of the character with the
   // other contributors the party names: the expectation over all their crits.
+  double strike = 0;
+};
+
+// Every reaction at once, for the calculator and formulas.
+struct TransformativeDamage : ClassicReactionDamage {
+  DamageResult lunar_charged, lunar_crystallize;
   double lunar_charged_strike = 0, lunar_crystallize_strike = 0;
 };
 
+// Objectives call the part they count: the Lunar part costs about as much as
+// the classic one.
+ClassicReactionDamage classic_reaction_damage(int level, Attribute& g, const Enemy& enemy);
 // The party's other contributors join the character's own contribution.
+LunarReactionDamage lunar_reaction_damage(LunarReaction reaction, int level, Attribute& g, const Enemy& enemy,
+                                          const PartyState& party = {});
 TransformativeDamage transformative_damage(int level, Attribute& g, const Enemy& enemy, const PartyState& party = {});
 
 // The mastery factor of the transformative reactions: 1 + 16·EM / (EM + 2000).

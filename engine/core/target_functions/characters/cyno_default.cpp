@@ -33,7 +33,7 @@ double cyno_default(const Options& o, SimpleGraph& g, const TargetFunctionContex
   using namespace cyno;
   double reactions = 0;
   if (o.electro_charged > 0 || o.overload > 0 || o.hyperbloom > 0) {
-    const TransformativeDamage t = transformative_damage(ctx.character.level, g, ctx.enemy, ctx.character.party);
+    const ClassicReactionDamage t = classic_reaction_damage(ctx.character.level, g, ctx.enemy);
     reactions = o.electro_charged * t.electro_charged + o.overload * t.overload + o.hyperbloom * t.hyperbloom;
   }
   const auto hit = [&](int index) {

@@ -26,7 +26,7 @@ double flins_default(const Options& o, SimpleGraph& g, const TargetFunctionConte
   double symphony = e(E1) + e(QSymphony) + (ascendant ? e(QSymphonyExtra) : 0.0);
   if (c.constellation >= 2) symphony += e(NormalC2);
   v += o.symphonies * symphony;
-  return v + o.strikes * transformative_damage(c.level, g, ctx.enemy, c.party).lunar_charged_strike;
+  return v + o.strikes * lunar_reaction_damage(LunarReaction::LunarCharged, c.level, g, ctx.enemy, c.party).strike;
 }
 
 const bool registered = register_target_function(

@@ -24,7 +24,7 @@ double ineffa_default(const Options& o, SimpleGraph& g, const TargetFunctionCont
   double v = e(Q1) + o.discharges * (e(E2) + (c.has_talent1 ? e(Talent1) : 0.0));
   if (c.constellation >= 2) v += e(QC2);
   if (c.constellation >= 6) v += 0.5 * o.strikes * e(C6);
-  return v + o.strikes * transformative_damage(c.level, g, ctx.enemy, c.party).lunar_charged_strike;
+  return v + o.strikes * lunar_reaction_damage(LunarReaction::LunarCharged, c.level, g, ctx.enemy, c.party).strike;
 }
 
 const bool registered = register_target_function(

@@ -28,7 +28,7 @@ double objective(const Options& o, SimpleGraph& g, const TargetFunctionContext& 
   if (o.crushes > 0)
     v += o.crushes * entry_hit(g, ctx, o.crush, skill_options(c, {{"crush_stacks", 5}})).normal.expectation;
   if (o.reactions > 0)
-    v += o.reactions * transformative_damage(c.level, g, ctx.enemy, c.party).lunar_crystallize.expectation;
+    v += o.reactions * lunar_reaction_damage(LunarReaction::LunarCrystallize, c.level, g, ctx.enemy, c.party).own.expectation;
   return v;
 }
 

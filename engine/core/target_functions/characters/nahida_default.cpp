@@ -23,7 +23,7 @@ double objective(const Options& o, SimpleGraph& g, const TargetFunctionContext& 
   double d = tri_karma;
   // The reactions are computed only when counted: most set-ups count none.
   if (o.bloom_count != 0.0 || o.burn_duration != 0.0) {
-    const TransformativeDamage t = transformative_damage(ctx.character.level, g, ctx.enemy, ctx.character.party);
+    const ClassicReactionDamage t = classic_reaction_damage(ctx.character.level, g, ctx.enemy);
     d = d + o.bloom_count * t.bloom + o.burn_duration * 4.0 * t.burning;
   }
   if (o.em_requirement <= 0.0) return d;

@@ -41,7 +41,7 @@ double objective(const Options& o, SimpleGraph& g, const TargetFunctionContext& 
   }
   if (o.bursts > 0) v += o.bursts * hit(o.burst2, {});
   if (o.reactions > 0)
-    v += o.reactions * transformative_damage(c.level, g, ctx.enemy, c.party).lunar_crystallize.expectation;
+    v += o.reactions * lunar_reaction_damage(LunarReaction::LunarCrystallize, c.level, g, ctx.enemy, c.party).own.expectation;
   return v;
 }
 
