@@ -2,7 +2,8 @@
 // of its argument array in, the JSON result or the failure's message out.
 //
 // Long operations report progress to Module.onProgress when the embedder
-// installed one (a compute worker posts it on to the page).
+// installed one (a compute worker posts it on to the page), and stop when
+// Module.cancelRequested answers true.
 //
 // The returned text starts with a status character, '=' for a result and '!'
 // for a failure, so that one UTF-8 string carries both cases across the
@@ -40,7 +41,15 @@ EM_JS(double, zelo_exchange_threshold, (double mine), {
   return theirs === theirs ? theirs : -Infinity;
 });
 
+// Cancel lives in the page: a worker busy in a call cannot receive a message,
+// so the engine asks Module.cancelRequested (a read of memory the page
+// shares with the worker) at its cancel checks.
+EM_JS(int, zelo_has_cancel_source, (), { return typeof Module['cancelRequested'] === 'function' ? 1 : 0; });
+EM_JS(int, zelo_cancel_requested, (), { return Module['cancelRequested']() ? 1 : 0; });
+
 namespace {
+
+bool cancel_requested() { return zelo_cancel_requested() != 0; }
 
 zelo::RunControl module_control() {
   zelo::RunControl control;
@@ -49,6 +58,8 @@ zelo::RunControl module_control() {
                          static_cast<double>(p.evaluations), p.best ? 1 : 0, p.best.value_or(0.0),
                          p.elapsed_seconds);
   };
+  static const zelo::CancelFlag cancel(&cancel_requested);
+  if (zelo_has_cancel_source() != 0) control.cancel = &cancel;
   if (zelo_has_threshold_exchange() != 0)
     control.exchange_threshold = [](double mine) { return zelo_exchange_threshold(mine); };
   return control;

@@ -14,14 +14,20 @@
 namespace zelo {
 
 // Set from any thread to ask a running search to stop; the search checks it
-// between parts and returns early (its result is then incomplete).
+// between parts (and the optimiser's descent every few thousand branches)
+// and returns early (its result is then incomplete). An embedder whose
+// cancel lives outside the engine (the module's page) gives a source asked
+// at every check.
 class CancelFlag {
  public:
+  CancelFlag() = default;
+  explicit CancelFlag(bool (*source)()) : source_(source) {}
   void cancel() { flag_.store(true, std::memory_order_relaxed); }
-  bool cancelled() const { return flag_.load(std::memory_order_relaxed); }
+  bool cancelled() const { return flag_.load(std::memory_order_relaxed) || (source_ != nullptr && source_()); }
 
  private:
   std::atomic<bool> flag_{false};
+  bool (*source_)() = nullptr;
 };
 
 struct RunControl {

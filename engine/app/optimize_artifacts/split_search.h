@@ -9,6 +9,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -16,10 +17,12 @@
 
 #include "app/common/parallel_parts.h"
 #include "app/common/progress_reporter.h"
+#include "app/common/run_control.h"
 #include "app/common/shared_threshold.h"
 #include "app/optimize_artifacts/collector.h"
 #include "app/optimize_artifacts/search_input.h"
 #include "app/optimize_artifacts/totals_evaluator.h"
+#include "core/common/error.h"
 
 namespace zelo {
 
@@ -34,6 +37,14 @@ struct SearchThread {
   ResultCollector collector;
   SharedThreshold& shared;
   double best = -std::numeric_limits<double>::infinity();  // for progress reports
+  const CancelFlag* cancel = nullptr;
+  std::uint32_t polls = 0;
+
+  // A part can take seconds: its descent answers a cancel every 4,096
+  // branches (a few milliseconds) instead of waiting for the part's end.
+  void poll_cancel() {
+    if (cancel != nullptr && (++polls & 0xfffu) == 0 && cancel->cancelled()) throw EngineError(kCancelledMessage);
+  }
 
   // The value a branch must reach: the higher of this thread's N-th value
   // and the best N-th value of any thread (both at most the final N-th).
@@ -60,14 +71,15 @@ std::vector<ScoredCombination> run_split(const SearchInput& in, std::size_t part
   while (own.size() + 1 < static_cast<std::size_t>(threads)) own.push_back(in.more_evaluators());
   std::vector<std::unique_ptr<SearchThread>> state;
   std::vector<std::unique_ptr<Searcher>> searchers;
+  const RunControl none;
+  const RunControl& control = in.control ? *in.control : none;
   for (int t = 0; t < threads; ++t) {
     CandidateEvaluator& e = t == 0 ? in.evaluator : *own[t - 1].evaluator;
     TotalsEvaluator& b = t == 0 ? in.totals : *own[t - 1].totals;
     state.push_back(std::make_unique<SearchThread>(SearchThread{e, b, ResultCollector(in.keep), shared}));
+    state.back()->cancel = control.cancel;
     searchers.push_back(make(*state.back()));
   }
-  const RunControl none;
-  const RunControl& control = in.control ? *in.control : none;
   ProgressReporter progress(control.on_progress, mine.size());
   // Bounds taken while the search was set up count from the start.
   std::uint64_t set_up = in.evaluator.evaluations() + in.totals.evaluations();

@@ -356,6 +356,7 @@ class AStar {
   // that should be 0 is not let below it), and its split slot is the better
   // of its new cluster and the best of the slots it shares with `b`.
   void descend(const Branch& b, const StatTotals& totals, int k) {
+    thread_.poll_cancel();
     const ClusterNode& parent = forest_.node(b[k]);
     const int other = split_slot(b, k);
     std::array<Branch, 2> child{b, b};

@@ -123,6 +123,7 @@ class Naive {
   }
 
   void descend(int depth) {
+    thread_.poll_cancel();
     const int slot = order_[depth];
     const SlotChoice& choice = choices_[slot];
     for (const SetEntry* e : choice.entries) {
