@@ -16,6 +16,8 @@ export interface LoadEngineOptions {
   onProgress?: (progress: EngineProgress) => void;
   /** Where the shares of one search meet (see ZeloWasmOptions.exchangeThreshold). */
   exchangeThreshold?: (mine: number) => number;
+  /** Asked at the engine's cancel checks: true ends the call in progress (see ZeloWasmOptions.cancelRequested). */
+  cancelRequested?: () => boolean;
 }
 
 export async function loadEngine(options: LoadEngineOptions = {}): Promise<ZeloEngine> {
@@ -23,6 +25,7 @@ export async function loadEngine(options: LoadEngineOptions = {}): Promise<ZeloE
     ...(options.wasmBinary ? { wasmBinary: options.wasmBinary } : {}),
     ...(options.onProgress ? { onProgress: options.onProgress } : {}),
     ...(options.exchangeThreshold ? { exchangeThreshold: options.exchangeThreshold } : {}),
+    ...(options.cancelRequested ? { cancelRequested: options.cancelRequested } : {}),
   });
   return wrapInstance(instance);
 }

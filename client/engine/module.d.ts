@@ -19,6 +19,12 @@ declare module "*/generated/zelo_engine.js" {
      * reached (a value some share really reached, or -Infinity).
      */
     exchangeThreshold?: (mine: number) => number;
+    /**
+     * Asked at the engine's cancel checks (between parts and every few
+     * milliseconds of a search): true ends the call in progress with the
+     * engine's cancelled failure. Installed at load or never.
+     */
+    cancelRequested?: () => boolean;
     print?: (text: string) => void;
     printErr?: (text: string) => void;
   }

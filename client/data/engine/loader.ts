@@ -1,9 +1,10 @@
 import { ENGINE_NAMESPACES, type EngineProgress, type ZeloEngine } from "./api";
 
-/** What a loaded instance calls back: the progress of its long operations, and where the shares of a search meet. */
+/** What a loaded instance calls back: the progress of its long operations, where the shares of a search meet, and whether its call is cancelled. */
 export interface EngineHooks {
   onProgress?: (progress: EngineProgress) => void;
   exchangeThreshold?: (mine: number) => number;
+  cancelRequested?: () => boolean;
 }
 
 /** Loads one engine instance (each worker and the page load their own). */

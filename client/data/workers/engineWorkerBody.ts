@@ -3,6 +3,7 @@ import type { EngineLoader } from "../engine/loader";
 import { diag } from "../log";
 import { exchangeAt } from "./meetingPoint";
 import { isCall, type CallMessage, type PoolReply } from "./poolProtocol";
+import { stopped } from "./stopCell";
 import type { WorkerScopeLike } from "./workerBody";
 import { errorText } from "./workerBody";
 
@@ -46,6 +47,7 @@ export function serveEngineWorker(scope: WorkerScopeLike, load: EngineLoader): v
   let engine: ZeloEngine | null = null;
   let current: number | null = null;
   let meeting: SharedArrayBuffer | null = null;
+  let stop: SharedArrayBuffer | null = null;
   let kept: Kept | null = null;
   scope.addEventListener("message", (event) => {
     const m = event.data;
@@ -61,6 +63,7 @@ export function serveEngineWorker(scope: WorkerScopeLike, load: EngineLoader): v
     }
     current = m.id;
     meeting = m.meeting ?? null;
+    stop = m.stop ?? null;
     try {
       const call = argumentsOf(m, kept);
       kept = call.kept;
@@ -70,6 +73,7 @@ export function serveEngineWorker(scope: WorkerScopeLike, load: EngineLoader): v
     } finally {
       current = null;
       meeting = null;
+      stop = null;
     }
   });
   load({
@@ -77,6 +81,7 @@ export function serveEngineWorker(scope: WorkerScopeLike, load: EngineLoader): v
       if (current !== null) post({ type: "progress", id: current, progress });
     },
     exchangeThreshold: (mine) => (meeting === null ? -Infinity : exchangeAt(meeting, mine)),
+    cancelRequested: () => stop !== null && stopped(stop),
   }).then(
     (e) => {
       engine = e;

@@ -6,10 +6,14 @@
 // workers (a cross-origin isolated page); elsewhere the shares run alone,
 // with the same answers.
 
+/** Whether this page can share memory with its workers. */
+export function canShareMemory(): boolean {
+  return typeof SharedArrayBuffer === "function" && (globalThis as { crossOriginIsolated?: boolean }).crossOriginIsolated !== false;
+}
+
 /** The cell shared by the workers of one run, or null where none can be. */
 export function newMeetingPoint(): SharedArrayBuffer | null {
-  if (typeof SharedArrayBuffer !== "function") return null;
-  if ((globalThis as { crossOriginIsolated?: boolean }).crossOriginIsolated === false) return null;
+  if (!canShareMemory()) return null;
   const cell = new SharedArrayBuffer(8);
   new Float64Array(cell)[0] = -Infinity;
   return cell;

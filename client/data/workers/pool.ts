@@ -4,6 +4,7 @@ import { CancelledError, TIMEOUT_TEXT } from "./launch";
 import { newMeetingPoint } from "./meetingPoint";
 import { type CallMessage, type PoolReply } from "./poolProtocol";
 import { ShareProgress, type RunProgress } from "./progress";
+import { newStopCell, stop } from "./stopCell";
 import { workerCount } from "./shares";
 import { browserPoolWorkerFactory, type PoolWorkerFactory, type WorkerLike } from "./workerFactory";
 
@@ -63,8 +64,10 @@ function isReply(v: unknown): v is PoolReply {
  * noticeable fraction of a second, so every run after the first starts at
  * once. A run hands one job to each of the first workers and settles when
  * every job has answered. Runs take turns. A run that fails, times out or is
- * cancelled ends every worker (an unfinished job cannot be stopped any other
- * way); the next run starts new ones.
+ * cancelled sets its stop cell, where memory can be shared (the engine then
+ * ends a busy call within milliseconds, where a browser may let an ended
+ * worker compute on for a second or two), and ends every worker; the next run
+ * starts new ones.
  */
 export class EnginePool {
   private slots: Slot[] = [];
@@ -155,6 +158,8 @@ export class EnginePool {
       let left = jobs.length;
       let settled = false;
       let timer: ReturnType<typeof setTimeout> | undefined;
+      // Set when the run fails or is cancelled: the busy workers end their calls within milliseconds.
+      const stopCell = newStopCell();
       const onAbort = () => fail(new CancelledError());
       const finish = () => {
         settled = true;
@@ -165,6 +170,7 @@ export class EnginePool {
       const fail = (e: Error) => {
         if (settled) return;
         finish();
+        if (stopCell) stop(stopCell);
         this.end();
         reject(e);
       };
@@ -200,8 +206,8 @@ export class EnginePool {
         slot.ready.then(
           () => {
             if (settled) return;
-            const call = this.callFor(slot, id, job);
-            slot.worker.postMessage(meeting ? { ...call, meeting } : call);
+            const call: CallMessage = { ...this.callFor(slot, id, job), ...(meeting ? { meeting } : {}), ...(stopCell ? { stop: stopCell } : {}) };
+            slot.worker.postMessage(call);
           },
           (message: string) => fail(options.failure(message)),
         );

@@ -1,5 +1,6 @@
 import type { EngineProgress } from "../engine/api";
 import { isMeetingPoint } from "./meetingPoint";
+import { isStopCell } from "./stopCell";
 
 // Messages between the page and a pooled engine worker. A pooled worker
 // loads its engine once, says "ready", and then serves calls one after the
@@ -14,7 +15,8 @@ export type KeptCollection = { at: number; key: number; text?: string };
 
 /**
  * Page to worker: call `operation` ("Namespace.operation") with `args`.
- * `meeting`: the cell where the shares of one search meet (meetingPoint.ts).
+ * `meeting`: the cell where the shares of one search meet (meetingPoint.ts);
+ * `stop`: the run's stop cell (stopCell.ts).
  */
 export type CallMessage = {
   type: "call";
@@ -23,6 +25,7 @@ export type CallMessage = {
   args: unknown[];
   collection?: KeptCollection;
   meeting?: SharedArrayBuffer;
+  stop?: SharedArrayBuffer;
 };
 
 /** Worker to page. An error without an id is a failed engine load. */
@@ -42,5 +45,6 @@ export function isCall(v: unknown): v is CallMessage {
   const m = v as Partial<CallMessage> | null;
   return typeof m === "object" && m !== null && m.type === "call" && typeof m.id === "number" &&
     typeof m.operation === "string" && Array.isArray(m.args) && (m.collection === undefined || isKeptCollection(m.collection)) &&
-    (m.meeting === undefined || isMeetingPoint(m.meeting));
+    (m.meeting === undefined || isMeetingPoint(m.meeting)) &&
+    (m.stop === undefined || isStopCell(m.stop));
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <mutex>
 
@@ -116,6 +117,10 @@ TEST(Progress, EveryLongComputationReachesTheEndOnceOnAnyThreadCount) {
   }
 }
 
+std::atomic<int> outside_asked{0};
+int outside_answer_after = 0;
+bool outside_cancel() { return ++outside_asked > outside_answer_after; }
+
 TEST(Progress, ACancelledComputationEndsWithoutAnAnswerOrAReport) {
   // Cancelled before it starts: no part runs, so nothing is reported. (A
   // cancel between parts is the part hand-out's own test.)
@@ -152,6 +157,25 @@ TEST(Progress, ACancelledComputationEndsWithoutAnAnswerOrAReport) {
       EXPECT_STREQ(e.what(), kCancelledMessage) << name;
     }
     EXPECT_TRUE(r.reports.empty()) << name;
+  }
+  // A cancel that lives outside the engine (the module's page) is asked at
+  // the same checks: from the first one, and after a few.
+  for (const int after : {0, 3}) {
+    for (const auto& [name, run] : runs) {
+      outside_asked = 0;
+      outside_answer_after = after;
+      const CancelFlag cancel(&outside_cancel);
+      Recorder r;
+      RunControl c = r.control(1);
+      c.cancel = &cancel;
+      try {
+        run(c);
+        ADD_FAILURE() << name << " after " << after << ": a cancelled computation has no answer";
+      } catch (const EngineError& e) {
+        EXPECT_STREQ(e.what(), kCancelledMessage) << name << " after " << after;
+      }
+      EXPECT_GT(outside_asked.load(), after) << name;
+    }
   }
 }
 

@@ -136,6 +136,39 @@ describe("engine pool", () => {
     expect(log.created).toBe(3);
   });
 
+  it("cancelling tells a busy engine call at its next check; other runs and calls are not cancelled", async () => {
+    // The call cancels its own run half-way (a click while the engine computes) and asks the hook before and after.
+    const seen: [boolean, boolean][] = [];
+    let cancelMidCall: () => void = () => undefined;
+    const load = async (hooks?: EngineHooks): Promise<ZeloEngine> =>
+      ({
+        PotentialInterface: {
+          get_potential: () => {
+            const before = hooks?.cancelRequested?.() ?? false;
+            cancelMidCall();
+            seen.push([before, hooks?.cancelRequested?.() ?? false]);
+            return [];
+          },
+        },
+      }) as unknown as ZeloEngine;
+    const { factory } = inProcessPoolWorkers(load);
+    pool = new EnginePool(factory);
+    expect(await pool.run([job([1]), job([2])], { failure })).toEqual([[], []]);
+    expect(seen).toEqual([[false, false], [false, false]]);
+
+    const abort = new AbortController();
+    cancelMidCall = () => abort.abort();
+    seen.length = 0;
+    await expect(pool.run([job([1])], { failure, signal: abort.signal })).rejects.toBeInstanceOf(CancelledError);
+    expect(seen).toEqual([[false, true]]);
+
+    // The next run has a cell of its own.
+    cancelMidCall = () => undefined;
+    seen.length = 0;
+    await pool.run([job([1])], { failure });
+    expect(seen).toEqual([[false, false]]);
+  });
+
   it("runs take turns: a second run waits for the first", async () => {
     const engine = fakeLoader();
     const { factory } = inProcessPoolWorkers(engine.load);
