@@ -1,7 +1,8 @@
 // Benchmark of Cancel: a best-set run (HuTao) shared by three kept workers is
-// cancelled mid-run; prints how long after the click each worker's thread
-// last ran (its processor time sampled every 5 ms from /proc) and when the
-// browser reported each worker closed, then the time of the run after Cancel.
+// cancelled mid-run; prints how long after the page took the click a worker
+// thread last ran (the threads' processor time sampled every
+// 5 ms from /proc: a figure within one tick, 10 ms) and when the browser
+// reported the last worker closed, then the time of the run after Cancel.
 // Asserts nothing but that the runs finish.
 //   node bench-cancel.mjs <zelo binary> [--repeat N]
 //   ZELO_BROWSER_DIST=<built interface folder> node bench-cancel.mjs -
@@ -68,7 +69,18 @@ const b = await freshBrowser();
 const { page } = b;
 const rows = [];
 try {
-  await page.addInitScript(() => Object.defineProperty(navigator, "hardwareConcurrency", { get: () => 3 }));
+  await page.addInitScript(() => {
+    Object.defineProperty(navigator, "hardwareConcurrency", { get: () => 3 });
+    // When the page took the Cancel click, by the machine's clock.
+    document.addEventListener(
+      "click",
+      (e) => {
+        if (e.target instanceof Element && e.target.closest(".cancellable-overlay__cancel"))
+          globalThis.cancelClickedAt = performance.timeOrigin + performance.now();
+      },
+      true,
+    );
+  });
   await seeded(page, base, "/best-set", { presets: [presetEntry("Atk", "MaxATK"), presetEntry("Hu")] });
   const overlay = page.locator(".cancellable-overlay");
   const runTo = async (name) => {
@@ -88,25 +100,31 @@ try {
       { timeout: 60_000 },
     );
     const closed = [];
-    const t0 = performance.now();
-    for (const w of page.workers()) w.once("close", () => closed.push(performance.now() - t0));
+    const now = () => performance.timeOrigin + performance.now(); // the machine's clock, as the page's
+    for (const w of page.workers()) w.on("close", () => closed.push(now()));
     const pids = renderers();
     let last = workerTicks(pids);
-    let lastRan = 0;
     const threads = last.size;
-    await overlay.getByRole("button", { name: "Cancel" }).click();
-    const clicked = performance.now() - t0;
-    // Sample until no worker thread has run for 1 s (or 10 s have passed).
-    for (let t = performance.now() - t0; t - lastRan < 1000 && t < 10_000; t = performance.now() - t0) {
+    const button = overlay.getByRole("button", { name: "Cancel" });
+    await button.waitFor();
+    await page.evaluate(() => (globalThis.cancelClickedAt = undefined));
+    // Sampled while the click travels, until no worker thread has run for 1 s (or 10 s have passed).
+    const start = now();
+    let lastRan = start;
+    let clicked = false;
+    const click = button.click().then(() => (clicked = true));
+    for (let t = now(); !clicked || (t - lastRan < 1000 && t - start < 10_000); t = now()) {
       await new Promise((res) => setTimeout(res, 5));
-      const now = workerTicks(pids);
-      for (const [tid, n] of now) if (n !== last.get(tid)) lastRan = performance.now() - t0;
-      last = now;
+      const ticks = workerTicks(pids);
+      for (const [tid, n] of ticks) if (n !== last.get(tid)) lastRan = now();
+      last = ticks;
     }
+    await click;
+    const at = await page.evaluate(() => globalThis.cancelClickedAt);
     const next = await runTo("Atk");
-    rows.push({ clicked, threads, lastRan: lastRan - clicked, closed: Math.max(...closed, NaN) - clicked, next });
+    rows.push({ threads, lastRan: lastRan - at, closed: closed.length ? Math.max(...closed) - at : NaN, next });
   }
-  console.log("Cancel of a best-set run on three workers (ms after the click):");
+  console.log("Cancel of a best-set run on three workers (ms after the page took the click):");
   console.log("run  worker threads  last worker ran  last close reported  next run");
   rows.forEach((r, i) =>
     console.log(
