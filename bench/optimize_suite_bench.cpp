@@ -8,7 +8,7 @@
 // squares of log evaluations on log size, over the sizes run in that range).
 //
 //   optimize_suite_bench [--quick] [--broad] [--sizes 500,1500] [--seeds 3] [--only HuTao,Nahida-EM]
-//                        [--kinds 20,16-20] [--algorithm AStar|Naive] [--threads N]
+//                        [--kinds 20,16-20] [--algorithm AStar|Naive] [--threads N] [--cancel-source]
 //                        [--exact-rolls] [--formulas]
 //
 // --exact-rolls draws sub stats as sums of unrounded rolls (see the
@@ -20,7 +20,8 @@
 // Evaluation counts are exact; times swing with the machine's load.
 //
 // One thread unless --threads says otherwise; the wall column shows what
-// more threads gain.
+// more threads gain. --cancel-source runs with a cancel flag that asks an
+// outside source at every check, as the WebAssembly module does.
 // --quick (or ZELO_BENCH_QUICK=1 in the environment) runs one seed of the
 // 500 and 1,500 sizes, a few minutes on a busy two-core machine.
 #include <algorithm>
@@ -127,6 +128,8 @@ struct Cell {
   double best, last;
 };
 
+bool never_cancelled() { return false; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,7 +138,7 @@ int main(int argc, char** argv) {
   int seeds = 3;
   std::vector<std::string> only, kinds;
   SingleOptimizeAlgorithm algorithm = SingleOptimizeAlgorithm::AStar;
-  bool sizes_given = false, seeds_given = false, exact_rolls = false, formulas = false;
+  bool sizes_given = false, seeds_given = false, exact_rolls = false, formulas = false, cancel_source = false;
   int threads = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -150,6 +153,8 @@ int main(int argc, char** argv) {
       exact_rolls = true;
     } else if (arg == "--formulas") {
       formulas = true;
+    } else if (arg == "--cancel-source") {
+      cancel_source = true;
     } else if (arg == "--sizes") {
       sizes.clear();
       for (const std::string& s : split(next)) sizes.push_back(std::max(5, std::atoi(s.c_str())));
@@ -184,6 +189,11 @@ int main(int argc, char** argv) {
   std::printf("threads: %d, sub stats: %s\n%-20s %-6s %6s %5s %9s %9s %12s %14s %14s\n", threads,
               exact_rolls ? "sums of unrounded rolls" : "sums of shown tiers", "set-up", "levels", "size", "seed",
               "cpu s", "wall s", "evaluations", "best", "100th");
+  // As the module runs: a cancel flag that asks an outside source (never
+  // true here) at every check.
+  const CancelFlag cancel(&never_cancelled);
+  RunControl control;
+  if (cancel_source) control.cancel = &cancel;
   std::vector<Cell> cells;
   int mismatches = 0, failures = 0;
   auto run = [&](const std::string& name, const char* kind, int size, int k, std::uint64_t seed,
@@ -192,7 +202,7 @@ int main(int argc, char** argv) {
     const auto wall_start = std::chrono::steady_clock::now();
     SingleOptimization got;
     try {
-      got = optimize_single(request, refs);
+      got = optimize_single(request, refs, kSingleResultCount, FormulaUse::Honour, control);
     } catch (const std::exception& e) {
       // A formula may run out of its work budget: name the cell, go on.
       std::printf("%-20s %-6s %6d %5d failed: %s\n", name.c_str(), kind, size, k + 1, e.what());
