@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <typeinfo>
 
 #include "core/attribute/attribute_groups.h"
@@ -32,38 +33,56 @@ double resistance(G& g, const Enemy& enemy, Element e) {
                                (g.get_value(AttributeName::ResMinusBase) + g.get_value(res_minus_of(e))));
 }
 
+// A classic reaction: ((bonus + mastery factor) · k · level value + flat) ·
+// resistance, times its crit where an effect lets it crit. Swirl adds the
+// bonus all its elements share.
+struct ClassicRow {
+  double k;
+  AttributeName bonus;
+  Element element;
+  bool swirl = false;
+  std::optional<AttributeName> flat = std::nullopt, crit = std::nullopt;
+};
+
+const ClassicRow& row_of(ClassicReaction r) {
+  using A = AttributeName;
+  using E = Element;
+  static const ClassicRow kRows[] = {
+      {kSwirl, A::EnhanceSwirlCryo, E::Cryo, true},
+      {kSwirl, A::EnhanceSwirlHydro, E::Hydro, true},
+      {kSwirl, A::EnhanceSwirlPyro, E::Pyro, true},
+      {kSwirl, A::EnhanceSwirlElectro, E::Electro, true},
+      {kOverloaded, A::EnhanceOverload, E::Pyro},
+      {kElectroCharged, A::EnhanceElectroCharged, E::Electro},
+      {kShattered, A::EnhanceShatter, E::Physical},
+      {kSuperconduct, A::EnhanceSuperconduct, E::Cryo},
+      {kBloom, A::EnhanceBloom, E::Dendro, false, A::ExtraDmgBloom, A::BloomCritical},
+      {kHyperbloom, A::EnhanceHyperbloom, E::Dendro, false, A::ExtraDmgHyperbloom, A::HyperbloomCritical},
+      {kBurgeon, A::EnhanceBurgeon, E::Dendro, false, A::ExtraDmgBurgeon, A::BurgeonCritical},
+      {kBurning, A::EnhanceBurning, E::Pyro, false, std::nullopt, A::BurningCritical},
+  };
+  return kRows[static_cast<int>(r)];
+}
+
+// One reaction reads only its own nodes: an objective that counts two of
+// them does not settle the other reactions' nodes of the graph.
 template <class G>
-ClassicReactionDamage classic(int level, G& g, const Enemy& enemy) {
+double classic(ClassicReaction r, int level, G& g, const Enemy& enemy) {
   using A = AttributeName;
   const double em = total_mastery(g);
+  if (r == ClassicReaction::Crystallize)
+    return (1.0 + 4.444444444444445 * em / (em + 1400.0)) * crystallize_shield_base(level);
   const double f = transformative_mastery_factor(em);
   const double v = reaction_level_multiplier(level);
-  auto res = [&](Element e) { return resistance(g, enemy, e); };
-  auto enhance = [&](A a) { return g.get_value(a); };
+  const ClassicRow& row = row_of(r);
+  if (row.swirl)
+    return ((g.get_value(A::EnhanceSwirlBase) + g.get_value(row.bonus) + f) * kSwirl * v +
+            g.get_value(A::ExtraDmgSwirl)) *
+           resistance(g, enemy, row.element);
   // A flat addition comes after the bracket of mastery and bonuses.
-  auto reaction = [&](double k, A bonus, double flat, Element e) { return ((enhance(bonus) + f) * k * v + flat) * res(e); };
-  auto crit = [&](A rate) { return 1.0 + std::clamp(g.get_value(rate), 0.0, 1.0) * kReactionCritDamage; };
-
-  ClassicReactionDamage t;
-  const double swirl_base = enhance(A::EnhanceSwirlBase);
-  const double swirl_flat = g.get_value(A::ExtraDmgSwirl);
-  auto swirl = [&](A extra, Element e) { return ((swirl_base + enhance(extra) + f) * kSwirl * v + swirl_flat) * res(e); };
-  t.swirl_cryo = swirl(A::EnhanceSwirlCryo, Element::Cryo);
-  t.swirl_hydro = swirl(A::EnhanceSwirlHydro, Element::Hydro);
-  t.swirl_pyro = swirl(A::EnhanceSwirlPyro, Element::Pyro);
-  t.swirl_electro = swirl(A::EnhanceSwirlElectro, Element::Electro);
-  t.overload = reaction(kOverloaded, A::EnhanceOverload, 0.0, Element::Pyro);
-  t.electro_charged = reaction(kElectroCharged, A::EnhanceElectroCharged, 0.0, Element::Electro);
-  t.shatter = reaction(kShattered, A::EnhanceShatter, 0.0, Element::Physical);
-  t.superconduct = reaction(kSuperconduct, A::EnhanceSuperconduct, 0.0, Element::Cryo);
-  t.bloom = reaction(kBloom, A::EnhanceBloom, g.get_value(A::ExtraDmgBloom), Element::Dendro) * crit(A::BloomCritical);
-  t.hyperbloom = reaction(kHyperbloom, A::EnhanceHyperbloom, g.get_value(A::ExtraDmgHyperbloom), Element::Dendro) *
-                 crit(A::HyperbloomCritical);
-  t.burgeon =
-      reaction(kBurgeon, A::EnhanceBurgeon, g.get_value(A::ExtraDmgBurgeon), Element::Dendro) * crit(A::BurgeonCritical);
-  t.burning = reaction(kBurning, A::EnhanceBurning, 0.0, Element::Pyro) * crit(A::BurningCritical);
-  t.crystallize = (1.0 + 4.444444444444445 * em / (em + 1400.0)) * crystallize_shield_base(level);
-  return t;
+  const double flat = row.flat ? g.get_value(*row.flat) : 0.0;
+  const double d = ((g.get_value(row.bonus) + f) * row.k * v + flat) * resistance(g, enemy, row.element);
+  return row.crit ? d * (1.0 + std::clamp(g.get_value(*row.crit), 0.0, 1.0) * kReactionCritDamage) : d;
 }
 
 struct LunarReactionKind {
@@ -132,9 +151,23 @@ double contributed_strike(std::span<const Contribution> contributions) {
 
 // The optimisers' graph is read directly: some twenty virtual reads cost as
 // much as the reactions' arithmetic.
+double classic_reaction(ClassicReaction reaction, int level, Attribute& g, const Enemy& enemy) {
+  if (typeid(g) == typeid(SimpleGraph)) return classic(reaction, level, static_cast<SimpleGraph&>(g), enemy);
+  return classic(reaction, level, g, enemy);
+}
+
 ClassicReactionDamage classic_reaction_damage(int level, Attribute& g, const Enemy& enemy) {
-  if (typeid(g) == typeid(SimpleGraph)) return classic(level, static_cast<SimpleGraph&>(g), enemy);
-  return classic(level, g, enemy);
+  using R = ClassicReaction;
+  const auto r = [&](R which) { return classic_reaction(which, level, g, enemy); };
+  return {r(R::SwirlCryo),    r(R::SwirlHydro), r(R::SwirlPyro),  r(R::SwirlElectro),   r(R::Overload),
+          r(R::ElectroCharged), r(R::Shatter),  r(R::Superconduct), r(R::Bloom),       r(R::Hyperbloom),
+          r(R::Burgeon),      r(R::Burning),    r(R::Crystallize)};
+}
+
+double mean_swirl(int level, Attribute& g, const Enemy& enemy) {
+  using R = ClassicReaction;
+  const auto r = [&](R which) { return classic_reaction(which, level, g, enemy); };
+  return (r(R::SwirlPyro) + r(R::SwirlHydro) + r(R::SwirlCryo) + r(R::SwirlElectro)) / 4.0;
 }
 
 LunarReactionDamage lunar_reaction_damage(LunarReaction reaction, int level, Attribute& g, const Enemy& enemy,

@@ -2,6 +2,7 @@
 // and reaction bonuses; the Lunar reactions' contributions besides.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "core/attribute/attribute.h"
@@ -35,9 +36,18 @@ struct TransformativeDamage : ClassicReactionDamage {
   double lunar_charged_strike = 0, lunar_crystallize_strike = 0;
 };
 
-// Objectives call the part they count: the Lunar part costs about as much as
-// the classic one.
+enum class ClassicReaction : std::uint8_t {
+  SwirlCryo, SwirlHydro, SwirlPyro, SwirlElectro, Overload, ElectroCharged, Shatter, Superconduct,
+  Bloom, Hyperbloom, Burgeon, Burning, Crystallize
+};
+
+// Objectives compute only the reactions they count, in the optimisers' hot
+// path: each reads nodes of its own that the graph settles on first read.
+double classic_reaction(ClassicReaction reaction, int level, Attribute& g, const Enemy& enemy);
 ClassicReactionDamage classic_reaction_damage(int level, Attribute& g, const Enemy& enemy);
+// The Swirls' mean over Pyro, Hydro, Cryo and Electro (the Anemo objectives'
+// Swirl of no element in particular).
+double mean_swirl(int level, Attribute& g, const Enemy& enemy);
 // The party's other contributors join the character's own contribution.
 LunarReactionDamage lunar_reaction_damage(LunarReaction reaction, int level, Attribute& g, const Enemy& enemy,
                                           const PartyState& party = {});

@@ -33,8 +33,9 @@ double cyno_default(const Options& o, SimpleGraph& g, const TargetFunctionContex
   using namespace cyno;
   double reactions = 0;
   if (o.electro_charged > 0 || o.overload > 0 || o.hyperbloom > 0) {
-    const ClassicReactionDamage t = classic_reaction_damage(ctx.character.level, g, ctx.enemy);
-    reactions = o.electro_charged * t.electro_charged + o.overload * t.overload + o.hyperbloom * t.hyperbloom;
+    const auto r = [&](ClassicReaction which) { return classic_reaction(which, ctx.character.level, g, ctx.enemy); };
+    reactions = o.electro_charged * r(ClassicReaction::ElectroCharged) + o.overload * r(ClassicReaction::Overload) +
+                o.hyperbloom * r(ClassicReaction::Hyperbloom);
   }
   const auto hit = [&](int index) {
     return aggravate_mix(entry(g, ctx, index, o.judication), o.aggravate) + reactions;

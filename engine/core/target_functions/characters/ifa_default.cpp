@@ -16,8 +16,7 @@ struct Options {
 };
 
 double objective(const Options& o, SimpleGraph& g, const TargetFunctionContext& ctx) {
-  const ClassicReactionDamage t = classic_reaction_damage(ctx.character.level, g, ctx.enemy);
-  const double swirl = (t.swirl_pyro + t.swirl_hydro + t.swirl_cryo + t.swirl_electro) / 4.0;
+  const double swirl = mean_swirl(ctx.character.level, g, ctx.enemy);
   const auto e = [&](int index) { return entry_hit(g, ctx, index).normal.expectation; };
   return recharge_up_to(g, o.recharge_demand) * (6.0 * swirl + 8.0 * e(o.tonicshot) + e(o.burst) + e(o.mark));
 }

@@ -30,7 +30,7 @@ double objective(const Options& o, SimpleGraph& g, const TargetFunctionContext& 
     d += kC6FrostgroveHits * entry_hit(g, ctx, o.frostgrove_c6).normal.expectation +
          o.c6_normal_count * entry_hit(g, ctx, o.normal_c6).normal.expectation;
   if (!at_least(c.party.moonsign, Moonsign::AscendantGleam) && o.hyperbloom_count > 0)
-    d += o.hyperbloom_count * classic_reaction_damage(c.level, g, ctx.enemy).hyperbloom;
+    d += o.hyperbloom_count * classic_reaction(ClassicReaction::Hyperbloom, c.level, g, ctx.enemy);
   return d * recharge_share(g, o.recharge_demand);
 }
 

@@ -23,8 +23,8 @@ double objective(const Options& o, SimpleGraph& g, const TargetFunctionContext& 
   double d = tri_karma;
   // The reactions are computed only when counted: most set-ups count none.
   if (o.bloom_count != 0.0 || o.burn_duration != 0.0) {
-    const ClassicReactionDamage t = classic_reaction_damage(ctx.character.level, g, ctx.enemy);
-    d = d + o.bloom_count * t.bloom + o.burn_duration * 4.0 * t.burning;
+    const auto r = [&](ClassicReaction which) { return classic_reaction(which, ctx.character.level, g, ctx.enemy); };
+    d = d + o.bloom_count * r(ClassicReaction::Bloom) + o.burn_duration * 4.0 * r(ClassicReaction::Burning);
   }
   if (o.em_requirement <= 0.0) return d;
   return d * std::min(total_mastery(g) / o.em_requirement, 1.0);

@@ -36,7 +36,7 @@ double nilou_default(const Options& o, SimpleGraph& g, const TargetFunctionConte
   double v = 0;
   if (o.e_ratio != 0) v += o.e_ratio * objective::entry(CharacterName::Nilou, Id::E41, none, g, ctx).normal.expectation;
   if (o.q_ratio != 0) v += o.q_ratio * objective::entry(CharacterName::Nilou, Id::Q1, none, g, ctx).normal.expectation;
-  if (o.bloom_ratio != 0) v += o.bloom_ratio * classic_reaction_damage(ctx.character.level, g, ctx.enemy).bloom;
+  if (o.bloom_ratio != 0) v += o.bloom_ratio * classic_reaction(ClassicReaction::Bloom, ctx.character.level, g, ctx.enemy);
   if (o.other_bloom_ratio != 0) v += o.other_bloom_ratio * teammate_bloom(o.other_em, g, ctx);
   return v;
 }

@@ -34,8 +34,7 @@ double objective(const Options& o, SimpleGraph& g, const TargetFunctionContext& 
   double value = hits * combo / 3.0 + o.dash_count * 4.0 * e(o.descent) + o.q_count * e(o.burst);
   // The reactions are computed only when counted.
   if (o.swirl_count != 0.0) {
-    const ClassicReactionDamage t = classic_reaction_damage(ctx.character.level, g, ctx.enemy);
-    value += o.swirl_count * ((t.swirl_pyro + t.swirl_hydro + t.swirl_cryo + t.swirl_electro) / 4.0);
+    value += o.swirl_count * mean_swirl(ctx.character.level, g, ctx.enemy);
   }
   return value;
 }

@@ -20,7 +20,7 @@ double xiangling_default(const Options& o, SimpleGraph& g, const TargetFunctionC
   SimpleDamageBuilder b;
   b.add_atk_ratio(kMultiplierLabel, value(kBurstP4, ctx.character));
   const double pyronado = objective::mix(objective::hit(b, g, ctx, Element::Pyro, SkillType::ElementalBurst), o.reactions);
-  const double overload = o.overload > 0 ? classic_reaction_damage(ctx.character.level, g, ctx.enemy).overload : 0.0;
+  const double overload = o.overload > 0 ? classic_reaction(ClassicReaction::Overload, ctx.character.level, g, ctx.enemy) : 0.0;
   return objective::recharge_up_to(g, o.recharge_demand) * (o.overload * overload + pyronado);
 }
 

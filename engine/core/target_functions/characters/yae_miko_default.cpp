@@ -25,7 +25,7 @@ double yae_default(const Options& o, SimpleGraph& g, const TargetFunctionContext
   const double burst = (mix(Q1) + 3.0 * mix(Q2)) * recharge_share(g, o.recharge);
   const double combo = o.on_field ? 2.0 * (mix(Normal1) + mix(Normal2) + mix(Normal3)) : 0.0;
   const double blooms =
-      o.hyperbloom > 0 ? o.hyperbloom * classic_reaction_damage(ctx.character.level, g, ctx.enemy).hyperbloom : 0.0;
+      o.hyperbloom > 0 ? o.hyperbloom * classic_reaction(ClassicReaction::Hyperbloom, ctx.character.level, g, ctx.enemy) : 0.0;
   return sakura + burst + combo + blooms;
 }
 

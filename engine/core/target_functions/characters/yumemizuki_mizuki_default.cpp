@@ -10,8 +10,7 @@ namespace {
 using namespace kit;
 
 double objective(const int& continuous, SimpleGraph& g, const TargetFunctionContext& ctx) {
-  const ClassicReactionDamage t = classic_reaction_damage(ctx.character.level, g, ctx.enemy);
-  const double swirl = (t.swirl_pyro + t.swirl_hydro + t.swirl_cryo + t.swirl_electro) / 4.0;
+  const double swirl = mean_swirl(ctx.character.level, g, ctx.enemy);
   return 10.0 * swirl + 6.0 * entry_hit(g, ctx, continuous).normal.expectation;
 }
 
