@@ -12,7 +12,10 @@ export interface LevelGroup {
   options: LevelOption[];
 }
 
-const option = (value: string): LevelOption => ({ value, label: value === "90-" ? "90" : value });
+/** The shown text of a level value. */
+export const levelLabel = (value: string): string => (value === "90-" ? "90" : value);
+
+const option = (value: string): LevelOption => ({ value, label: levelLabel(value) });
 
 export const CHARACTER_LEVEL_GROUPS: readonly LevelGroup[] = [
   { label: ">=60", options: ["60-", "60+", "65"].map(option) },

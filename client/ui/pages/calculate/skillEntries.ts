@@ -11,3 +11,9 @@ export function skillEntryGroups(name: string): { label: string; entries: SkillE
     [c.skillName3, c.skillMap3],
   ] as const).map(([label, map], i) => ({ label: ta(label) || `${i + 1}`, entries: map }));
 }
+
+/** The text of a character's skill entry, as its option reads: shown while the list is closed. */
+export function skillEntryLabel(name: string, index: number): string {
+  const entry = skillEntryGroups(name).flatMap((g) => g.entries).find((s) => s.index === index);
+  return (entry && ta(entry.text)) || String(index);
+}
