@@ -28,8 +28,8 @@ export const PAGE_ROUTES: readonly PageRoute[] = [
   { path: "/potential", title: "圣遗物潜力", menuPath: "/potential", timeout: 60_000, load: () => import("../pages/potential/PotentialPage.vue") },
   { path: "/best-set", name: "calcBest", title: "套装优化", menuPath: "/best-set", timeout: 60_000, load: () => import("../pages/best-set/BestSetPage.vue") },
   { path: "/character/:name?", title: "角色", menuPath: "/character", load: () => import("../pages/character/CharacterDBPage.vue") },
-  // The code editor first (its language and theme registered), then the page that uses it.
-  { path: "/playground", name: "playground", title: "Playground", menuPath: "/playground", timeout: 60_000, load: () => import("../pages/playground/monaco").then(() => import("../pages/playground/PlaygroundPage.vue")) },
+  // The page loads its code editor (language and theme registered with it) once it shows.
+  { path: "/playground", name: "playground", title: "Playground", menuPath: "/playground", timeout: 60_000, load: () => import("../pages/playground/PlaygroundPage.vue") },
   { path: "/help/export-tools", title: "导出工具汇总", menuPath: "/help/export-tools", load: () => import("../pages/export-tools/ExportToolPage.vue") },
   { path: "/tomodachi", title: "友情链接", menuPath: "/tomodachi", load: () => import("../pages/links/LinksPage.vue") },
 ];

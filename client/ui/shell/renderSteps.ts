@@ -28,6 +28,9 @@ export const afterPaint: AfterPaint = (run) => {
   };
 };
 
+/** A promise of `afterPaint`: resolved in the task after the next drawn frame. */
+export const nextPaint = (wait: AfterPaint = afterPaint): Promise<void> => new Promise((resolve) => void wait(resolve));
+
 /** The count of steps shown: 0 at first, then one more after each frame, up to `steps`. */
 export function renderSteps(steps: number, wait: AfterPaint): { shown: Ref<number>; start(): void; stop(): void } {
   const shown = ref(0);
