@@ -41,6 +41,8 @@ try {
       for (const route of ROUTES) {
         // Started before the mark: starting the sampler is itself a long task.
         const trace = await startTrace(b.page, { samples: Boolean(traceDir) });
+        // Starting the sampler interrupts the first script run after it: a call of its own takes it.
+        await b.page.evaluate(() => 0);
         await b.page.evaluate((mark) => performance.mark(mark), VISIT_MARK);
         await gotoInApp(b.page, route);
         await b.page.waitForTimeout(SETTLE_MS);
