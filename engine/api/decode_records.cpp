@@ -1,11 +1,14 @@
 #include <algorithm>
+#include <cstdint>
 
 #include <fmt/format.h>
 
 #include "api/decode_config.h"
 #include "api/echo_text.h"
 #include "api/records.h"
+#include "api/prepare.h"
 #include "api/validate.h"
+#include "app/common/entry_expectation.h"
 #include "app/common/run_control.h"
 
 namespace zelo {
@@ -244,6 +247,45 @@ PanelMinimum decode_panel_minimum(const Json& j) {
   return m;
 }
 
+EntryMinimum decode_entry_minimum(const Json& j) {
+  FieldReader r(j, "EntryMinimum");
+  EntryMinimum m;
+  const Json& entry = r.required("entry");
+  if (!entry.is_number_integer()) fail_type(entry, "a damage entry index");
+  // Read wide, so that any integer gets the range message.
+  const std::int64_t index = entry.is_number_unsigned() && entry.get<std::uint64_t>() > std::uint64_t{INT64_MAX}
+                                 ? INT64_MAX
+                                 : entry.get<std::int64_t>();
+  if (index < 0 || index > INT32_MAX)
+    throw DecodeError(fmt::format("invalid value: damage entry {}, expected an index from 0", index), &entry);
+  m.entry = static_cast<int>(index);
+  m.min = check_finite("EntryMinimum.min", decode_f64(r.required("min")));
+  if (const Json* reaction = r.optional("reaction")) {
+    if (!reaction->is_string()) fail_type(*reaction, "a reaction name");
+    const std::string name = reaction->get<std::string>();
+    const auto at = std::find(kHitReactionNames.begin(), kHitReactionNames.end(), name);
+    if (at == kHitReactionNames.end()) {
+      std::string known;
+      for (std::string_view n : kHitReactionNames) known += fmt::format("{}`{}`", known.empty() ? "" : ", ", n);
+      throw DecodeError(fmt::format("unknown reaction `{}`, expected one of {}", echo_text(name), known), reaction);
+    }
+    m.reaction = static_cast<HitReaction>(at - kHitReactionNames.begin());
+  }
+  return m;
+}
+
+// An item of `extra_minimums` is a panel field's minimum or a damage entry's,
+// told apart by the key it names.
+void decode_extra_minimum(const Json& j, ConstraintConfig& c) {
+  if (!j.is_object()) fail_type(j, "a panel field's or a damage entry's minimum");
+  FieldReader r(j, "ExtraMinimum");
+  const bool entry = r.optional("entry") != nullptr;
+  if (entry && r.optional("stat") != nullptr)
+    throw DecodeError("an extra minimum names a panel field (`stat`) or a damage entry (`entry`), not both", &j);
+  if (entry) c.entry_minimums.push_back(decode_entry_minimum(j));
+  else c.extra_minimums.push_back(decode_panel_minimum(j));
+}
+
 }  // namespace
 
 SetFilterConfig decode_set_filter_config(const Json& j) {
@@ -271,9 +313,10 @@ ConstraintConfig decode_constraint_config(const Json& j) {
   c.em_min = opt_f64(r, "ConstraintConfig", "em_min");
   c.crit_min = opt_f64(r, "ConstraintConfig", "crit_min");
   c.crit_dmg_min = opt_f64(r, "ConstraintConfig", "crit_dmg_min");
-  c.extra_minimums = opt<std::vector<PanelMinimum>>(r, "extra_minimums", [](const Json& a) {
-                       return decode_array<PanelMinimum>(a, decode_panel_minimum);
-                     }).value_or(std::vector<PanelMinimum>{});
+  if (const Json* items = r.optional("extra_minimums")) {
+    if (!items->is_array()) fail_type(*items, "a sequence");
+    for (const Json& item : *items) decode_extra_minimum(item, c);
+  }
   return c;
 }
 
@@ -287,6 +330,34 @@ ArtifactFilterConfig decode_artifact_filter_config(const Json& j) {
 }
 
 namespace {
+
+// The entry items of `constraint.extra_minimums`, in order.
+std::vector<const Json*> entry_items(const Json& constraint) {
+  std::vector<const Json*> out;
+  for (const Json& item : constraint.at("extra_minimums"))
+    if (item.contains("entry") && !item.at("entry").is_null()) out.push_back(&item);
+  return out;
+}
+
+// Entry minimums name entries of the character's list, and reactions their
+// hits carry (with the entry options at their defaults).
+void check_entry_minimums(const std::vector<EntryMinimum>& minimums, const CharacterInterface& character,
+                          const Json& constraint) {
+  if (minimums.empty()) return;
+  const std::vector<const Json*> items = entry_items(constraint);
+  const CharacterStatic& data = static_data(character.name);
+  const std::int64_t count = static_cast<std::int64_t>(data.entries.size());
+  const CharacterCommon c = build_character(character);
+  const ConfigValue skill = default_skill_options(c);
+  for (std::size_t i = 0; i < minimums.size(); ++i) {
+    const EntryMinimum& m = minimums[i];
+    if (m.entry >= count)
+      throw DecodeError(fmt::format("damage entry {} out of range: {} has entries 0 to {}", m.entry, data.id, count - 1),
+                        &items[i]->at("entry"));
+    if (m.reaction && !entry_has_reaction(c, m.entry, skill, *m.reaction))
+      throw DecodeError(reaction_refusal(c, m.entry, *m.reaction), &items[i]->at("reaction"));
+  }
+}
 
 int decode_thread_count(const Json& j) {
   const std::uint32_t n = decode_u32(j);
@@ -306,6 +377,7 @@ OptimizeArtifactInterface decode_optimize_artifact_interface(const Json& j) {
   o.buffs = decode_buffs(r.required("buffs"));
   o.artifact_config = opt<ArtifactEffectConfig>(r, "artifact_config", decode_artifact_config_interface);
   o.constraint = opt<ConstraintConfig>(r, "constraint", decode_constraint_config);
+  if (o.constraint) check_entry_minimums(o.constraint->entry_minimums, o.character, *r.optional("constraint"));
   o.filter = opt<ArtifactFilterConfig>(r, "filter", decode_artifact_filter_config);
   if (const Json* a = r.optional("algorithm"))
     o.algorithm = static_cast<SingleOptimizeAlgorithm>(decode_unit_variant(

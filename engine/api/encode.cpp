@@ -41,10 +41,8 @@ Json encode_damage_analysis(const DamageAnalysis& a) {
   constexpr const char* kLunarNames[] = {"LunarCharged", "LunarBloom", "LunarCrystallize", "StellarConduct"};
   o["lunar"] = is_lunar(a.kind) ? Json(kLunarNames[static_cast<int>(lunar_type_of(a.kind))]) : Json(nullptr);
   o["normal"] = encode_damage_result(a.normal);
-  o["melt"] = optional_result(a.melt);
-  o["vaporize"] = optional_result(a.vaporize);
-  o["spread"] = optional_result(a.spread);
-  o["aggravate"] = optional_result(a.aggravate);
+  for (int r = 0; r < kHitReactionCount; ++r)
+    o[std::string(kHitReactionNames[r])] = optional_result(reaction_result(a, static_cast<HitReaction>(r)));
   return o;
 }
 

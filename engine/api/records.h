@@ -9,6 +9,7 @@
 #include "api/json_parse.h"
 #include "core/artifact/artifact.h"
 #include "core/artifact/effect_config.h"
+#include "core/damage/damage_result.h"
 #include "core/damage/enemy.h"
 #include "core/setup/character_setup.h"
 
@@ -77,11 +78,21 @@ struct PanelMinimum {
   double min = 0;
 };
 
+// A minimum on the expected damage of one of the character's damage entries
+// (an index of its entry list), or of that entry's reaction.
+struct EntryMinimum {
+  int entry = 0;
+  double min = 0;
+  std::optional<HitReaction> reaction;
+};
+
 struct ConstraintConfig {
   std::optional<ConstraintSetMode> set_mode;
   std::optional<SetFilterConfig> set_filter;
   std::optional<double> hp_min, atk_min, def_min, recharge_min, em_min, crit_min, crit_dmg_min;
+  // The items of one request list, parted by kind.
   std::vector<PanelMinimum> extra_minimums;
+  std::vector<EntryMinimum> entry_minimums;
 };
 
 struct ArtifactFilterConfig {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/common/error.h"
+
 namespace zelo {
 
-StatMinimums StatMinimums::from(const std::optional<ConstraintConfig>& c) {
+StatMinimums StatMinimums::from(const std::optional<ConstraintConfig>& c, const CharacterCommon* character) {
   StatMinimums m;
   if (!c) return m;
   m.hp = c->hp_min.value_or(0);
@@ -19,6 +21,11 @@ StatMinimums StatMinimums::from(const std::optional<ConstraintConfig>& c) {
     auto& at = m.panel[static_cast<std::size_t>(p.stat)];
     at = at ? std::max(*at, p.min) : p.min;
   }
+  if (c->entry_minimums.empty()) return m;
+  if (character == nullptr) internal_error("damage entry minimums without their character");
+  m.character = character;
+  m.entry_options = default_skill_options(*character);
+  for (const EntryMinimum& e : c->entry_minimums) m.entries.push_back({{e.entry, e.reaction}, e.min});
   return m;
 }
 
@@ -64,8 +71,12 @@ double panel_value(SimpleGraph& g, int field) {
 
 std::optional<StatName> panel_main_stat(int field) { return kPanelReads[static_cast<std::size_t>(field)].main; }
 
-StatMinimums StatMinimums::every() {
+StatMinimums StatMinimums::every() const {
   StatMinimums m = none();
+  m.character = character;
+  m.entry_options = entry_options;
+  m.enemy = enemy;
+  for (const EntryLine& e : entries) m.entries.push_back({e.read, -std::numeric_limits<double>::infinity()});
   m.crit = -std::numeric_limits<double>::infinity();
   m.panel.fill(-std::numeric_limits<double>::infinity());
   return m;
@@ -88,6 +99,8 @@ bool StatMinimums::passes(SimpleGraph& g) const {
   if (g.get_value(A::CriticalDamageBase) < crit_dmg) return false;
   for (int f = 0; f < kPanelStatCount; ++f)
     if (const auto& m = panel[static_cast<std::size_t>(f)]; m && panel_value(g, f) < *m) return false;
+  for (const EntryLine& e : entries)
+    if (entry_expectation(*character, g, e.read, entry_options, enemy) < e.min) return false;
   return true;
 }
 

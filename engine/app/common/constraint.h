@@ -6,8 +6,10 @@
 #include <bitset>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "api/records.h"
+#include "app/common/entry_expectation.h"
 #include "core/artifact/artifact.h"
 #include "core/attribute/simple_graph.h"
 
@@ -19,12 +21,25 @@ struct StatMinimums {
   // Minimums on the attribute panel's fields, as the panel reads them (the
   // highest where one field is given twice).
   std::array<std::optional<double>, kPanelStatCount> panel{};
+  // Minimums on the expected values of the character's damage entries, read
+  // after every stat line (each is a hit's worth of work), with the entry
+  // options at their defaults and against this enemy.
+  struct EntryLine {
+    EntryRead read;
+    double min;
+  };
+  std::vector<EntryLine> entries;
+  const CharacterCommon* character = nullptr;  // whose entries; set whenever there are any
+  ConfigValue entry_options;
+  Enemy enemy = Enemy::default_enemy();
 
-  static StatMinimums from(const std::optional<ConstraintConfig>& c);
+  // The character (kept by address) is needed when the constraint has entry
+  // minimums.
+  static StatMinimums from(const std::optional<ConstraintConfig>& c, const CharacterCommon* character = nullptr);
   // No requirement at all, not even the zero floor of an unset minimum.
   static StatMinimums none();
-  // Every line read and passed: what a minimum may read.
-  static StatMinimums every();
+  // Every line of these minimums read and passed: what they may read.
+  StatMinimums every() const;
   bool passes(SimpleGraph& g) const;
   // Some minimum can fail. The zero floors of unset minimums cannot: no
   // total of these stats is ever negative, so their reads are skipped.
@@ -32,7 +47,7 @@ struct StatMinimums {
     if (hp > 0 || atk > 0 || def > 0 || recharge > 0 || em > 0 || crit_dmg > 0 || crit.has_value()) return true;
     for (const auto& p : panel)
       if (p) return true;
-    return false;
+    return !entries.empty();
   }
 };
 

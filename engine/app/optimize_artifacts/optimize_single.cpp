@@ -57,7 +57,7 @@ SingleOptimization optimize_single(const OptimizeArtifactInterface& request, std
                                                               : objective->default_artifact_config();
   const CharacterSetup setup = build_setup(request.character, request.weapon, request.buffs, config);
 
-  const StatMinimums minimums = StatMinimums::from(request.constraint);
+  const StatMinimums minimums = StatMinimums::from(request.constraint, &setup.character);
   const SetFilter set_filter = SetFilter::from(request.constraint);
   CandidateEvaluator evaluator(setup, *objective, minimums, Enemy::default_enemy(), set_filter);
   TotalsEvaluator totals(setup, *objective, minimums);

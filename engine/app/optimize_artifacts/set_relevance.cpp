@@ -58,7 +58,7 @@ class Prober {
   Prober(const CharacterSetup& setup, const TargetFunction& objective, const StatMinimums& minimums, Enemy enemy)
       : setup_(setup), objective_(objective), check_minimums_(minimums.any()), enemy_(enemy) {
     // Every line of the minimums read, none cutting the others short.
-    every_minimum_ = StatMinimums::every();
+    every_minimum_ = minimums.every();
   }
 
   // The graph assembled as for a combination (stats, set bonuses in set

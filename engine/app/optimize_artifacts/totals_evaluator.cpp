@@ -94,6 +94,7 @@ StatMinimums loosened_minimums(StatMinimums m) {
   if (m.crit) *m.crit -= 1e-12 * std::abs(*m.crit);
   for (auto& p : m.panel)
     if (p) *p -= 1e-12 * std::abs(*p);
+  for (StatMinimums::EntryLine& e : m.entries) e.min -= 1e-12 * std::abs(e.min);
   return m;
 }
 
@@ -150,7 +151,7 @@ TotalsEvaluator::Prepared& TotalsEvaluator::prepare(const SlotSets& sets) {
   build_attribute_from_artifacts(p->graph, setup_, p->refs);
   constexpr std::array<AttributeName, kStatCount> inputs = parameters();
   p->tape.emplace(p->graph, inputs);
-  const StatMinimums every = StatMinimums::every();
+  const StatMinimums every = minimums_.every();
   for (const StatTotals& probe : probe_totals()) {
     p->tape->run(p->graph, probe);
     if (check_minimums_) every.passes(p->graph);

@@ -14,6 +14,7 @@
 
 #include "api/prepare.h"
 #include "api/records.h"
+#include "app/calculator/calculator.h"
 #include "core/artifact/sub_stats.h"
 
 namespace zelo::apps_testing {
@@ -115,7 +116,10 @@ BuiltSetup built_setup(const Request& r) {
 // Every combination (one artifact per slot, a slot without artifacts left
 // empty) that holds the required pieces and meets the minimums, as values,
 // highest first. Written from the rules directly, independent of the searches.
-inline std::vector<double> brute_force_values(const OptimizeArtifactInterface& r, const std::vector<Artifact>& pool) {
+// A damage entry's minimum is read from the calculator's damage analysis of
+// the combination, with `entry_options` as the entry's options.
+inline std::vector<double> brute_force_values(const OptimizeArtifactInterface& r, const std::vector<Artifact>& pool,
+                                              const ConfigValue& entry_options = {}) {
   const BuiltSetup built = built_setup(r);
   const CharacterSetup& setup = *built.setup;
   const auto& tf = built.objective;
@@ -195,6 +199,22 @@ inline std::vector<double> brute_force_values(const OptimizeArtifactInterface& r
             };
             bool below = false;
             for (const PanelMinimum& m : k.extra_minimums) below = below || panel(kPanelStatNames[m.stat]) < m.min;
+            if (below) continue;
+            for (const EntryMinimum& m : k.entry_minimums) {
+              CalculatorConfigInterface table{r.character, r.weapon, r.buffs, {},
+                                              r.artifact_config.value_or(tf->default_artifact_config()),
+                                              {m.entry, entry_options}, std::nullopt};
+              for (const Artifact* a : combo)
+                if (a) table.artifacts.push_back(*a);
+              const DamageAnalysis d = get_damage_analysis(table, std::nullopt);
+              const std::optional<DamageResult> hit = !m.reaction                          ? std::optional(d.normal)
+                                                      : *m.reaction == HitReaction::Melt     ? d.melt
+                                                      : *m.reaction == HitReaction::Vaporize ? d.vaporize
+                                                      : *m.reaction == HitReaction::Spread   ? d.spread
+                                                                                             : d.aggravate;
+              if (!hit) ADD_FAILURE() << "the damage table has no such reaction for entry " << m.entry;
+              below = below || !hit || hit->expectation < m.min;
+            }
             if (below) continue;
             values.push_back(tf->objective(graph, {setup.character, setup.weapon, combo, Enemy::default_enemy()}));
           }

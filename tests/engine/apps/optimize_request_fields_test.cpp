@@ -135,5 +135,81 @@ TEST(OptimizeRequestFields, PanelMinimumsAreReadByFieldName) {
                EngineError);
 }
 
+// Items naming `entry` are damage-entry minimums, beside the panel ones in the
+// same list; a reaction is optional. HuTao's and Keqing's entries hit with
+// their options at the defaults (attacks infused), so a normal attack reacts.
+TEST(OptimizeRequestFields, EntryMinimumsAreReadBesidePanelOnes) {
+  const OptimizeArtifactInterface r = decode_optimize_artifact_interface(request_with(
+      "constraint", parse_json(R"({"extra_minimums": [{"entry": 7, "min": 5000, "reaction": "vaporize"},
+                                                       {"stat": "hp", "min": 30000},
+                                                       {"entry": 12, "min": 20000},
+                                                       {"entry": 0, "min": 1, "reaction": "melt"}]})")));
+  ASSERT_EQ(r.constraint->extra_minimums.size(), 1u);
+  EXPECT_STREQ(kPanelStatNames[r.constraint->extra_minimums[0].stat], "hp");
+  const std::vector<EntryMinimum>& e = r.constraint->entry_minimums;
+  ASSERT_EQ(e.size(), 3u);
+  EXPECT_EQ(e[0].entry, 7);
+  EXPECT_EQ(e[0].min, 5000);
+  EXPECT_EQ(e[0].reaction, HitReaction::Vaporize);
+  EXPECT_EQ(e[1].entry, 12);
+  EXPECT_FALSE(e[1].reaction.has_value());
+  EXPECT_EQ(e[2].reaction, HitReaction::Melt);
+  Json keqing = request_with("constraint", parse_json(R"({"extra_minimums": [{"entry": 0, "min": 1, "reaction": "aggravate"},
+                                                                              {"entry": 11, "min": 1, "reaction": "aggravate"}]})"));
+  keqing["character"]["name"] = "Keqing";
+  EXPECT_EQ(decode_optimize_artifact_interface(keqing).constraint->entry_minimums.size(), 2u);
+}
+
+// A bad entry item fails with its reason, pointing at the value that is wrong.
+TEST(OptimizeRequestFields, BadEntryMinimumsNameTheirPlace) {
+  struct Case {
+    const char* character;
+    const char* minimums;
+    const char* message;
+    const char* where;
+  };
+  const Case cases[] = {
+      {"HuTao", R"([{"stat": "hp", "min": 1}, {"entry": 14, "min": 1}])",
+       "damage entry 14 out of range: HuTao has entries 0 to 13", ".constraint.extra_minimums[1].entry"},
+      {"Keqing", R"([{"entry": 19, "min": 1}])", "damage entry 19 out of range: Keqing has entries 0 to 18",
+       ".constraint.extra_minimums[0].entry"},
+      {"HuTao", R"([{"entry": -1, "min": 1}])", "invalid value: damage entry -1, expected an index from 0",
+       ".constraint.extra_minimums[0].entry"},
+      {"HuTao", R"([{"entry": 18446744073709551615, "min": 1}])",
+       "invalid value: damage entry 9223372036854775807, expected an index from 0", ".constraint.extra_minimums[0].entry"},
+      {"HuTao", R"([{"entry": 1.5, "min": 1}])", "invalid type: floating point `1.5`, expected a damage entry index",
+       ".constraint.extra_minimums[0].entry"},
+      {"HuTao", R"([{"entry": 3, "min": 1, "reaction": "swirl"}])",
+       "unknown reaction `swirl`, expected one of `melt`, `vaporize`, `spread`, `aggravate`",
+       ".constraint.extra_minimums[0].reaction"},
+      {"HuTao", R"([{"entry": 3, "min": 1, "reaction": "spread"}])",
+       "reaction `spread` does not apply to damage entry 3 (`Normal4`) of HuTao", ".constraint.extra_minimums[0].reaction"},
+      {"Keqing", R"([{"entry": 11, "min": 1}, {"entry": 11, "min": 1, "reaction": "vaporize"}])",
+       "reaction `vaporize` does not apply to damage entry 11 (`E1`) of Keqing", ".constraint.extra_minimums[1].reaction"},
+      // A heal carries no reaction.
+      {"Bennett", R"([{"entry": 17, "min": 1, "reaction": "melt"}])",
+       "reaction `melt` does not apply to damage entry 17 (`QHeal`) of Bennett", ".constraint.extra_minimums[0].reaction"},
+      {"HuTao", R"([{"entry": 3, "stat": "hp", "min": 1}])",
+       "an extra minimum names a panel field (`stat`) or a damage entry (`entry`), not both",
+       ".constraint.extra_minimums[0]"},
+  };
+  for (const Case& c : cases) {
+    Json request = request_with("constraint", {{"extra_minimums", parse_json(c.minimums)}});
+    request["character"]["name"] = c.character;
+    try {
+      decode_optimize_artifact_interface(request);
+      ADD_FAILURE() << c.minimums << ": accepted";
+    } catch (const DecodeError& e) {
+      EXPECT_STREQ(e.what(), c.message) << c.minimums;
+      EXPECT_EQ(path_in(request, e.at()).value_or("(nowhere)"), c.where) << c.minimums;
+    }
+  }
+  for (const char* bad : {R"([{"entry": 3}])", R"([{"entry": 3, "min": "high"}])", R"([{"entry": 3, "min": 1, "reaction": 1}])",
+                          R"([3])", R"({"entry": 3, "min": 1})"})
+    EXPECT_THROW(decode_optimize_artifact_interface(request_with("constraint", {{"extra_minimums", parse_json(bad)}})),
+                 EngineError)
+        << bad;
+}
+
 }  // namespace
 }  // namespace zelo

@@ -300,5 +300,105 @@ TEST(OptimizerParity, PanelMinimumsEqualEveryCombination) {
       }
 }
 
+// Keqing 90, C0, talents 10, Mistsplitter Reforged R1: an Electro character
+// whose skill and infused attacks aggravate.
+OptimizeArtifactInterface keqing_request(TargetFunctionName tf = TargetFunctionName::KeqingDefault,
+                                         ConfigValue params = config("KeqingDefault", {{"aggravate_rate", 0.5}})) {
+  OptimizeArtifactInterface r;
+  r.character.name = CharacterName::Keqing;
+  r.character.level = 90;
+  r.character.skill1 = r.character.skill2 = r.character.skill3 = 9;
+  r.weapon.name = WeaponName::MistsplitterReforged;
+  r.weapon.level = 90;
+  r.weapon.refine = 1;
+  r.target_function.name = tf;
+  r.target_function.params = std::move(params);
+  return r;
+}
+
+// Minimums on damage entries' expected values against every combination, the
+// reference reading each from the calculator's damage analysis with the entry
+// options at their catalogue defaults: HuTao's charged attack vaporized, her
+// burst melted beside an HP minimum, her skill's plain hit beside a set filter;
+// Keqing's skill aggravated, her burst's hit given twice (the higher holds).
+// The objective (ATK) leaves crit and mastery out, so that the minimums refuse
+// some of its best combinations.
+TEST(OptimizerParity, EntryMinimumsEqualEveryCombination) {
+  constexpr TargetFunctionName kMaxATK = TargetFunctionName::MaxATK;
+  struct Case {
+    const char* name;
+    OptimizeArtifactInterface request;
+    ConfigValue entry_options;
+    std::vector<EntryMinimum> entries;
+    std::vector<PanelMinimum> panel;
+    std::optional<SetFilterConfig> filter;
+  };
+  const ConfigValue hu_tao = config("HuTao", {{"after_e", 1}});
+  const ConfigValue keqing = config("Keqing", {{"after_e", 1}});
+  const Case cases[] = {
+      {"HuTao charged vaporized", hu_tao_request(kMaxATK, {}), hu_tao, {{7, 15000, HitReaction::Vaporize}}, {}, {}},
+      {"HuTao burst melted beside HP", hu_tao_request(kMaxATK, {}), hu_tao, {{12, 40000, HitReaction::Melt}},
+       {{2, 30000}} /* hp */, {}},
+      {"HuTao skill beside a set filter", hu_tao_request(kMaxATK, {}), hu_tao, {{11, 4000, std::nullopt}}, {},
+       filter({{kCrimson, 2}}, {})},
+      {"Keqing skill aggravated", keqing_request(kMaxATK, {}), keqing, {{11, 3200, HitReaction::Aggravate}}, {}, {}},
+      {"Keqing burst twice", keqing_request(kMaxATK, {}), keqing, {{15, 1500, std::nullopt}, {15, 2500, std::nullopt}}, {}, {}},
+  };
+  const auto best = [](std::vector<double> v) {
+    v.resize(std::min(v.size(), kSingleResultCount));
+    return v;
+  };
+  for (const Case& c : cases)
+    for (std::uint64_t seed : {1u, 2u}) {
+      OptimizeArtifactInterface r = c.request;
+      r.constraint = ConstraintConfig{};
+      r.constraint->entry_minimums = c.entries;
+      r.constraint->extra_minimums = c.panel;
+      r.constraint->set_filter = c.filter;
+      const std::vector<Artifact> pool = random_pool(seed * 31, {5, 5, 5, 5, 5});
+      const std::string what = std::string(c.name) + " seed " + std::to_string(seed);
+      const std::vector<double> expected = best(brute_force_values(r, pool, c.entry_options));
+      ASSERT_FALSE(expected.empty()) << what << ": no combination meets the request";
+      OptimizeArtifactInterface unconstrained = r;
+      unconstrained.constraint->entry_minimums.clear();
+      // Refused among the results kept, where the searches' bounds have to tell.
+      ASSERT_NE(expected, best(brute_force_values(unconstrained, pool))) << what << ": the minimum refuses none of the best";
+      for (auto algorithm : {SingleOptimizeAlgorithm::AStar, SingleOptimizeAlgorithm::Naive}) {
+        r.algorithm = algorithm;
+        std::vector<double> got;
+        for (const OptimizationEntry& e : optimize_single(r, artifact_refs(pool)).results) got.push_back(e.value);
+        EXPECT_EQ(got, expected) << what << (algorithm == SingleOptimizeAlgorithm::AStar ? " AStar" : " Naive");
+      }
+    }
+}
+
+// The bounds read an entry's minimum too (its expected value grows with every
+// stat it reads): against the same search refusing the combinations only as
+// they are valued, the same results for fewer bounds and candidates valued.
+TEST(OptimizerParity, EntryMinimumPrunesByTheBounds) {
+  const std::vector<Artifact> pool = random_pool(5, {8, 8, 8, 8, 8});
+  const std::vector<const Artifact*> refs = artifact_refs(pool);
+  const BuiltSetup built = built_setup(hu_tao_request(TargetFunctionName::MaxATK, {}));
+  ConstraintConfig k;
+  k.entry_minimums = {{7, 15000, HitReaction::Vaporize}};
+  const StatMinimums minimums = StatMinimums::from(k, &built.setup->character);
+  using Search = std::vector<ScoredCombination> (*)(const SearchInput&);
+  for (const auto& [name, search] : {std::pair<const char*, Search>{"AStar", a_star_search},
+                                     std::pair<const char*, Search>{"Naive", naive_search}}) {
+    std::array<std::vector<double>, 2> values;
+    std::array<std::uint64_t, 2> spent{};
+    for (int pruned : {0, 1}) {
+      CandidateEvaluator evaluator(*built.setup, *built.objective, minimums);
+      TotalsEvaluator totals(*built.setup, *built.objective, pruned ? minimums : StatMinimums{});
+      SearchInput in{refs, evaluator, totals, SetRequirement{}, 20};
+      for (const ScoredCombination& c : search(in)) values[pruned].push_back(c.value);
+      spent[pruned] = evaluator.evaluations() + totals.evaluations();
+    }
+    EXPECT_EQ(values[1], values[0]) << name;
+    EXPECT_EQ(values[1].size(), 20u) << name;
+    EXPECT_LT(spent[1], spent[0]) << name;
+  }
+}
+
 }  // namespace
 }  // namespace zelo
