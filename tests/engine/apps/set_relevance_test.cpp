@@ -71,6 +71,40 @@ TEST(SetRelevance, KnownVerdicts) {
   }
 }
 
+// A damage entry's minimum reads what its hit reads: Golden Troupe's two
+// pieces (elemental skill damage) do nothing for HuTao's ATK and her panel,
+// but feed her skill's damage; a set that does nothing at all stays inert.
+TEST(SetRelevance, EntryMinimumsKeepTheSetsTheirHitsRead) {
+  using S = ArtifactSetName;
+  struct Case {
+    const char* name;
+    std::vector<EntryMinimum> entries;
+    S set;
+    bool two_inert;
+  };
+  const Case cases[] = {
+      {"panel minimum alone", {}, S::GoldenTroupe, true},
+      {"skill's minimum", {{11, 1, std::nullopt}}, S::GoldenTroupe, false},
+      {"skill's melt minimum", {{11, 1, HitReaction::Melt}}, S::GoldenTroupe, false},
+      {"normal attack's minimum", {{0, 1, std::nullopt}}, S::GoldenTroupe, true},
+      {"skill's minimum", {{11, 1, std::nullopt}}, S::Thundersoother, true},
+  };
+  bench::CollectionShape shape;
+  shape.per_slot = 20;
+  const std::vector<Artifact> pool = bench::generate_collection(shape);
+  for (const Case& c : cases) {
+    OptimizeArtifactInterface r = hu_tao_request(TargetFunctionName::MaxATK, {});
+    r.constraint = ConstraintConfig{};
+    r.constraint->hp_min = 1;
+    r.constraint->entry_minimums = c.entries;
+    const BuiltSetup built = built_setup(r);
+    const StatMinimums minimums = StatMinimums::from(r.constraint, &built.setup->character);
+    const S sets[] = {S::GoldenTroupe, S::Thundersoother, S::CrimsonWitchOfFlames};
+    const InertSets inert = find_inert_sets(*built.setup, *built.objective, minimums, sets, probes_of(pool));
+    EXPECT_EQ(inert.two[static_cast<int>(c.set)], c.two_inert) << c.name << ", " << kArtifactSetNames[static_cast<int>(c.set)];
+  }
+}
+
 // Random level-20 pieces of the bench sets, four sub stats each.
 Artifact random_piece(std::mt19937_64& rng, int slot, ArtifactSetName set) {
   static const std::array<StatName, 5> mains = {StatName::HPFixed, StatName::ATKFixed, StatName::ATKPercentage,
