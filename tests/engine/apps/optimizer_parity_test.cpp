@@ -320,7 +320,8 @@ OptimizeArtifactInterface keqing_request(TargetFunctionName tf = TargetFunctionN
 // reference reading each from the calculator's damage analysis with the entry
 // options at their catalogue defaults: HuTao's charged attack vaporized, her
 // burst melted beside an HP minimum, her skill's plain hit beside a set filter;
-// Keqing's skill aggravated, her burst's hit given twice (the higher holds).
+// her skill where Golden Troupe (read by nothing else) lifts it; Keqing's skill
+// aggravated, her burst's hit given twice (the higher holds).
 // The objective (ATK) leaves crit and mastery out, so that the minimums refuse
 // some of its best combinations.
 TEST(OptimizerParity, EntryMinimumsEqualEveryCombination) {
@@ -332,6 +333,7 @@ TEST(OptimizerParity, EntryMinimumsEqualEveryCombination) {
     std::vector<EntryMinimum> entries;
     std::vector<PanelMinimum> panel;
     std::optional<SetFilterConfig> filter;
+    std::vector<ArtifactSetName> pool_sets = {kPoolSets.begin(), kPoolSets.end()};
   };
   const ConfigValue hu_tao = config("HuTao", {{"after_e", 1}});
   const ConfigValue keqing = config("Keqing", {{"after_e", 1}});
@@ -341,6 +343,8 @@ TEST(OptimizerParity, EntryMinimumsEqualEveryCombination) {
        {{2, 30000}} /* hp */, {}},
       {"HuTao skill beside a set filter", hu_tao_request(kMaxATK, {}), hu_tao, {{11, 4000, std::nullopt}}, {},
        filter({{kCrimson, 2}}, {})},
+      {"HuTao skill with Golden Troupe", hu_tao_request(kMaxATK, {}), hu_tao, {{11, 4500, std::nullopt}}, {}, {},
+       {ArtifactSetName::GoldenTroupe, kGladiator}},
       {"Keqing skill aggravated", keqing_request(kMaxATK, {}), keqing, {{11, 3200, HitReaction::Aggravate}}, {}, {}},
       {"Keqing burst twice", keqing_request(kMaxATK, {}), keqing, {{15, 1500, std::nullopt}, {15, 2500, std::nullopt}}, {}, {}},
   };
@@ -355,7 +359,7 @@ TEST(OptimizerParity, EntryMinimumsEqualEveryCombination) {
       r.constraint->entry_minimums = c.entries;
       r.constraint->extra_minimums = c.panel;
       r.constraint->set_filter = c.filter;
-      const std::vector<Artifact> pool = random_pool(seed * 31, {5, 5, 5, 5, 5});
+      const std::vector<Artifact> pool = random_pool(seed * 31, {5, 5, 5, 5, 5}, c.pool_sets);
       const std::string what = std::string(c.name) + " seed " + std::to_string(seed);
       const std::vector<double> expected = best(brute_force_values(r, pool, c.entry_options));
       ASSERT_FALSE(expected.empty()) << what << ": no combination meets the request";
