@@ -1,8 +1,9 @@
 // The single optimisation request's run fields (how many threads, which
-// share of the search to run) and its set filter.
+// share of the search to run), its set filter and its extra minimums.
 #include <gtest/gtest.h>
 
 #include "api/decode.h"
+#include "api/operations.h"
 #include "api/records.h"
 #include "core/common/error.h"
 
@@ -203,6 +204,18 @@ TEST(OptimizeRequestFields, BadEntryMinimumsNameTheirPlace) {
       EXPECT_STREQ(e.what(), c.message) << c.minimums;
       EXPECT_EQ(path_in(request, e.at()).value_or("(nowhere)"), c.where) << c.minimums;
     }
+  }
+  // Through the operation, a team member's item is named by its whole place.
+  Json team = {{"single_interfaces",
+                Json::array({request_with(nullptr, nullptr),
+                             request_with("constraint", parse_json(R"({"extra_minimums": [{"entry": 20, "min": 1}]})"))})},
+               {"weights", Json::array({1, 1})}};
+  try {
+    call_operation("TeamOptimizationWasm.optimize_team2", Json::array({team, Json::array()}));
+    ADD_FAILURE() << "a team member's entry out of range was accepted";
+  } catch (const EngineError& e) {
+    EXPECT_STREQ(e.what(), "damage entry 20 out of range: HuTao has entries 0 to 13 at "
+                           "`[0].single_interfaces[1].constraint.extra_minimums[0].entry`");
   }
   for (const char* bad : {R"([{"entry": 3}])", R"([{"entry": 3, "min": "high"}])", R"([{"entry": 3, "min": 1, "reaction": 1}])",
                           R"([3])", R"({"entry": 3, "min": 1})"})
