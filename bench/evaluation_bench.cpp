@@ -132,6 +132,27 @@ void BM_SuiteEvaluation(benchmark::State& state) {
 }
 BENCHMARK(BM_SuiteEvaluation)->DenseRange(0, 8);
 
+// The same with a minimum on the character's first damage entry that every
+// combination meets: the objective plus that entry's hit, per evaluation and
+// per bound.
+ConstraintConfig with_first_entry_minimum(std::optional<ConstraintConfig> c) {
+  ConstraintConfig k = c.value_or(ConstraintConfig{});
+  k.entry_minimums.push_back({0, 0.0, std::nullopt});
+  return k;
+}
+
+void BM_SuiteEvaluationWithEntryMinimum(benchmark::State& state) {
+  const SuiteCase k(static_cast<int>(state.range(0)));
+  CandidateEvaluator evaluator(*k.setup, *k.objective,
+                               StatMinimums::from(with_first_entry_minimum(k.request.constraint), &k.setup->character));
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(evaluator.evaluate(k.combinations[i++ & 255]));
+  state.SetLabel(apps_testing::suite_setups()[state.range(0)].name);
+  state.counters["evaluations_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SuiteEvaluationWithEntryMinimum)->DenseRange(0, 8);
+
 // The combinations' sets and summed stats, as a bound sees them.
 struct SummedCombinations {
   std::vector<SlotSets> sets;
@@ -176,6 +197,23 @@ void BM_SuiteBound(benchmark::State& state) {
   state.counters["dependent_nodes"] = size.dependent_nodes;
 }
 BENCHMARK(BM_SuiteBound)->DenseRange(0, 8);
+
+void BM_SuiteBoundWithEntryMinimum(benchmark::State& state) {
+  const SuiteCase k(static_cast<int>(state.range(0)));
+  TotalsEvaluator evaluator(*k.setup, *k.objective,
+                            StatMinimums::from(with_first_entry_minimum(k.request.constraint), &k.setup->character));
+  const SummedCombinations c(k);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    if ((i & 15) == 0) evaluator.use_sets(c.sets[(i >> 4) & 255]);
+    benchmark::DoNotOptimize(evaluator.evaluate(c.sums[i & 255]));
+    ++i;
+  }
+  state.SetLabel(apps_testing::suite_setups()[state.range(0)].name);
+  state.counters["evaluations_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SuiteBoundWithEntryMinimum)->DenseRange(0, 8);
 
 // Objectives that count reactions, each with its owner and catalogue
 // defaults but the counts named here (the defaults count none for some).
