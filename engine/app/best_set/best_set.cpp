@@ -103,7 +103,7 @@ class BestSet {
       for (int j = 0; j < 3; ++j) bank_.draw(2 + j, all[k].stats[static_cast<std::size_t>(j)]);
     std::vector<double> values(end - begin);
     std::optional<ProgressReporter> progress;
-    if (control_.on_progress) progress.emplace(control_.on_progress, values.size());
+    if (control_.on_progress) progress.emplace(control_.on_progress, values.size(), control_.progress_interval);
     std::vector<std::unique_ptr<Bench>> benches;
     benches.resize(static_cast<std::size_t>(thread_count(control_.threads)));
     run_parts(

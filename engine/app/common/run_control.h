@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -34,6 +35,9 @@ struct RunControl {
   int threads = 0;                     // 0: thread_count() decides
   const CancelFlag* cancel = nullptr;  // none: never cancelled
   ProgressCallback on_progress;        // empty: no reports
+  // The least time between two reports while the work runs (0: every
+  // report, as tests want them).
+  std::chrono::milliseconds progress_interval{100};
   // Where the shares of one search run elsewhere meet (on other workers of
   // the interface): given the best N-th value this run has reached, the
   // best any share has reached. A search asks between its parts and prunes

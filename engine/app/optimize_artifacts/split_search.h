@@ -80,7 +80,7 @@ std::vector<ScoredCombination> run_split(const SearchInput& in, std::size_t part
     state.back()->cancel = control.cancel;
     searchers.push_back(make(*state.back()));
   }
-  ProgressReporter progress(control.on_progress, mine.size());
+  ProgressReporter progress(control.on_progress, mine.size(), control.progress_interval);
   // Bounds taken while the search was set up count from the start.
   std::uint64_t set_up = in.evaluator.evaluations() + in.totals.evaluations();
   for (const ThreadEvaluators& e : own) set_up += e.evaluator->evaluations() + e.totals->evaluations();

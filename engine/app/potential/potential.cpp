@@ -29,7 +29,7 @@ std::vector<std::pair<std::uint64_t, double>> get_potential(std::span<const Arti
   std::vector<double> potentials(artifacts.size());
   const std::size_t parts = (artifacts.size() + kSlice - 1) / kSlice;
   std::optional<ProgressReporter> progress;
-  if (control.on_progress) progress.emplace(control.on_progress, artifacts.size());
+  if (control.on_progress) progress.emplace(control.on_progress, artifacts.size(), control.progress_interval);
   run_parts(
       parts, thread_count(control.threads),
       [&](std::size_t part, int) {

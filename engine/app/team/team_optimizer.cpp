@@ -15,6 +15,7 @@
 #include "app/optimize_artifacts/optimize_single.h"
 #include "app/team/team_collector.h"
 #include "app/team/team_pass.h"
+#include "app/team/team_progress.h"
 #include "core/common/error.h"
 
 namespace zelo {
@@ -31,7 +32,7 @@ struct TeamRun {
   const TeamHyperParams& hp;
   int threads;
   const RunControl& control;
-  ProgressReporter* progress;  // null: not reported (the fallback's levels)
+  TeamProgress* progress;  // null: not reported (the fallback's levels)
   TeamOptimization& stats;
 };
 
@@ -48,14 +49,16 @@ class TeamSearch {
     for (const Artifact* a : pool)
       if (position_.emplace(a->id, static_cast<std::uint32_t>(ids_.size())).second) ids_.push_back(a->id);
     std::vector<CandidateList> lists(members_.size());
+    // A pass's items: the lists it makes, then its search.
+    std::size_t made = first_lists ? 0 : members_.size();
+    start_pass(made + 1, hp_.max_re_optimize <= 1);
     if (first_lists)
       take_lists(lists, *first_lists);
     else
       fill_lists(lists, 0, pool);
     for (std::uint32_t pass = 0; pass < hp_.max_re_optimize; ++pass) {
       std::vector<std::uint64_t> conflicts(ids_.size(), 0);
-      std::vector<ScoredTeam> found = search(lists, conflicts);
-      advance(1);
+      std::vector<ScoredTeam> found = search(lists, conflicts, made);
       if (!found.empty()) {
         if (run_.progress) run_.progress->offer_best(found.front().score);
         return solutions(lists, found);
@@ -70,20 +73,28 @@ class TeamSearch {
       std::unordered_set<std::uint64_t> withheld;
       for (const auto& [id, n] : ranked) withheld.insert(id);
       const std::vector<const Artifact*> reduced = without(pool, withheld);
-      advance(1);  // the first member keeps its list
+      made = members_.size() - 1;  // the first member keeps its list
+      // After the last pass the lists serve only the fallback, beyond the bar.
+      if (pass + 1 < hp_.max_re_optimize)
+        start_pass(made + 1, pass + 2 >= hp_.max_re_optimize);
+      else
+        start_pass(0, true);
       fill_lists(lists, 1, reduced);
     }
     return fallback(lists.front(), pool);
   }
 
  private:
-  void advance(std::uint64_t parts, std::uint64_t evaluations = 0) {
-    if (run_.progress) run_.progress->advance(parts, evaluations);
+  void start_pass(std::size_t items, bool last) {
+    if (run_.progress) run_.progress->start_pass(items, last);
+  }
+  void report(std::size_t item, double fraction, std::uint64_t evaluations = 0) {
+    if (run_.progress) run_.progress->item(item, fraction, evaluations);
   }
 
   // The candidate lists of members `from`.. over `pool`, one single
-  // optimization each, side by side. A failure is the first failing
-  // member's, as if they had run in order.
+  // optimization each, side by side, each the pass's item of its place. A
+  // failure is the first failing member's, as if they had run in order.
   void fill_lists(std::vector<CandidateList>& lists, std::size_t from, std::span<const Artifact* const> pool) {
     const std::size_t n = members_.size() - from;
     std::vector<SingleOptimization> singles(n);
@@ -97,11 +108,15 @@ class TeamSearch {
           try {
             OptimizeArtifactInterface member = members_[from + k];
             if (!member.threads) member.threads = inner;
-            singles[k] = optimize_single(member, pool, hp_.work_space, FormulaUse::Ignore);
+            RunControl own;
+            own.cancel = run_.control.cancel;
+            own.progress_interval = run_.control.progress_interval;
+            if (run_.progress) own.on_progress = [this, k](const Progress& p) { report(k, p.fraction(), p.evaluations); };
+            singles[k] = optimize_single(member, pool, hp_.work_space, FormulaUse::Ignore, own);
           } catch (...) {
             errors[k] = std::current_exception();
           }
-          advance(1, singles[k].evaluations);
+          report(k, 1.0, singles[k].evaluations);
         },
         run_.control.cancel);
     throw_if_cancelled(run_.control);
@@ -129,7 +144,6 @@ class TeamSearch {
         lists[m].push_back(candidate(e.artifacts, e.ratio));
       }
       ++run_.stats.single_optimizations;
-      advance(1);
     }
   }
 
@@ -154,10 +168,17 @@ class TeamSearch {
   // most max_search of them, the best `count` kept. Each candidate of the
   // first member roots a subtree walked on its own; subtrees are merged in
   // their order, so the cap falls where it would in one walk: on the subtree
-  // that crosses it, walked again with the room left. Conflicts matter only
-  // when no team was kept, and then no subtree met the cap, so every walker's
-  // counts add up to those of one walk.
-  std::vector<ScoredTeam> search(const std::vector<CandidateList>& lists, std::vector<std::uint64_t>& conflicts) {
+  // that crosses it, walked again with the room left unless it was walked
+  // with that room (it is, when the subtrees before it were merged as it
+  // began: always on one thread). Conflicts matter only when no team was
+  // kept, and then no subtree met the cap, so every walker's counts add up to
+  // those of one walk.
+  //
+  // Its progress (item `item` of the pass) is the larger of the subtrees done
+  // and the complete teams met in order against the cap: the cap usually
+  // ends the pass inside its first subtrees.
+  std::vector<ScoredTeam> search(const std::vector<CandidateList>& lists, std::vector<std::uint64_t>& conflicts,
+                                 std::size_t item) {
     const std::size_t parts = lists[0].size();
     if (hp_.max_search == 0 || parts == 0) return {};
     const int threads = static_cast<int>(std::min<std::size_t>(parts, static_cast<std::size_t>(std::max(1, run_.threads))));
@@ -165,31 +186,60 @@ class TeamSearch {
 
     TeamCollector kept(hp_.count);
     std::mutex merge_mutex;
-    std::vector<std::optional<SubtreeResult>> waiting(parts);
+    struct Walked {
+      SubtreeResult result;
+      std::uint64_t cap;
+    };
+    std::vector<std::optional<Walked>> waiting(parts);
     std::size_t next = 0;           // the first subtree not merged yet
     std::uint64_t before = 0;       // complete teams in the merged subtrees
     std::optional<std::size_t> crossing;  // the subtree where the cap falls
     std::uint64_t crossing_room = 0;
     std::atomic<std::size_t> last_needed{parts - 1};
+    std::atomic<std::size_t> walked{0};  // subtrees walked or passed over
+    const double max_search = static_cast<double>(hp_.max_search);
+    const auto report_search = [&](std::uint64_t in_order) {
+      const double subtrees = static_cast<double>(walked.load(std::memory_order_relaxed)) / static_cast<double>(parts);
+      report(item, std::max(subtrees, static_cast<double>(in_order) / max_search));
+    };
 
     run_parts(
         parts, threads,
         [&](std::size_t j, int worker) {
-          if (j > last_needed.load(std::memory_order_relaxed)) return;
+          if (j > last_needed.load(std::memory_order_relaxed)) {
+            walked.fetch_add(1, std::memory_order_relaxed);
+            return;
+          }
           auto& walker = walkers[static_cast<std::size_t>(worker)];
           if (!walker) walker = std::make_unique<PassWalker>(lists, weights_, ids_.size(), hp_.count);
-          SubtreeResult r = walker->walk(static_cast<std::uint32_t>(j), hp_.max_search);
+          // The subtree next in order is walked with the room left, which
+          // needs no second walk; its teams count toward the cap as they come.
+          std::uint64_t cap = hp_.max_search, merged = 0;
+          bool in_order = false;
+          {
+            std::lock_guard lock(merge_mutex);
+            if (j == next && !crossing) {
+              cap = hp_.max_search - before;
+              merged = before;
+              in_order = true;
+            }
+          }
+          std::function<void(std::uint64_t)> on_teams;
+          if (run_.progress && in_order) on_teams = [&, merged](std::uint64_t n) { report_search(merged + n); };
+          SubtreeResult r = walker->walk(static_cast<std::uint32_t>(j), cap, on_teams);
+          walked.fetch_add(1, std::memory_order_relaxed);
           std::lock_guard lock(merge_mutex);
-          waiting[j] = std::move(r);
+          waiting[j] = Walked{std::move(r), cap};
           while (!crossing && next < parts && waiting[next]) {
-            SubtreeResult& s = *waiting[next];
+            Walked& w = *waiting[next];
+            SubtreeResult& s = w.result;
             const std::uint64_t room = hp_.max_search - before;
             if (s.complete >= room) {
               crossing = next;
               crossing_room = room;
               last_needed.store(next, std::memory_order_relaxed);
               // Walked with this very cap: nothing to walk again.
-              if (room == hp_.max_search) {
+              if (w.cap == room) {
                 kept.merge(std::move(s.kept));
                 crossing_room = 0;
               }
@@ -200,6 +250,7 @@ class TeamSearch {
             waiting[next].reset();
             ++next;
           }
+          if (run_.progress) report_search(crossing ? hp_.max_search : before);
         },
         run_.control.cancel);
     throw_if_cancelled(run_.control);
@@ -210,6 +261,7 @@ class TeamSearch {
     for (const auto& w : walkers)
       if (w)
         for (std::size_t i = 0; i < conflicts.size(); ++i) conflicts[i] += w->conflicts()[i];
+    report(item, 1.0);
     return kept.take_best_first();
   }
 
@@ -287,12 +339,8 @@ TeamOptimization optimize_team(const OptimizeTeamInterface2& request, std::span<
                                   request.single_interfaces.size(), request.weights.size()));
   const TeamHyperParams hp = TeamHyperParams::from(request.hyper_param);
   TeamOptimization out;
-  // Planned: every pass optimizes or keeps each member's list and searches
-  // once; the last unit is the answer itself.
-  const std::uint64_t members = request.single_interfaces.size();
-  std::optional<ProgressReporter> progress;
-  if (control.on_progress)
-    progress.emplace(control.on_progress, std::max<std::uint64_t>(hp.max_re_optimize, 1) * (members + 1) + 1);
+  std::optional<TeamProgress> progress;
+  if (control.on_progress) progress.emplace(control.on_progress, control.progress_interval);
   TeamRun run{hp, thread_count(control.threads), control, progress ? &*progress : nullptr, out};
   TeamSearch search(request.single_interfaces, request.weights, 0, run);
   out.teams = search.run(pool, first_lists);

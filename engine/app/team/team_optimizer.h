@@ -46,8 +46,8 @@ std::vector<MemberCandidate> member_candidates(const OptimizeTeamInterface2& req
                                                std::span<const Artifact* const> pool, const RunControl& control = {});
 
 // `pool` holds pointers into the caller's artifacts; the results point there.
-// Progress counts single optimizations and searches; its best value is the
-// best team score found so far. `first_lists`, when given, are every
+// Progress follows the members' single optimizations and the search inside
+// each (team_progress.h); its best value is the best team score found so far. `first_lists`, when given, are every
 // member's candidates over `pool` (member_candidates' answers): the first
 // pass takes them instead of searching; the teams are the same.
 TeamOptimization optimize_team(const OptimizeTeamInterface2& request, std::span<const Artifact* const> pool,

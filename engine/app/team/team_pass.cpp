@@ -12,13 +12,16 @@ PassWalker::PassWalker(const std::vector<CandidateList>& lists, std::span<const 
       path_(lists.size(), 0),
       open_(lists.size()) {}
 
-SubtreeResult PassWalker::walk(std::uint32_t first, std::uint64_t cap) {
+SubtreeResult PassWalker::walk(std::uint32_t first, std::uint64_t cap,
+                               const std::function<void(std::uint64_t)>& on_teams) {
   TeamCollector kept(count_);
   kept_ = &kept;
+  on_teams_ = on_teams ? &on_teams : nullptr;
   complete_ = 0;
   cap_ = cap;
   if (cap_ > 0) visit(0, first, 0.0);
   kept_ = nullptr;
+  on_teams_ = nullptr;
   return {complete_, kept.take_best_first()};
 }
 
@@ -32,6 +35,7 @@ void PassWalker::visit(std::size_t d, std::uint32_t j, double before) {
   path_[d] = j;
   if (d + 1 == lists_.size()) {
     ++complete_;
+    if (on_teams_ && complete_ % kTeamsPerReport == 0) (*on_teams_)(complete_);
     // A team the collector would drop at once is not copied.
     if (kept_->admits_later(score)) kept_->offer({path_, score});
     return;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -37,8 +38,10 @@ class PassWalker {
   // The teams whose first member takes candidate `first`, in lexicographic
   // order, stopping once `cap` complete teams are reached: exactly what one
   // walk over every subtree does in this one when it arrives with room for
-  // `cap` more.
-  SubtreeResult walk(std::uint32_t first, std::uint64_t cap);
+  // `cap` more. `on_teams`, when set, is told the complete teams reached so
+  // far every kTeamsPerReport of them.
+  static constexpr std::uint64_t kTeamsPerReport = 4096;
+  SubtreeResult walk(std::uint32_t first, std::uint64_t cap, const std::function<void(std::uint64_t)>& on_teams = {});
 
   // Per pool position, the refusals of a candidate over that artifact, summed
   // over this walker's walks.
@@ -59,6 +62,7 @@ class PassWalker {
   std::vector<std::vector<std::uint32_t>> open_;
   std::uint64_t complete_ = 0, cap_ = 0;
   TeamCollector* kept_ = nullptr;
+  const std::function<void(std::uint64_t)>* on_teams_ = nullptr;
 };
 
 }  // namespace zelo

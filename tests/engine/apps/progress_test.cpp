@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <set>
 
 #include "api/operations.h"
 #include "app/best_set/best_set.h"
@@ -27,9 +28,10 @@ struct Recorder {
   std::vector<Progress> reports;
   bool returned = false;  // the computation had returned when a report came
 
-  RunControl control(int threads) {
+  RunControl control(int threads, std::chrono::milliseconds interval = std::chrono::milliseconds(100)) {
     RunControl c;
     c.threads = threads;
+    c.progress_interval = interval;
     c.on_progress = [this](const Progress& p) {
       std::lock_guard lock(mutex);
       reports.push_back(p);
@@ -113,6 +115,68 @@ TEST(Progress, EveryLongComputationReachesTheEndOnceOnAnyThreadCount) {
       r.expect_sound("potential" + on);
       EXPECT_EQ(r.reports.back().planned, unfinished.size()) << on;
       EXPECT_EQ(r.reports.back().best, got.front().second) << on;
+    }
+  }
+}
+
+// The team search reports inside its passes: through the members' searches
+// and through the walk over their lists, whether the walk ends on the cap or
+// after every subtree, and whether the first lists were searched apart (the
+// interface's second stage, where the walk is all the work). Listening
+// changes no team.
+TEST(Progress, TeamSearchMovesThroughItsPassesAndKeepsItsTeams) {
+  const std::vector<Artifact> wide = random_pool(7, {8, 8, 8, 8, 8});
+  const std::vector<Artifact> narrow = random_pool(41, {4, 4, 4, 4, 4});
+  const OptimizeArtifactInterface hu_tao = hu_tao_request();
+  const OptimizeArtifactInterface atk = hu_tao_request(TargetFunctionName::MaxATK, {});
+  const OptimizeArtifactInterface hp = hu_tao_request(TargetFunctionName::MaxHP, {});
+  struct Case {
+    const char* name;
+    const std::vector<Artifact>* pool;
+    OptimizeTeamInterface2 request;
+    bool apart;         // the first lists searched apart and handed in
+    bool intermediate;  // the bar must stop between its ends more than twice
+    bool fallback = false;
+  };
+  const auto team = [](std::vector<OptimizeArtifactInterface> m, std::vector<double> w, TeamOptimizeHyperParam p) {
+    return OptimizeTeamInterface2{std::move(m), std::move(w), p};
+  };
+  const Case cases[] = {
+      {"the cap falls in the walk", &wide, team({hu_tao, atk, hp}, {1, 0.8, 0.6}, team_params(5, 300, 5, 40000, 50)), true, true},
+      {"every subtree walked", &narrow, team({hu_tao, atk, hp}, {1, 0.8, 0.6}, team_params(5, 60, 5, 1000000, 50)), true, true},
+      {"members searched here", &wide, team({hu_tao, atk, hp}, {1, 0.8, 0.6}, team_params(5, 300, 5, 40000, 50)), false, true},
+      {"several passes", &narrow, team({atk, atk}, {1, 1}, team_params(5, 1, 5, 1000, 10)), false, false},
+      {"fallback", &narrow, team({atk, atk}, {1, 1}, team_params(0, 1, 3, 1000, 10)), false, false, true},
+  };
+  for (const Case& c : cases) {
+    const auto refs = artifact_refs(*c.pool);
+    std::vector<std::vector<MemberCandidate>> lists;
+    if (c.apart)
+      for (std::size_t m = 0; m < c.request.single_interfaces.size(); ++m)
+        lists.push_back(member_candidates(c.request, m, refs));
+    const auto* given = c.apart ? &lists : nullptr;
+    for (int threads : {1, 3}) {
+      const std::string what = std::string(c.name) + " on " + std::to_string(threads) + " threads";
+      RunControl alone;
+      alone.threads = threads;  // pruning, so the evaluations, depend on the threads
+      const TeamOptimization quiet = optimize_team(c.request, refs, alone, given);
+      ASSERT_FALSE(quiet.teams.empty()) << what;
+      Recorder r;
+      const TeamOptimization heard = optimize_team(c.request, refs, r.control(threads, std::chrono::milliseconds(0)), given);
+      r.expect_sound(what);
+      EXPECT_EQ(heard.teams, quiet.teams) << what;
+      // On threads, pruning (so the count) depends on which thread gets where first.
+      if (threads == 1) EXPECT_EQ(heard.evaluations, quiet.evaluations) << what;
+      // The fallback's searches are beyond the bar: their evaluations are not reported.
+      if (c.fallback)
+        EXPECT_LT(r.reports.back().evaluations, heard.evaluations) << what;
+      else
+        EXPECT_EQ(r.reports.back().evaluations, heard.evaluations) << what;
+      if (!c.intermediate || threads != 1) continue;
+      std::set<std::uint64_t> between;
+      for (const Progress& p : r.reports)
+        if (p.done > 0 && p.fraction() < 0.9) between.insert(p.done);
+      EXPECT_GT(between.size(), 2u) << what << ": " << r.reports.size() << " reports";
     }
   }
 }
