@@ -1,32 +1,40 @@
 import { diag } from "../log";
 import { notifier } from "../notifier";
-import { presetFileProblem } from "./presetCheck";
+import { presetFileIssue, presetProblemText, presetReasonText, type PresetProblem, type PresetProblemCode } from "./presetCheck";
 import type { PresetEntry } from "./presetItem";
 import type { PresetStore } from "./presetStore";
 
 export const WRONG_FORMAT = "Wrong format";
 
-/** Why a preset file was refused: the entry (0-based, absent for the file itself), its name when it has one, the reason. */
+/**
+ * Why a preset file was refused: the entry (0-based, absent for the file
+ * itself), its name when it has one, the field of the entry ("" for the
+ * entry or file itself) and the reason as data, worded by the caller.
+ */
 export interface PresetFileRefusal {
   entry?: number;
   name?: string;
-  reason: string;
+  field: string;
+  code: PresetProblemCode;
+  values: PresetProblem["values"];
 }
 
-/** The checker's "[1].item.weapon.refine: 9 is ..." as the entry it names and the rest. */
-export function refusalOf(problem: string, value: unknown): PresetFileRefusal {
-  const m = /^\[(\d+)\]\.?(.*)$/s.exec(problem);
-  if (!m) return { reason: problem.replace(/^file: /, "") };
+/** The checker's problem at "[1].item.weapon.refine" as the entry it names and the field in it. */
+export function refusalOf(problem: PresetProblem, value: unknown): PresetFileRefusal {
+  const reason = { code: problem.code, values: problem.values };
+  const m = /^\[(\d+)\]\.?(.*)$/s.exec(problem.where);
+  if (!m) return { field: "", ...reason };
   const entry = Number(m[1]);
   const e = Array.isArray(value) ? (value[entry] as { name?: unknown } | undefined) : undefined;
   const name = typeof e?.name === "string" && e.name !== "" ? e.name : undefined;
-  return { entry, ...(name !== undefined ? { name } : {}), reason: m[2]! };
+  return { entry, ...(name !== undefined ? { name } : {}), field: m[2]!, ...reason };
 }
 
 /** "Wrong format: entry 2 ("Hu"): item.weapon.refine: 9 is not ...", the message when nobody words it otherwise. */
 export function refusalText(r: PresetFileRefusal): string {
-  if (r.entry === undefined) return `${WRONG_FORMAT}: ${r.reason}`;
-  return `${WRONG_FORMAT}: entry ${r.entry + 1}${r.name !== undefined ? ` (${JSON.stringify(r.name)})` : ""}: ${r.reason}`;
+  const reason = r.field === "" ? presetReasonText(r) : `${r.field}: ${presetReasonText(r)}`;
+  if (r.entry === undefined) return `${WRONG_FORMAT}: ${reason}`;
+  return `${WRONG_FORMAT}: entry ${r.entry + 1}${r.name !== undefined ? ` (${JSON.stringify(r.name)})` : ""}: ${reason}`;
 }
 
 /**
@@ -43,9 +51,10 @@ export function importPresetFile(store: PresetStore, text: string | null, words:
   } catch {
     value = undefined;
   }
-  const problem = value === undefined ? "file: is not JSON" : presetFileProblem(value, store.catalogue());
+  const problem: PresetProblem | null =
+    value === undefined ? { where: "file", code: "notJson", values: {} } : presetFileIssue(value, store.catalogue());
   if (problem !== null) {
-    diag().info("preset file refused:", problem);
+    diag().info("preset file refused:", presetProblemText(problem));
     notifier().error(words(refusalOf(problem, value)));
     return false;
   }

@@ -1,3 +1,5 @@
+import { PRESET_PROBLEM_TEXTS_EN } from "../../../data/preset/presetCheck";
+
 // Texts of the result's set-effect note, the questions before a change that loses work, and undo.
 export default {
   figuresFromResult: "Damage, panel and composition use the set effects this optimisation assumed",
@@ -28,6 +30,8 @@ export default {
   presetFile: "the file",
   presetEntry: "entry {n}",
   presetEntryNamed: "entry {n} (\"{name}\")",
+  presetFieldReason: "{field}: {reason}",
+  presetProblem: { ...PRESET_PROBLEM_TEXTS_EN },
   sheetLevel: "Level",
   sheetHp: "Base HP",
   sheetAtk: "Base ATK",
