@@ -1,8 +1,8 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, onTestFinished, vi } from "vitest";
 import type { ScannerControlClient } from "../../ui/pages/artifacts/scanner/controlClient";
 import { EventHub } from "../../ui/pages/artifacts/scanner/eventHub";
 import { createScanSession, isGameWindow, RETRY_MS, UPGRADE_POLL_MS } from "../../ui/pages/artifacts/scanner/scanSession";
-import { SCAN_TEXTS } from "../../ui/pages/artifacts/scanner/scanTexts";
+import { i18n, t as say } from "../../ui/i18n";
 
 /** A scripted plug-in client: each answer can be changed per test. */
 function fakeClient() {
@@ -97,7 +97,7 @@ describe("connecting", () => {
     s.open();
     await vi.advanceTimersByTimeAsync(0);
     expect(calls).toEqual(["check", "launch", "check"]);
-    expect(logs).toEqual([SCAN_TEXTS.pingTimeout]);
+    expect(logs).toEqual([say("scan.pingTimeout")]);
     expect(s.state.display).toBe("notFound");
     await vi.advanceTimersByTimeAsync(RETRY_MS);
     expect(calls.slice(3)).toEqual(["check"]);
@@ -157,9 +157,13 @@ describe("update check", () => {
   });
 
   it.each([
-    [{ msg: "noupdate" }, "没有更新", 3],
-    [{ msg: "exploded" }, "ERROR: exploded", 2],
-  ])("%j shows %j at step %i", async (message, text, step) => {
+    [{ msg: "noupdate" }, "没有更新", 3, "zh-cn"],
+    [{ msg: "exploded" }, "错误：exploded", 2, "zh-cn"],
+    [{ msg: "noupdate" }, "No update", 3, "en"],
+    [{ msg: "exploded" }, "Error: exploded", 2, "en"],
+  ] as const)("%j shows %j at step %i (%s)", async (message, text, step, language) => {
+    await i18n.setLocale(language);
+    onTestFinished(() => i18n.setLocale("zh-cn"));
     const { s, c } = session();
     c.progress = [message];
     s.open();
@@ -211,8 +215,8 @@ describe("scanning", () => {
       "reading 1/10",
       "[NIMBRA STAT] running",
       "[NIMBRA STAT] exit",
-      SCAN_TEXTS.fetching,
-      SCAN_TEXTS.done,
+      say("scan.fetching"),
+      say("scan.done"),
     ]);
     expect(t.imported).toEqual([[{ flower: [] }, true, false]]);
   });
@@ -234,7 +238,7 @@ describe("scanning", () => {
     await t.s.startScan();
     t.c.events.emit("Nimbra", "exit");
     await vi.advanceTimersByTimeAsync(0);
-    expect(t.s.state.output.at(-1)).toBe(SCAN_TEXTS.fetchFailed + "gone");
+    expect(t.s.state.output.at(-1)).toBe(say("scan.fetchFailed") + "gone");
 
     const u = session({ importResult: () => { throw new Error("Wrong format: x"); } });
     u.s.open();
@@ -242,7 +246,7 @@ describe("scanning", () => {
     await u.s.startScan();
     u.c.events.emit("Nimbra", "exit");
     await vi.advanceTimersByTimeAsync(0);
-    expect(u.s.state.output.at(-1)).toBe(SCAN_TEXTS.importFailed + "Wrong format: x");
+    expect(u.s.state.output.at(-1)).toBe(say("scan.importFailed") + "Wrong format: x");
   });
 
   it("waits for a merge made between frames: done once it ends, its failure told", async () => {
@@ -254,10 +258,10 @@ describe("scanning", () => {
       await u.s.startScan();
       u.c.events.emit("Nimbra", "exit");
       await vi.advanceTimersByTimeAsync(0);
-      expect(u.s.state.output.at(-1)).not.toBe(SCAN_TEXTS.done);
+      expect(u.s.state.output.at(-1)).not.toBe(say("scan.done"));
       finish(failure);
       await vi.advanceTimersByTimeAsync(0);
-      expect(u.s.state.output.at(-1)).toBe(failure ? SCAN_TEXTS.importFailed + failure.message : SCAN_TEXTS.done);
+      expect(u.s.state.output.at(-1)).toBe(failure ? say("scan.importFailed") + failure.message : say("scan.done"));
     }
   });
 });

@@ -4,6 +4,7 @@ import artImport from "./artImport.en";
 import compare from "./compare.en";
 import guard from "./guard.en";
 import optFilters from "./optFilters.en";
+import scan from "./scan.en";
 import type zhCn from "./zh-cn";
 
 type Sections = { [K in keyof typeof zhCn]?: unknown };
@@ -473,6 +474,7 @@ const en: Sections & { a: string[] } = {
   guard,
   optFilters,
   compare,
+  scan,
   linksPage: {
     intro: "Community sites",
     empty: "No links are set",

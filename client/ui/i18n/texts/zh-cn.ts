@@ -4,6 +4,7 @@ import artImport from "./artImport.zh-cn";
 import compare from "./compare.zh-cn";
 import guard from "./guard.zh-cn";
 import optFilters from "./optFilters.zh-cn";
+import scan from "./scan.zh-cn";
 
 export default {
   a,
@@ -470,6 +471,7 @@ export default {
   guard,
   optFilters,
   compare,
+  scan,
   linksPage: {
     intro: "社区中的相关网站",
     empty: "尚未设置链接",

@@ -1,10 +1,13 @@
 import { reactive } from "vue";
 import type { ScannerControlClient, GameWindow } from "./controlClient";
 import { DEFAULT_SCAN_OPTIONS, scanArgv, type ScanOptions } from "./scanArgs";
-import { SCAN_TEXTS, UPGRADE_MESSAGES } from "./scanTexts";
+import { t } from "../../../i18n";
+import { fill } from "../importWords";
 import { compareVersions, MIN_PLUGIN_VERSION } from "./version";
 
 export const RETRY_MS = 2000;
+/** The steps the plug-in's update check reports on the way (texts scan.upgrade.<step>). */
+const UPGRADE_STEPS = ["started", "prechecking", "prehashing", "prechecksum", "downloading", "checksum"];
 export const UPGRADE_POLL_MS = 80;
 
 export type ConnectDisplay = "connecting" | "notFound" | "needUpdate" | "refused" | "noGame";
@@ -39,7 +42,7 @@ export function createScanSession(deps: SessionDeps) {
     connected: false,
     step: 1 as 1 | 2 | 3 | 4,
     display: "connecting" as ConnectDisplay,
-    statusText: SCAN_TEXTS.checkingUpdate as string,
+    statusText: t("scan.checkingUpdate"),
     progress: 0,
     options: { ...DEFAULT_SCAN_OPTIONS } as ScanOptions,
     output: [] as string[],
@@ -73,7 +76,7 @@ export function createScanSession(deps: SessionDeps) {
         alive = await c.check();
       }
       if (!alive) {
-        deps.log(SCAN_TEXTS.pingTimeout);
+        deps.log(t("scan.pingTimeout"));
         launchTried = true;
         state.display = "notFound";
         // Polling stops with the dialog: a closed dialog has nobody to connect for.
@@ -107,13 +110,13 @@ export function createScanSession(deps: SessionDeps) {
   }
 
   async function checkUpdate(): Promise<void> {
-    state.statusText = SCAN_TEXTS.checkingUpdate;
+    state.statusText = t("scan.checkingUpdate");
     state.progress = 0;
     let status: number | undefined;
     try {
       status = await deps.client.startUpgrade();
     } catch (e) {
-      state.statusText = `ERROR: ${errorText(e)}`;
+      state.statusText = fill(t("scan.error"), { reason: errorText(e) });
       return;
     }
     if (status !== 201) return;
@@ -124,19 +127,19 @@ export function createScanSession(deps: SessionDeps) {
       try {
         p = await deps.client.upgradeProgress();
       } catch (e) {
-        state.statusText = `ERROR: ${errorText(e)}`;
+        state.statusText = fill(t("scan.error"), { reason: errorText(e) });
         return;
       }
       const msg = String(p.msg);
       if (msg === "done" || msg === "noupdate") {
-        state.statusText = msg === "done" ? SCAN_TEXTS.updateDone : SCAN_TEXTS.noUpdate;
+        state.statusText = msg === "done" ? t("scan.updateDone") : t("scan.noUpdate");
         state.progress = 100;
         state.step = 3;
         return;
       }
-      const text = UPGRADE_MESSAGES[msg];
+      const text = UPGRADE_STEPS.includes(msg) ? t(`scan.upgrade.${msg}`) : undefined;
       if (text === undefined) {
-        state.statusText = `ERROR: ${msg}`;
+        state.statusText = fill(t("scan.error"), { reason: msg });
         return;
       }
       const ratio = Number(p.downloaded) / Number(p.total);
@@ -162,23 +165,23 @@ export function createScanSession(deps: SessionDeps) {
   }
 
   async function onStat(value: unknown): Promise<void> {
-    state.output.push(SCAN_TEXTS.statPrefix + String(value));
+    state.output.push(t("scan.statPrefix") + String(value));
     if (value !== "exit") return;
-    state.output.push(SCAN_TEXTS.fetching);
+    state.output.push(t("scan.fetching"));
     let result: unknown;
     try {
       result = await deps.client.fetchResult();
     } catch (e) {
-      state.output.push(SCAN_TEXTS.fetchFailed + errorText(e));
+      state.output.push(t("scan.fetchFailed") + errorText(e));
       return;
     }
     try {
       await deps.importResult(result, state.deleteUnseen, state.backupImportFolder);
     } catch (e) {
-      state.output.push(SCAN_TEXTS.importFailed + errorText(e));
+      state.output.push(t("scan.importFailed") + errorText(e));
       return;
     }
-    state.output.push(SCAN_TEXTS.done);
+    state.output.push(t("scan.done"));
   }
 
   async function startScan(): Promise<void> {
