@@ -76,6 +76,15 @@ export const FIXED_TEXTS_EN: Readonly<Record<string, string>> = {
   清除输出: "Clear Output",
   选择BUFF: "Select BUFF",
   选择圣遗物: "Select Artifact",
+  // Sources of a hit's figures, as the engine names them.
+  初始值: "Initial Value",
+  角色基础攻击: "Character Base ATK",
+  角色基础防御: "Character Base DEF",
+  角色基础生命: "Character Base HP",
+  角色副属性: "Character Ascension Stat",
+  武器基础攻击: "Weapon Base ATK",
+  武器副词条: "Weapon Sub Stat",
+  技能倍率: "Talent Multiplier",
   // The two folders every account has.
   默认收藏夹: "Default Folder",
   游戏中导入: "Imported From the Game",

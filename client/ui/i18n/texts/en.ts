@@ -192,6 +192,7 @@ const en: Sections & { a: string[] } = {
     selectArtifact: "Select Artifact",
     algorithm: "Algorithm",
     algorithmHelp: "A*：Recommend<br>Heuristic Cutoff: Not ensure optimal result, but faster<br>Naive: Do not use",
+    naive: "Naive",
     naiveWarning: "Please constraint artifact set or main stats, or it might be very time consuming, and leads to timeout",
     constraintSet: "Constraint Artifact Set",
     constraintMain: "Constraint Main Stats",

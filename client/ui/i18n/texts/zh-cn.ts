@@ -318,6 +318,7 @@ export default {
     selectArtifact: "选择圣遗物",
     algorithm: "算法",
     algorithmHelp: "A*：推荐<br>启发式剪枝：不保证最优，但更快<br>朴素：不要使用",
+    naive: "朴素",
     naiveWarning: "请限定套装或主词条，否则可能非常耗时并导致超时",
     constraintSet: "限定套装",
     constraintMain: "限定主词条",

@@ -1,4 +1,5 @@
 import type { KumiStore } from "../../../data/kumi/kumiStore";
+import { fixedText } from "../../i18n/fixedTexts";
 
 export interface GroupNode {
   id: string;
@@ -12,7 +13,7 @@ export interface GroupNode {
 export function groupTree(kumi: KumiStore): GroupNode[] {
   return kumi.dirs.value.map((d) => ({
     id: `dir-${d.id}`,
-    label: d.title,
+    label: fixedText(d.title),
     children: (kumi.kumisByDirId.value.get(d.id) ?? []).map((k) => ({ id: `kumi-${k.id}`, label: k.title, kumiId: k.id })),
   }));
 }
