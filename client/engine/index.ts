@@ -18,6 +18,8 @@ export interface LoadEngineOptions {
   exchangeThreshold?: (mine: number) => number;
   /** Asked at the engine's cancel checks: true ends the call in progress (see ZeloWasmOptions.cancelRequested). */
   cancelRequested?: () => boolean;
+  /** The least time between two progress reports (see ZeloWasmOptions.progressIntervalMs). */
+  progressIntervalMs?: number;
 }
 
 export async function loadEngine(options: LoadEngineOptions = {}): Promise<ZeloEngine> {
@@ -26,6 +28,7 @@ export async function loadEngine(options: LoadEngineOptions = {}): Promise<ZeloE
     ...(options.onProgress ? { onProgress: options.onProgress } : {}),
     ...(options.exchangeThreshold ? { exchangeThreshold: options.exchangeThreshold } : {}),
     ...(options.cancelRequested ? { cancelRequested: options.cancelRequested } : {}),
+    ...(options.progressIntervalMs !== undefined ? { progressIntervalMs: options.progressIntervalMs } : {}),
   });
   return wrapInstance(instance);
 }

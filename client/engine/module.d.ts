@@ -25,6 +25,8 @@ declare module "*/generated/zelo_engine.js" {
      * engine's cancelled failure. Installed at load or never.
      */
     cancelRequested?: () => boolean;
+    /** The least time between two progress reports (default 100 ms; 0: every report). */
+    progressIntervalMs?: number;
     print?: (text: string) => void;
     printErr?: (text: string) => void;
   }

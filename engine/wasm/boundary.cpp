@@ -8,6 +8,7 @@
 // The returned text starts with a status character, '=' for a result and '!'
 // for a failure, so that one UTF-8 string carries both cases across the
 // boundary; the caller releases it with zelo_free.
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -35,6 +36,13 @@ EM_JS(void, zelo_report_progress,
 // The shares of one search on several workers meet here: the embedder's
 // Module.exchangeThreshold takes this share's best N-th value and answers
 // the best of all shares (see RunControl::exchange_threshold).
+// The least time between two progress reports, when the embedder sets
+// Module.progressIntervalMs (tests read every report with 0); else -1.
+EM_JS(double, zelo_progress_interval_ms, (), {
+  const ms = Number(Module['progressIntervalMs']);
+  return ms >= 0 ? ms : -1;
+});
+
 EM_JS(int, zelo_has_threshold_exchange, (), { return typeof Module['exchangeThreshold'] === 'function' ? 1 : 0; });
 EM_JS(double, zelo_exchange_threshold, (double mine), {
   const theirs = Number(Module['exchangeThreshold'](mine));
@@ -60,6 +68,8 @@ zelo::RunControl module_control() {
   };
   static const zelo::CancelFlag cancel(&cancel_requested);
   if (zelo_has_cancel_source() != 0) control.cancel = &cancel;
+  if (const double ms = zelo_progress_interval_ms(); ms >= 0)
+    control.progress_interval = std::chrono::milliseconds(static_cast<long long>(ms));
   if (zelo_has_threshold_exchange() != 0)
     control.exchange_threshold = [](double mine) { return zelo_exchange_threshold(mine); };
   return control;

@@ -5,6 +5,8 @@ export interface EngineHooks {
   onProgress?: (progress: EngineProgress) => void;
   exchangeThreshold?: (mine: number) => number;
   cancelRequested?: () => boolean;
+  /** The least time between two progress reports (the engine's default when absent). */
+  progressIntervalMs?: number;
 }
 
 /** Loads one engine instance (each worker and the page load their own). */
