@@ -1,6 +1,6 @@
 // Texts of the scanner dialog and of the lines it writes while a scan runs.
 export default {
-  title: "使用 NIMBRA WebUI 扫描圣遗物",
+  title: "使用NIMBRA WebUI扫描圣遗物",
   oldOs: "NIMBRA 暂不支持 Windows 7 系统",
   oldOsHint: "您可以换用天目以扫描圣遗物。",
   connecting: "正在连接辅助插件",
