@@ -12,14 +12,14 @@ export const scannerCases = [
       try {
         await startInEnglish(page, base, "/artifacts");
         await page.locator('[data-test="tool-scan"]').click();
-        const dialog = page.locator(".el-dialog:visible", { hasText: "使用NIMBRA WebUI扫描圣遗物" });
+        const dialog = page.locator(".el-dialog:visible", { hasText: "Scan Artifacts with NIMBRA WebUI" });
         await dialog.waitFor();
-        await dialog.getByText("开始扫描").waitFor();
+        await dialog.getByText("Start Scan").waitFor();
         await shoot(page, shots, "scanner-options");
         equal(plugin.log.http.slice(0, 2), ["GET /", "POST /token"], "HTTP requests while connecting");
         equal(plugin.log.api.slice(0, 2), ["GET /api/windows", "POST /api/upgrade/Nimbra"], "websocket calls while connecting");
 
-        await dialog.getByText("开始扫描").click();
+        await dialog.getByText("Start Scan").click();
         await dialog.locator("textarea").waitFor();
         await page.waitForFunction(() => document.querySelector(".el-dialog textarea")?.value.includes("[NIMBRA DONE]"));
         const output = await dialog.locator("textarea").inputValue();
@@ -27,8 +27,8 @@ export const scannerCases = [
           "[NIMBRA STAT] running",
           "scanned 1 artifact",
           "[NIMBRA STAT] exit",
-          "[NIMBRA PROG] 正在获取圣遗物数据...",
-          "[NIMBRA DONE] 圣遗物扫描完成，您可以关闭本窗口和辅助插件。",
+          "[NIMBRA PROG] Fetching the artifact data...",
+          "[NIMBRA DONE] The scan is complete; you may close this window and the helper plug-in.",
         ], "scan output");
         equal(plugin.log.argv, ["--min-star 5 "], "argv sent");
         check(plugin.log.api.includes("PATCH /api/windows/5"), "the game window was not activated");
@@ -42,7 +42,7 @@ export const scannerCases = [
 
         // Opened again: the authorised connection is reused, the dialog starts at the update check.
         await page.locator('[data-test="tool-scan"]').click();
-        await dialog.getByText("开始扫描").waitFor();
+        await dialog.getByText("Start Scan").waitFor();
         equal(plugin.log.http.filter((r) => r === "POST /token").length, 1, "token requests");
         equal(plugin.log.http.filter((r) => r === "GET /").length, 1, "checks");
         equal(b.errors, [], "page errors");
