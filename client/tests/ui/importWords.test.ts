@@ -35,8 +35,8 @@ describe("the import dialog's messages", () => {
 
   it.each([
     ["en", "Wrong format: flower[0]: normalTags is not a list of stat values"],
-    ["zh-cn", "Wrong format: flower[0]: normalTags 不是属性值列表"],
-  ] as const)("in %s: \"Wrong format\" then the entry and the reason", async (code, text) => {
+    ["zh-cn", "格式错误: flower[0]: normalTags 不是属性值列表"],
+  ] as const)("in %s: the wrong-format word of the language, then the entry and the reason", async (code, text) => {
     await i18n.setLocale(code);
     expect(wrongFormatText(problem)).toBe(text);
     expect(wrongFormatText({ entry: "artifacts[2]", field: "level", code: "level", value: "24", max: 20 })).not.toMatch(/\{|\}/);

@@ -27,7 +27,7 @@ const problem: Record<ProblemCode, string> = {
 
 export default {
   exportGood: "导出 (GOOD)",
-  wrongFormat: "Wrong format",
+  wrongFormat: "格式错误",
   summary: "新增 {added} 个，升级 {upgraded} 个，未变 {unchanged} 个",
   removed: "，删除 {n} 个",
   skipped: {
