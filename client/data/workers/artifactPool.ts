@@ -42,6 +42,12 @@ export function inLevelRange(a: { level: number }, range: Readonly<LevelRange>):
   return a.level >= range[0] && a.level <= range[1];
 }
 
+/** Whether a piece's main stat is sent above its value when main stats count as fully levelled. */
+export function levelledMainDiffers(a: ArtifactRecord): boolean {
+  const top = fullLevelMainValue(a.mainTag.name, a.star);
+  return top !== undefined && top !== a.mainTag.value;
+}
+
 /** The engine record with its main stat at the rarity's top level (unchanged where the game has no value). */
 export function withLevelledMain(e: EngineArtifact, a: ArtifactRecord): EngineArtifact {
   const top = fullLevelMainValue(a.mainTag.name, a.star);

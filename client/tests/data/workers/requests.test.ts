@@ -3,6 +3,7 @@ import { createArtifactStore } from "../../../data/artifact/artifactStore";
 import type { ArtifactInput } from "../../../data/artifact/record";
 import { createKumiStore, IMPORT_DIR_ID } from "../../../data/kumi/kumiStore";
 import type { PresetItem } from "../../../data/preset/presetItem";
+import { levelledMainDiffers } from "../../../data/workers/artifactPool";
 import { rankBestSets } from "../../../data/workers/launchers";
 import {
   buildBestSetArgs,
@@ -170,6 +171,8 @@ describe("request builders", () => {
       expect(mainOf(false)).toMatchObject({ [id.l12]: [12, 0.277], [id.l16]: [16, 0.387], [id.l20]: [20, 311] });
       // 4★ pieces top out at 16 (34.8%), 5★ at 20 (46.6%); a finished piece keeps its value.
       expect(mainOf(true)).toMatchObject({ [id.l12]: [12, 0.348], [id.l16]: [16, 0.466], [id.l20]: [20, 311] });
+      // The plan page says when a shown result's value counted such a piece.
+      expect([id.l12, id.l16, id.l20].map((i) => levelledMainDiffers(artifacts.getArtifact(i)!))).toEqual([true, true, false]);
     });
   });
 

@@ -15,6 +15,7 @@ export default {
   pool: "Artifacts Searched",
   levelRange: "Levels",
   levelledMain: "Count main stats as fully levelled",
+  barLevelled: "The value above counts the main stats of unfinished pieces as fully levelled; the figures below take the pieces as they are.",
   leaveOutWorn: "Leave out what these characters wear",
   noWearers: "No wearer known yet: import artifacts from the game",
 };

@@ -15,6 +15,7 @@ export default {
   pool: "参与计算的圣遗物",
   levelRange: "等级",
   levelledMain: "主词条按满级计算",
+  barLevelled: "上方数值把未满级圣遗物的主词条按满级计算；下方数据按圣遗物当前等级计算。",
   leaveOutWorn: "排除以下角色穿戴的圣遗物",
   noWearers: "尚无已知的穿戴者：请从游戏中导入圣遗物",
 };

@@ -86,6 +86,8 @@ export interface PlanState {
   shownResult: number;
   /** The set-effect configuration the results were optimised with (every set's options). */
   resultConfig: SetEffectConfig | null;
+  /** Whether the results were searched with unfinished pieces' main stats at their top level. */
+  resultLevelledMain: boolean;
   /** Whose set-effect configuration the figures of a shown result use. */
   figuresUse: "result" | "page";
   /** The panel stat the results' plot sets against the objective. */
@@ -138,6 +140,7 @@ export function defaultPlanState(setDefaults: SetEffectConfig): PlanState {
     results: [],
     shownResult: 0,
     resultConfig: null,
+    resultLevelledMain: false,
     figuresUse: "result",
     scatterStat: DEFAULT_SCATTER_STAT,
   };
@@ -359,5 +362,6 @@ export function restorePlanState(s: PlanState, stored: unknown, setDefaults: Set
     s.results = [];
     s.shownResult = 0;
     s.resultConfig = null;
+    s.resultLevelledMain = false;
   }
 }
