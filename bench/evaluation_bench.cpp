@@ -121,14 +121,23 @@ struct SuiteCase {
   }
 };
 
-void BM_SuiteEvaluation(benchmark::State& state) {
-  const SuiteCase k(static_cast<int>(state.range(0)));
-  CandidateEvaluator evaluator(*k.setup, *k.objective, StatMinimums::from(k.request.constraint));
-  std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(evaluator.evaluate(k.combinations[i++ & 255]));
-  state.SetLabel(apps_testing::suite_setups()[state.range(0)].name);
+void count_rate(benchmark::State& state, const char* label) {
+  state.SetLabel(label);
   state.counters["evaluations_per_second"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// Whole combinations valued one after another, as the final check values them.
+void run_evaluations(benchmark::State& state, const SuiteCase& k, const StatMinimums& minimums) {
+  CandidateEvaluator evaluator(*k.setup, *k.objective, minimums);
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(evaluator.evaluate(k.combinations[i++ & 255]));
+  count_rate(state, apps_testing::suite_setups()[state.range(0)].name);
+}
+
+void BM_SuiteEvaluation(benchmark::State& state) {
+  const SuiteCase k(static_cast<int>(state.range(0)));
+  run_evaluations(state, k, StatMinimums::from(k.request.constraint));
 }
 BENCHMARK(BM_SuiteEvaluation)->DenseRange(0, 8);
 
@@ -143,13 +152,7 @@ ConstraintConfig with_first_entry_minimum(std::optional<ConstraintConfig> c) {
 
 void BM_SuiteEvaluationWithEntryMinimum(benchmark::State& state) {
   const SuiteCase k(static_cast<int>(state.range(0)));
-  CandidateEvaluator evaluator(*k.setup, *k.objective,
-                               StatMinimums::from(with_first_entry_minimum(k.request.constraint), &k.setup->character));
-  std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(evaluator.evaluate(k.combinations[i++ & 255]));
-  state.SetLabel(apps_testing::suite_setups()[state.range(0)].name);
-  state.counters["evaluations_per_second"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  run_evaluations(state, k, StatMinimums::from(with_first_entry_minimum(k.request.constraint), &k.setup->character));
 }
 BENCHMARK(BM_SuiteEvaluationWithEntryMinimum)->DenseRange(0, 8);
 
@@ -173,6 +176,16 @@ struct SummedCombinations {
   }
 };
 
+// A search values many bounds per set signature: one signature per 16 bounds.
+void run_bounds(benchmark::State& state, TotalsEvaluator& evaluator, const SummedCombinations& c) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    if ((i & 15) == 0) evaluator.use_sets(c.sets[(i >> 4) & 255]);
+    benchmark::DoNotOptimize(evaluator.evaluate(c.sums[i & 255]));
+    ++i;
+  }
+}
+
 // A bound as the searches value it: the same combinations' summed stats and
 // sets through the totals evaluator. Also prints the size of the compiled
 // program of the last sets: nodes and edges computed per evaluation, out of
@@ -180,17 +193,8 @@ struct SummedCombinations {
 void BM_SuiteBound(benchmark::State& state) {
   const SuiteCase k(static_cast<int>(state.range(0)));
   TotalsEvaluator evaluator(*k.setup, *k.objective, StatMinimums::from(k.request.constraint));
-  const SummedCombinations c(k);
-  // A search values many bounds per set signature: keep one per 16 bounds.
-  std::size_t i = 0;
-  for (auto _ : state) {
-    if ((i & 15) == 0) evaluator.use_sets(c.sets[(i >> 4) & 255]);
-    benchmark::DoNotOptimize(evaluator.evaluate(c.sums[i & 255]));
-    ++i;
-  }
-  state.SetLabel(apps_testing::suite_setups()[state.range(0)].name);
-  state.counters["evaluations_per_second"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  run_bounds(state, evaluator, SummedCombinations(k));
+  count_rate(state, apps_testing::suite_setups()[state.range(0)].name);
   const TotalsEvaluator::ProgramSize size = evaluator.program_size();
   state.counters["program_nodes"] = size.nodes;
   state.counters["program_edges"] = size.edges;
@@ -202,16 +206,8 @@ void BM_SuiteBoundWithEntryMinimum(benchmark::State& state) {
   const SuiteCase k(static_cast<int>(state.range(0)));
   TotalsEvaluator evaluator(*k.setup, *k.objective,
                             StatMinimums::from(with_first_entry_minimum(k.request.constraint), &k.setup->character));
-  const SummedCombinations c(k);
-  std::size_t i = 0;
-  for (auto _ : state) {
-    if ((i & 15) == 0) evaluator.use_sets(c.sets[(i >> 4) & 255]);
-    benchmark::DoNotOptimize(evaluator.evaluate(c.sums[i & 255]));
-    ++i;
-  }
-  state.SetLabel(apps_testing::suite_setups()[state.range(0)].name);
-  state.counters["evaluations_per_second"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  run_bounds(state, evaluator, SummedCombinations(k));
+  count_rate(state, apps_testing::suite_setups()[state.range(0)].name);
 }
 BENCHMARK(BM_SuiteBoundWithEntryMinimum)->DenseRange(0, 8);
 
@@ -255,16 +251,8 @@ void BM_ReactionBound(benchmark::State& state) {
   const ReactionSetup& s = reaction_setups()[static_cast<std::size_t>(state.range(0))];
   const SuiteCase k(reaction_request(s));
   TotalsEvaluator evaluator(*k.setup, *k.objective, StatMinimums::from(k.request.constraint));
-  const SummedCombinations c(k);
-  std::size_t i = 0;
-  for (auto _ : state) {
-    if ((i & 15) == 0) evaluator.use_sets(c.sets[(i >> 4) & 255]);
-    benchmark::DoNotOptimize(evaluator.evaluate(c.sums[i & 255]));
-    ++i;
-  }
-  state.SetLabel(s.name);
-  state.counters["evaluations_per_second"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  run_bounds(state, evaluator, SummedCombinations(k));
+  count_rate(state, s.name);
 }
 BENCHMARK(BM_ReactionBound)->DenseRange(0, 7);
 
@@ -293,9 +281,7 @@ void BM_SuiteCombinationFromTotals(benchmark::State& state) {
     benchmark::DoNotOptimize(evaluator.evaluate(sum));
     ++i;
   }
-  state.SetLabel(apps_testing::suite_setups()[state.range(0)].name);
-  state.counters["evaluations_per_second"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  count_rate(state, apps_testing::suite_setups()[state.range(0)].name);
 }
 BENCHMARK(BM_SuiteCombinationFromTotals)->DenseRange(0, 8);
 

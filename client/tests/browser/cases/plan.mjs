@@ -61,6 +61,14 @@ async function panelValue(page, field) {
 }
 
 /** Wait until the engine has answered once (the panel shows numbers). */
+/** Answers the open preset-name prompt with `name`; the preset button then names it. */
+export async function fillNamePrompt(page, name) {
+  const box = page.locator(".el-message-box:visible", { hasText: "Enter a name (a preset of the same name is replaced)" });
+  await box.locator("input").fill(name);
+  await box.getByRole("button", { name: "Confirm" }).click();
+  await page.locator('[data-test="preset-main"]', { hasText: name }).waitFor();
+}
+
 export async function waitForLive(page) {
   await page.waitForFunction(() => {
     const el = document.querySelector('[data-test="attribute-panel"] [data-field="atk"] [data-test="panel-value"]');
@@ -145,10 +153,7 @@ export const planCases = [
 
         // A new preset, then back to it after a change.
         await page.locator('[data-test="preset-main"]').click();
-        const box = page.locator(".el-message-box:visible", { hasText: "Enter a name (a preset of the same name is replaced)" });
-        await box.waitFor();
-        await box.locator("input").fill("Test Amber");
-        await box.getByRole("button", { name: "Confirm" }).click();
+        await fillNamePrompt(page, "Test Amber");
         await page.locator(".el-message", { hasText: "Saved" }).waitFor();
         equal((await page.locator('[data-test="preset-main"]').innerText()).trim(), "Save Preset「Test Amber」", "preset button");
         await chooseCharacter(page, "Pyro", "Diluc");

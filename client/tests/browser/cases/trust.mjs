@@ -2,7 +2,7 @@ import { writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { check, equal, freshBrowser } from "../harness.mjs";
 import { answerMessageBox, chooseOption, gotoInApp, shoot, startInEnglish, waitForStored } from "./helpers.mjs";
-import { chooseCharacter, importCollection, waitForLive } from "./plan.mjs";
+import { chooseCharacter, fillNamePrompt, importCollection, waitForLive } from "./plan.mjs";
 
 /** The result bar's objective: "100.0/ 31467.9" gives 31467.9. */
 async function barValue(page) {
@@ -95,10 +95,7 @@ export const trustCases = [
         await waitForLive(page);
         await chooseCharacter(page, "Pyro", "HuTao");
         await page.locator('[data-test="preset-main"]').click();
-        const prompt = page.locator(".el-message-box:visible", { hasText: "Enter a name" });
-        await prompt.locator("input").fill("Hu");
-        await prompt.getByRole("button", { name: "Confirm" }).click();
-        await page.locator('[data-test="preset-main"]', { hasText: "Hu" }).waitFor();
+        await fillNamePrompt(page, "Hu");
 
         await chooseCharacter(page, "Hydro", "Xingqiu");
         // Closing the question saves nothing.
@@ -111,10 +108,7 @@ export const trustCases = [
         await page.locator('[data-test="preset-main"]').click();
         // The name prompt opens while the question closes: each box is found by its own text.
         await page.locator(".el-message-box:visible", { hasText: question }).getByRole("button", { name: "Save as New Preset", exact: true }).click();
-        const again = page.locator(".el-message-box:visible", { hasText: "Enter a name" });
-        await again.locator("input").fill("Xq");
-        await again.getByRole("button", { name: "Confirm" }).click();
-        await page.locator('[data-test="preset-main"]', { hasText: "Xq" }).waitFor();
+        await fillNamePrompt(page, "Xq");
         await waitForStored(page, "zelo_account_presets_1", (v) => v && v.Hu && v.Hu.item.character.name === "HuTao" && v.Xq && v.Xq.item.character.name === "Xingqiu");
 
         // Overwriting is a choice the player makes.
@@ -138,10 +132,7 @@ export const trustCases = [
         await waitForLive(page);
         await chooseCharacter(page, "Pyro", "HuTao");
         await page.locator('[data-test="preset-main"]').click();
-        const prompt = page.locator(".el-message-box:visible", { hasText: "Enter a name" });
-        await prompt.locator("input").fill("Hu");
-        await prompt.getByRole("button", { name: "Confirm" }).click();
-        await page.locator('[data-test="preset-main"]', { hasText: "Hu" }).waitFor();
+        await fillNamePrompt(page, "Hu");
 
         // Level-0 pieces: a crit-rate circlet and a defence circlet; HuTao's objective wants the first.
         const piece = (main, value) => ({ setName: "crimsonWitch", position: "head", mainTag: { name: main, value }, normalTags: [{ name: "lifePercentage", value: 0.047 }], level: 0, star: 5 });
