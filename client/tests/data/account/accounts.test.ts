@@ -1,24 +1,14 @@
-import { afterEach, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { removeAccount, switchAccount } from "../../../data/account/accountOps";
 import { clearLocalStorage } from "../../../data/account/clearStorage";
 import { syncDirectory } from "../../../data/account/directorySync";
-import { startStorage } from "../../../data/account/startStorage";
 import { accountKey } from "../../../data/storage/keys";
 import { artifact } from "../helpers/artifacts";
-import { settle, testContext } from "../helpers/context";
+import { settle } from "../helpers/context";
 import { holdWrites } from "../helpers/memoryDirectory";
-import { recordNotifications } from "../helpers/recordingNotifier";
+import { startedStorage } from "../helpers/startedStorage";
 
-let stop: (() => void) | undefined;
-afterEach(() => stop?.());
-
-async function started() {
-  const rec = recordNotifications();
-  const t = testContext();
-  stop = await startStorage(t.ctx);
-  await settle(t.ctx);
-  return { ...t, rec };
-}
+const started = startedStorage();
 
 describe("accounts", () => {
   it("gives ids that only grow until the next load recomputes them", async () => {

@@ -1,24 +1,14 @@
 // The pages' kept set-ups: stored per account under the stores' rules (saved after a change,
 // read back at load, refused values kept aside, removed with the account, merged between tabs).
-import { afterEach, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { removeAccount, switchAccount } from "../../../data/account/accountOps";
 import { loadAccountData } from "../../../data/account/loadAccount";
-import { startStorage } from "../../../data/account/startStorage";
 import { mergeStored } from "../../../data/account/recordForms";
 import { accountKey } from "../../../data/storage/keys";
-import { settle, testContext } from "../helpers/context";
-import { recordNotifications } from "../helpers/recordingNotifier";
+import { settle } from "../helpers/context";
+import { startedStorage } from "../helpers/startedStorage";
 
-let stop: (() => void) | undefined;
-afterEach(() => stop?.());
-
-async function started() {
-  const rec = recordNotifications();
-  const t = testContext();
-  stop = await startStorage(t.ctx);
-  await settle(t.ctx);
-  return { ...t, rec };
-}
+const started = startedStorage();
 
 describe("kept page states", () => {
   it("are saved per account, read back at the next load, and kept apart between accounts", async () => {
