@@ -83,59 +83,60 @@ async function dialogText(page, opener) {
   return text;
 }
 
+/**
+ * Runs `body` in a fresh browser for each language, the language chosen on the intro page, and
+ * fails once at the end with every text `body` found in the other language.
+ */
+async function inEachLanguage(base, body) {
+  const faults = [];
+  for (const language of ["en", "zh-cn"]) {
+    const b = await freshBrowser();
+    try {
+      await open(b.page, base, "/intro");
+      await b.page.evaluate((l) => localStorage.setItem("zelo-lang", l), language);
+      await body(b, language, faults);
+    } finally {
+      await b.close();
+    }
+  }
+  check(faults.length === 0, `texts in the other language:\n${faults.join("\n")}`);
+}
+
 export const languageCases = [
   {
     name: "every page shows its texts in the chosen language only, in both languages",
     async run({ base }) {
-      const faults = [];
-      for (const language of ["en", "zh-cn"]) {
-        const b = await freshBrowser();
-        try {
-          await open(b.page, base, "/intro");
-          await b.page.evaluate((l) => localStorage.setItem("zelo-lang", l), language);
-          await b.page.reload();
-          await b.page.locator("#app footer").first().waitFor();
-          for (const route of LANGUAGE_ROUTES) {
-            await gotoInApp(b.page, route);
-            await b.page.waitForURL(new RegExp(`${route}$`));
-            // Pages load lazily and draw their figures once the engine has answered.
-            await b.page.waitForTimeout(route === "/calculate" || route === "/playground" ? 4000 : 1200);
-            const wrong = wrongLanguage(await shownText(b.page), language);
-            if (wrong.length > 0) faults.push(`${language} ${route}: ${wrong.slice(0, 30).join(" ")}`);
-          }
-        } finally {
-          await b.close();
+      await inEachLanguage(base, async (b, language, faults) => {
+        await b.page.reload();
+        await b.page.locator("#app footer").first().waitFor();
+        for (const route of LANGUAGE_ROUTES) {
+          await gotoInApp(b.page, route);
+          await b.page.waitForURL(new RegExp(`${route}$`));
+          // Pages load lazily and draw their figures once the engine has answered.
+          await b.page.waitForTimeout(route === "/calculate" || route === "/playground" ? 4000 : 1200);
+          const wrong = wrongLanguage(await shownText(b.page), language);
+          if (wrong.length > 0) faults.push(`${language} ${route}: ${wrong.slice(0, 30).join(" ")}`);
         }
-      }
-      check(faults.length === 0, `texts in the other language:\n${faults.join("\n")}`);
+      });
     },
   },
   {
     name: "the pages' main dialogs, drawers and a delete question show their texts in the chosen language only",
     async run({ base }) {
-      const faults = [];
-      for (const language of ["en", "zh-cn"]) {
-        const b = await freshBrowser();
-        try {
-          await open(b.page, base, "/intro");
-          await b.page.evaluate((l) => localStorage.setItem("zelo-lang", l), language);
-          await waitForStored(b.page, "zelo_meta", (v) => v && v.version === 1);
-          // One artifact per slot, so that the edit drawer and the delete question have one to open.
-          await putStored(b.page, "zelo_account_artifacts_1", storedCollection(1));
-          let at = "";
-          for (const d of DIALOGS) {
-            if (d.route !== at) {
-              await open(b.page, base, d.route);
-              at = d.route;
-            }
-            const wrong = wrongLanguage(OWN_NAMES.reduce((t, n) => t.replaceAll(n, ""), await dialogText(b.page, d.open)), language);
-            if (wrong.length > 0) faults.push(`${language} ${d.route} ${d.open}: ${wrong.slice(0, 30).join(" ")}`);
+      await inEachLanguage(base, async (b, language, faults) => {
+        await waitForStored(b.page, "zelo_meta", (v) => v && v.version === 1);
+        // One artifact per slot, so that the edit drawer and the delete question have one to open.
+        await putStored(b.page, "zelo_account_artifacts_1", storedCollection(1));
+        let at = "";
+        for (const d of DIALOGS) {
+          if (d.route !== at) {
+            await open(b.page, base, d.route);
+            at = d.route;
           }
-        } finally {
-          await b.close();
+          const wrong = wrongLanguage(OWN_NAMES.reduce((t, n) => t.replaceAll(n, ""), await dialogText(b.page, d.open)), language);
+          if (wrong.length > 0) faults.push(`${language} ${d.route} ${d.open}: ${wrong.slice(0, 30).join(" ")}`);
         }
-      }
-      check(faults.length === 0, `texts in the other language:\n${faults.join("\n")}`);
+      });
     },
   },
 ];
