@@ -26,19 +26,25 @@ inline ConfigValue config(const char* variant, std::initializer_list<std::pair<c
   return c;
 }
 
-// Hu Tao 90, C0, talents 10, Staff of Homa R1.
-inline OptimizeArtifactInterface hu_tao_request(TargetFunctionName tf = TargetFunctionName::HuTaoDefault,
-                                                ConfigValue params = config("HuTaoDefault", {{"vaporize_rate", 0.5}})) {
+// A level-90 character at C0 with talents 10 and a level-90 weapon at R1.
+inline OptimizeArtifactInterface level_90_request(CharacterName character, WeaponName weapon, TargetFunctionName tf,
+                                                  ConfigValue params) {
   OptimizeArtifactInterface r;
-  r.character.name = CharacterName::HuTao;
+  r.character.name = character;
   r.character.level = 90;
   r.character.skill1 = r.character.skill2 = r.character.skill3 = 9;
-  r.weapon.name = WeaponName::StaffOfHoma;
+  r.weapon.name = weapon;
   r.weapon.level = 90;
   r.weapon.refine = 1;
   r.target_function.name = tf;
   r.target_function.params = std::move(params);
   return r;
+}
+
+// Hu Tao 90, C0, talents 10, Staff of Homa R1.
+inline OptimizeArtifactInterface hu_tao_request(TargetFunctionName tf = TargetFunctionName::HuTaoDefault,
+                                                ConfigValue params = config("HuTaoDefault", {{"vaporize_rate", 0.5}})) {
+  return level_90_request(CharacterName::HuTao, WeaponName::StaffOfHoma, tf, std::move(params));
 }
 
 inline Artifact piece(std::uint64_t id, ArtifactSlotName slot, ArtifactSetName set, StatValue main,

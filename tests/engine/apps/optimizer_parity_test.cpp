@@ -304,16 +304,7 @@ TEST(OptimizerParity, PanelMinimumsEqualEveryCombination) {
 // whose skill and infused attacks aggravate.
 OptimizeArtifactInterface keqing_request(TargetFunctionName tf = TargetFunctionName::KeqingDefault,
                                          ConfigValue params = config("KeqingDefault", {{"aggravate_rate", 0.5}})) {
-  OptimizeArtifactInterface r;
-  r.character.name = CharacterName::Keqing;
-  r.character.level = 90;
-  r.character.skill1 = r.character.skill2 = r.character.skill3 = 9;
-  r.weapon.name = WeaponName::MistsplitterReforged;
-  r.weapon.level = 90;
-  r.weapon.refine = 1;
-  r.target_function.name = tf;
-  r.target_function.params = std::move(params);
-  return r;
+  return level_90_request(CharacterName::Keqing, WeaponName::MistsplitterReforged, tf, std::move(params));
 }
 
 // Minimums on damage entries' expected values against every combination, the
